@@ -1,0 +1,27 @@
+// What the kit's own files share with each other; the game never includes this.
+#pragma once
+
+#include <cstdint>
+
+namespace kit {
+
+// The 640 x 480 framebuffer, 0x00RRGGBB, row-major, top row first (owned by framebuffer.cpp).
+uint32_t* Pixels();
+
+// True once KitInitHeadless has started the kit without window or audio device (owned by system.cpp).
+bool IsHeadless();
+
+// Presents the framebuffer as FlipScreen does, without pumping the game's frame pacing (system.cpp);
+// the movie player uses it for every movie frame.
+void Present();
+
+// Draws a coverage mask (0..255 per pixel, e.g. an antialiased glyph) in one colour at (x, y) under the
+// current blend mode, brightness and clip rectangle (render.cpp); the text renderer draws with it.
+void BlitCoverage(int x, int y, const uint8_t* coverage, int w, int h, int pitch, uint32_t colour);
+
+// Resets every drawing and picture setting to its start value (render.cpp, pictures.cpp); called by
+// InitLibrary, KitInitHeadless and EndLibrary.
+void ResetDrawState();
+void ResetPictureStore();
+
+}  // namespace kit

@@ -1,0 +1,152 @@
+// The game's platform layer: every operation the game code calls, under the names the game always used.
+//
+// All drawing goes to one 640 x 480 software framebuffer (0x00RRGGBB). The SDL backend presents it in a
+// window; the headless backend keeps it for tests. Handles are plain ints; -1 is "none" and every call
+// given -1 (or a deleted handle) does nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// ---------------------------------------------------------------------------------------------------------
+// System
+// ---------------------------------------------------------------------------------------------------------
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+
+void SetWindowTitle(const char* text);               // sets the window title (before or after start)
+void SetWindowIcon(int id);                          // sets the window icon to the game's own picture
+int SetScreenMode(int width, int height, int bits, int rate);  // records 16/32-bit colour; 0
+int ChangeWindowMode(int windowed);                  // records windowed (1) or full screen (0); 0
+int InitLibrary();                                   // opens window and audio: 0, or -1 on failure
+int EndLibrary();                                    // releases everything; safe after a failed start
+int PumpMessages();                                  // handles window events: 0 go on, non-zero closed
+int GetTickMilliseconds(int flag);                   // returns the monotonic millisecond clock
+int ClearScreen();                                   // clears the framebuffer to black
+int FlipScreen();                                    // presents the framebuffer (vsync in a window)
+int SetDrawTarget(int target);                       // selects the back buffer (-2), the only target
+int SetMousePosition(int x, int y);                  // moves the cursor inside the window
+int ShowMouseCursor(int flag);                       // shows (1) or hides (0) the cursor
+int IsEscapeDown();                                  // polls the Escape key: 1 while it is down
+unsigned GetMultimediaTime();                        // returns milliseconds for the frame-rate display
+
+// ---------------------------------------------------------------------------------------------------------
+// Drawing state
+// Blend values are clamped to 0..255: callers pass negative and larger values and rely on it.
+// ---------------------------------------------------------------------------------------------------------
+constexpr int kBlendNone = 0;
+constexpr int kBlendAlpha = 1;
+constexpr int kBlendAdd = 2;
+
+int SetBlendMode(int mode, int value);               // sets none / alpha (opacity) / additive (strength)
+int SetDrawBrightness(int r, int g, int b);          // multiplies drawn channels by r/255, g/255, b/255
+int SetClipRect(int x1, int y1, int x2, int y2);     // clips all drawing; (0,0,640,480) = whole screen
+int MakeColor(int r, int g, int b);                  // packs a colour value (0x00RRGGBB)
+int SetTransparentColor(int r, int g, int b);        // sets the colour key of pictures created later
+
+// ---------------------------------------------------------------------------------------------------------
+// Drawing
+// Rectangles are (x1, y1)-(x2, y2), x2/y2 exclusive. Far-off coordinates (-1000000) are clipped safely.
+// ---------------------------------------------------------------------------------------------------------
+int DrawImageStretched(int x1, int y1, int x2, int y2, int pic, int trans);  // x1>x2 mirrors, y1>y2 flips
+int DrawImageQuad(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3, int pic,
+                  int trans);                        // maps a picture onto TL, TR, BR, BL corners
+int DrawRect(int x1, int y1, int x2, int y2, int colour, int fill);  // draws a rectangle or its outline
+int DrawScreenNegative(int r, int g, int b);         // turns the clip area into its tinted negative
+int GetImageSize(int pic, int* w, int* h);           // 0 and the size; -1 and 0 x 0 for a bad handle
+
+// ---------------------------------------------------------------------------------------------------------
+// Pictures
+// Formats: PNG, JPEG, BMP, TGA. A mask's blue channel becomes the alpha; a picture given as its own mask
+// uses its own blue channel. Handles carry a generation: a deleted handle never names a newer picture.
+// ---------------------------------------------------------------------------------------------------------
+int CreateImageFromMemory(const void* bytes, int size, const void* maskBytes, int maskSize,
+                          int useTransparency, int reserved);  // decodes a picture: handle or -1
+int CreateImageTilesFromMemory(const void* bytes, int size, int count, int across, int down, int w, int h,
+                               int* handles, int useTransparency, const void* maskBytes,
+                               int maskSize);        // cuts count tiles row by row: 0, or -1 in every handle
+int SetNewImageBitDepth(int bits);                   // sets the bit depth of pictures created later
+int GetNewImageBitDepth();                           // returns the current setting
+int SetNewBlankImageAlpha(int flag);                 // sets the blank-alpha flag of pictures created later
+int GetNewBlankImageAlpha();                         // returns the current setting
+int DeleteImage(int pic);                            // releases one picture
+int DeleteAllImages();                               // releases every picture
+
+// ---------------------------------------------------------------------------------------------------------
+// Sound
+// Volume is in hundredths of a decibel: 10000 full, 8500 = -15 dB, 0 silent.
+// Without an audio device every call still works and records, but nothing is heard.
+// ---------------------------------------------------------------------------------------------------------
+constexpr int kPlayBackground = 1;  // once, in the background
+constexpr int kPlayLoop = 3;        // looped until stopped
+
+int LoadSoundFromMemory(const void* bytes, int size);  // decodes WAV or Ogg Vorbis: handle or -1
+int PlaySoundHandle(int h, int type, int restart);   // plays once (1) or looped (3); restart rewinds
+int StopSoundHandle(int h);                          // stops a playing sound
+int IsSoundPlaying(int h);                           // 1 while the sound plays
+int SetSoundVolume(int volume, int h);               // sets a sound's volume
+int DeleteSound(int h);                              // releases one sound
+int DeleteAllSounds();                               // releases every sound and stops the track slot
+int PlayTrackFile(const char* path, int type);       // streams an Ogg Vorbis file in the one track slot
+int StopTrackFile();                                 // stops the track slot
+
+// ---------------------------------------------------------------------------------------------------------
+// Text
+// The face is a Mincho face found through fontconfig, whatever name is asked. Text is Shift-JIS (CP932).
+// ---------------------------------------------------------------------------------------------------------
+int SetDefaultFontSize(int size);                    // sets the text size in pixels
+int SetDefaultFontThickness(int thickness);          // sets the stroke weight (emboldens above the face's)
+int SetDefaultFontFace(const char* name, int charset);  // asks for a face (any name gives the Mincho face)
+int SetDefaultFontType(int type);                    // 2 = antialiased
+int DrawTextAt(int x, int y, const char* text, int colour, int edgeColour);  // draws up to 256 bytes
+
+// ---------------------------------------------------------------------------------------------------------
+// Input
+// Pad bits: 1 down, 2 left, 4 right, 8 up, button n (1-based) = 16 << (n - 1).
+// ---------------------------------------------------------------------------------------------------------
+constexpr int kPadKeyAndFirst = 4097;  // keyboard plus the first pad
+constexpr int kPadSecond = 2;          // the second pad
+
+int GetPadState(int type);                           // returns the bit set of a pad
+
+// ---------------------------------------------------------------------------------------------------------
+// Movies
+// ---------------------------------------------------------------------------------------------------------
+int PlayMovieFile(const char* path, int scale, int skip);  // plays an MPEG movie; returns when it ends,
+                                                     // the window closes or a new press skips it
+
+// ---------------------------------------------------------------------------------------------------------
+// Files
+// Paths are the game's own: `\` becomes `/`, and a name that is missing as written is matched one
+// component at a time without regard to case.
+// ---------------------------------------------------------------------------------------------------------
+std::string ResolveGamePath(const char* path);       // returns the path to open ("" when none matches)
+int ReadGameFile(const char* path, void* buffer, int size);  // reads up to size bytes over buffer: the
+                                                     // count read, or -1 when the file cannot be opened
+bool ReadWholeGameFile(const char* path, std::vector<uint8_t>* bytes);  // reads a whole file
+int WriteSettingsFile(const char* path, const void* buffer, int size);  // writes whole, atomically: 0/-1
+void KitSetFileLog(std::vector<std::string>* log);   // records every path opened for reading (or stops)
+
+// ---------------------------------------------------------------------------------------------------------
+// Random
+// The game's own generator: state = state * 214013 + 2531011, result (state >> 16) & 0x7FFF.
+// ---------------------------------------------------------------------------------------------------------
+void SeedRandom(unsigned seed);                      // sets the generator's state
+int Random();                                        // returns the next value 0..32767
+
+// ---------------------------------------------------------------------------------------------------------
+// Headless test interface
+// ---------------------------------------------------------------------------------------------------------
+int KitInitHeadless();                               // starts without window or audio device: 0
+const uint32_t* KitFramebuffer();                    // returns the 640 x 480 pixels, top row first
+uint32_t KitFramebufferHash();                       // returns a hash of the framebuffer
+int KitSavePng(const char* path);                    // writes the framebuffer as PNG: 0 on success
+void KitSetPadState(int type, int bits);             // sets what GetPadState reports from now on
+void KitSetEscapeDown(int flag);                     // sets what IsEscapeDown reports from now on
+void KitAdvanceClock(int ms);                        // moves the stepped clock forward
+void KitSetMovieLength(int frames);                  // gives headless movies a length (0: return at once)
+const std::vector<std::string>& KitSoundLog();       // returns the recorded sound calls, one line each:
+                                                     // "play H T R", "stop H", "volume H V",
+                                                     // "track PATH", "trackstop"
+void KitClearSoundLog();                             // empties the sound log

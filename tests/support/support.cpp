@@ -1,0 +1,1 @@
+// Shared test harness: the headless kit, synthetic asset files, frame stepping.
