@@ -1,0 +1,4 @@
+#include "common/fighter_record.h"
+
+FighterRecord fighters[kPlayerCount];
+FighterRecord partnerFighters[kPlayerCount];
