@@ -1,0 +1,78 @@
+// What the kit's window, input, sound, text and movie files share with each other and with the kit's own
+// tests; the game never includes this.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace kit {
+
+// ---- system.cpp -------------------------------------------------------------------------------------------
+// The kit's millisecond clock: the stepped clock when headless, else monotonic wall time from the first call.
+int64_t NowMs();
+
+// The window, or null when headless or before the kit starts.
+SDL_Window* Window();
+
+// How many frames have been presented since the kit started.
+int PresentCount();
+
+// One colour as the 16-bit mode shows it: each channel cut to 5-6-5 bits and widened again.
+uint32_t QuantizeRgb565(uint32_t colour);
+
+// Handles every pending window event; tells whether the window has been closed (ever) and whether a key,
+// pad button or mouse button went down in this call (key repeats do not count).
+struct EventSummary {
+  bool closed = false;
+  bool newPress = false;
+};
+EventSummary PumpEvents();
+
+// ---- icon.cpp ---------------------------------------------------------------------------------------------
+constexpr int kIconSize = 32;
+// Fills kIconSize x kIconSize pixels, 0xAARRGGBB, top row first, with the program's own icon.
+void DrawIcon(uint32_t* pixels);
+
+// ---- input.cpp --------------------------------------------------------------------------------------------
+void StartInput(bool withDevices);        // forgets scripted bits; with devices, takes SDL's pads
+void EndInput();                          // closes every pad
+void HandleInputEvent(const SDL_Event& event);  // follows pads being plugged in and pulled out
+int KeyboardBits(const uint8_t* keys);    // the pad bits of a keyboard state indexed by SDL scancode
+
+// ---- sound.cpp --------------------------------------------------------------------------------------------
+void StartSound(bool openDevice);         // opens the mixer when asked and possible; never fails
+void EndSound();                          // releases every sound, the track and the mixer
+bool HasAudioDevice();                    // true while the mixer plays to a real device
+double VolumeToGain(int volume);          // hundredths of a decibel to a linear gain 0..1
+
+// The movie player's sound: one stream mixed beside the sounds, fed with samples in the mixer's format.
+struct MixerFormat {
+  int rate = 0;
+  int channels = 0;
+  bool isFloat = false;  // 32-bit float samples, else signed 16-bit
+};
+bool GetMixerFormat(MixerFormat* format);  // false when there is no audio device
+void StartMovieSound();
+void QueueMovieSound(const void* bytes, int size);
+void StopMovieSound();
+
+// ---- text.cpp ---------------------------------------------------------------------------------------------
+std::string DecodeShiftJis(const char* text);  // CP932 text (to its zero byte, at most 256 bytes) as UTF-8
+std::string FontFilePath();               // the Mincho face's file, or "" when none is installed
+void EndText();                           // closes the face
+
+// ---- movie.cpp --------------------------------------------------------------------------------------------
+struct MovieStats {
+  int framesShown = 0;  // frames put on screen by the last PlayMovieFile
+  int width = 0;        // the last movie's picture size (0 when it did not open)
+  int height = 0;
+  bool skipped = false;  // ended by a new press
+};
+const MovieStats& LastMovieStats();
+// Called after every movie frame is shown, with the number of frames shown so far (tests press keys here).
+void SetMovieFrameHook(void (*hook)(int framesShown));
+
+}  // namespace kit

@@ -1,0 +1,287 @@
+// The window, the frame present, the clock and the system keys: the SDL backend for the program and the
+// headless backend for tests, which share everything else in the kit.
+#include <SDL.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "kit/internal.h"
+#include "kit/kit.h"
+#include "kit/platform.h"
+
+namespace {
+
+struct System {
+  // Settings recorded before (or after) start.
+  std::string title = "";
+  bool windowed = false;
+  int colourBits = 32;
+  bool iconWanted = false;
+  // Running state.
+  bool started = false;
+  bool headless = false;
+  bool closed = false;
+  bool sdlVideo = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  int presents = 0;
+  // Headless scripting.
+  int64_t steppedClock = 0;
+  bool escapeDown = false;
+};
+
+System sys;
+
+int64_t WallClockMs() {
+  using Clock = std::chrono::steady_clock;
+  static const Clock::time_point origin = Clock::now();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - origin).count();
+}
+
+void ApplyIcon() {
+  if (!sys.window || !sys.iconWanted) return;
+  std::vector<uint32_t> pixels(kit::kIconSize * kit::kIconSize);
+  kit::DrawIcon(pixels.data());
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kit::kIconSize, kit::kIconSize,
+                                                         32, kit::kIconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!icon) return;
+  SDL_SetWindowIcon(sys.window, icon);
+  SDL_FreeSurface(icon);
+}
+
+void ApplyWindowMode() {
+  if (!sys.window) return;
+  SDL_SetWindowFullscreen(sys.window, sys.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  // Vertical sync paces the game together with its own 17 ms gate; a renderer without it still works.
+  const Uint32 attempts[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
+                             SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
+  for (Uint32 flags : attempts) {
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) return renderer;
+  }
+  return nullptr;
+}
+
+void ResetKitState() {
+  kit::ResetDrawState();
+  kit::ResetPictureStore();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Kit-internal
+// ---------------------------------------------------------------------------------------------------------
+namespace kit {
+
+bool IsHeadless() { return sys.headless; }
+
+int64_t NowMs() { return sys.headless ? sys.steppedClock : WallClockMs(); }
+
+SDL_Window* Window() { return sys.window; }
+
+int PresentCount() { return sys.presents; }
+
+uint32_t QuantizeRgb565(uint32_t colour) {
+  const uint32_t r = (colour >> 19) & 0x1F;
+  const uint32_t g = (colour >> 10) & 0x3F;
+  const uint32_t b = (colour >> 3) & 0x1F;
+  return ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
+}
+
+void Present() {
+  if (!sys.started) return;
+  ++sys.presents;
+  if (!sys.renderer || !sys.texture) return;
+  const uint32_t* frame = kit::Pixels();
+  void* target = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(sys.texture, nullptr, &target, &pitch) == 0) {
+    for (int y = 0; y < kScreenHeight; ++y) {
+      const uint32_t* src = frame + y * kScreenWidth;
+      uint32_t* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target) + y * pitch);
+      if (sys.colourBits == 16) {
+        for (int x = 0; x < kScreenWidth; ++x) dst[x] = QuantizeRgb565(src[x]);
+      } else {
+        for (int x = 0; x < kScreenWidth; ++x) dst[x] = src[x];
+      }
+    }
+    SDL_UnlockTexture(sys.texture);
+  }
+  // The logical size letterboxes the 640 x 480 frame on a display of another shape.
+  SDL_SetRenderDrawColor(sys.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(sys.renderer);
+  SDL_RenderCopy(sys.renderer, sys.texture, nullptr, nullptr);
+  SDL_RenderPresent(sys.renderer);
+}
+
+EventSummary PumpEvents() {
+  EventSummary summary;
+  if (sys.sdlVideo) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      switch (event.type) {
+        case SDL_QUIT:
+          sys.closed = true;
+          break;
+        case SDL_WINDOWEVENT:
+          if (event.window.event == SDL_WINDOWEVENT_CLOSE) sys.closed = true;
+          break;
+        case SDL_KEYDOWN:
+          if (!event.key.repeat) summary.newPress = true;
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_JOYBUTTONDOWN:
+          summary.newPress = true;
+          break;
+        default:
+          break;
+      }
+      kit::HandleInputEvent(event);
+    }
+  }
+  summary.closed = sys.closed;
+  return summary;
+}
+
+}  // namespace kit
+
+// ---------------------------------------------------------------------------------------------------------
+// System
+// ---------------------------------------------------------------------------------------------------------
+void SetWindowTitle(const char* text) {
+  sys.title = text ? text : "";
+  if (sys.window) SDL_SetWindowTitle(sys.window, sys.title.c_str());
+}
+
+void SetWindowIcon(int) {
+  // Whatever resource number is asked, the program has one icon of its own.
+  sys.iconWanted = true;
+  ApplyIcon();
+}
+
+int SetScreenMode(int, int, int bits, int) {
+  // The frame is always 640 x 480; only the colour depth changes how it is shown.
+  sys.colourBits = bits == 16 ? 16 : 32;
+  return 0;
+}
+
+int ChangeWindowMode(int windowed) {
+  sys.windowed = windowed != 0;
+  ApplyWindowMode();
+  return 0;
+}
+
+int InitLibrary() {
+  if (sys.started) return 0;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return -1;
+  sys.sdlVideo = true;
+  sys.closed = false;
+  sys.presents = 0;
+  const Uint32 flags = sys.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  sys.window = SDL_CreateWindow(sys.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                kScreenWidth, kScreenHeight, flags);
+  if (sys.window) sys.renderer = CreateRenderer(sys.window);
+  if (sys.renderer) {
+    SDL_RenderSetLogicalSize(sys.renderer, kScreenWidth, kScreenHeight);
+    sys.texture = SDL_CreateTexture(sys.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                    kScreenWidth, kScreenHeight);
+  }
+  if (!sys.texture) {
+    EndLibrary();
+    return -1;
+  }
+  sys.started = true;
+  sys.headless = false;
+  ApplyIcon();
+  // Pads and sound are optional: without them the game still runs, silent or on the keyboard alone.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
+  kit::StartInput(true);
+  kit::StartSound(true);
+  ResetKitState();
+  return 0;
+}
+
+int EndLibrary() {
+  kit::EndSound();
+  kit::EndText();
+  kit::EndInput();
+  if (sys.texture) SDL_DestroyTexture(sys.texture);
+  if (sys.renderer) SDL_DestroyRenderer(sys.renderer);
+  if (sys.window) SDL_DestroyWindow(sys.window);
+  sys.texture = nullptr;
+  sys.renderer = nullptr;
+  sys.window = nullptr;
+  if (sys.sdlVideo) SDL_Quit();
+  sys.sdlVideo = false;
+  sys.started = false;
+  sys.headless = false;
+  sys.escapeDown = false;
+  ResetKitState();
+  return 0;
+}
+
+int PumpMessages() { return kit::PumpEvents().closed ? 1 : 0; }
+
+int GetTickMilliseconds(int) { return static_cast<int>(kit::NowMs() & 0x7FFFFFFF); }
+
+int FlipScreen() {
+  kit::Present();
+  return 0;
+}
+
+int SetDrawTarget(int) { return 0; }  // everything draws to the one back buffer
+
+int SetMousePosition(int x, int y) {
+  if (!sys.window || !sys.renderer) return 0;
+  // The frame may be scaled and letterboxed; the game speaks in frame pixels.
+  int wx = x;
+  int wy = y;
+  SDL_RenderLogicalToWindow(sys.renderer, static_cast<float>(x), static_cast<float>(y), &wx, &wy);
+  SDL_WarpMouseInWindow(sys.window, wx, wy);
+  return 0;
+}
+
+int ShowMouseCursor(int flag) {
+  if (sys.sdlVideo) SDL_ShowCursor(flag ? SDL_ENABLE : SDL_DISABLE);
+  return 0;
+}
+
+int IsEscapeDown() {
+  if (sys.headless) return sys.escapeDown ? 1 : 0;
+  if (!sys.sdlVideo) return 0;
+  const Uint8* keys = SDL_GetKeyboardState(nullptr);
+  return keys && keys[SDL_SCANCODE_ESCAPE] ? 1 : 0;
+}
+
+unsigned GetMultimediaTime() { return static_cast<unsigned>(kit::NowMs()); }
+
+// ---------------------------------------------------------------------------------------------------------
+// Headless test interface
+// ---------------------------------------------------------------------------------------------------------
+int KitInitHeadless() {
+  EndLibrary();
+  sys.started = true;
+  sys.headless = true;
+  sys.closed = false;
+  sys.presents = 0;
+  sys.steppedClock = 0;
+  sys.escapeDown = false;
+  kit::StartInput(false);
+  kit::StartSound(false);
+  KitSetMovieLength(0);
+  ResetKitState();
+  return 0;
+}
+
+void KitSetEscapeDown(int flag) { sys.escapeDown = flag != 0; }
+
+void KitAdvanceClock(int ms) {
+  if (ms > 0) sys.steppedClock += ms;
+}

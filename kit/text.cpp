@@ -1,0 +1,6 @@
+// Text in the default font.
+#include "kit/platform.h"
+
+namespace kit {
+void EndText() {}
+}  // namespace kit
