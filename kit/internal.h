@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace kit {
 
@@ -23,5 +24,9 @@ void BlitCoverage(int x, int y, const uint8_t* coverage, int w, int h, int pitch
 // InitLibrary, KitInitHeadless and EndLibrary.
 void ResetDrawState();
 void ResetPictureStore();
+
+// Resolves a game path as ResolveGamePath does and records it in the file log set by KitSetFileLog
+// (files.cpp); everything that opens one of the game's files for reading goes through it.
+std::string ResolveGameFileForReading(const char* path);
 
 }  // namespace kit

@@ -1,0 +1,165 @@
+// The game's files: its own backslash paths in mixed case, read in one piece or over a fixed-size record,
+// and settings files written so that a failed write never loses the old contents.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "kit/internal.h"
+#include "kit/kit.h"
+
+namespace {
+
+std::vector<std::string>* fileLog = nullptr;
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+std::string Normalised(const char* path) {
+  std::string s = path;
+  std::replace(s.begin(), s.end(), '\\', '/');
+  return s;
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+// The entry of folder dir ("" = the working folder) named name regardless of case; "" when none is. Of
+// several that differ only in case the first by byte order wins, so the choice does not depend on the
+// order the file system lists them in.
+std::string MatchIgnoringCase(const std::string& dir, const std::string& name) {
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (d == nullptr) return "";
+  const std::string wanted = Lower(name);
+  std::string best;
+  while (const dirent* e = readdir(d)) {
+    const std::string entry = e->d_name;
+    if (Lower(entry) == wanted && (best.empty() || entry < best)) best = entry;
+  }
+  closedir(d);
+  return best;
+}
+
+// Resolves every component of a normalised path; when lastMayBeNew is set, a last component that matches
+// nothing is kept as written (a file about to be created).
+std::string Resolve(const std::string& path, bool lastMayBeNew) {
+  if (path.empty()) return "";
+  if (Exists(path)) return path;
+  std::string resolved = path[0] == '/' ? "/" : "";
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    const std::string component = path.substr(start, end - start);
+    const bool last = end == path.size();
+    start = end + 1;
+    if (component.empty()) continue;
+    const std::string dir = resolved;
+    std::string next = dir + component;
+    if (!Exists(next)) {
+      const std::string match = MatchIgnoringCase(dir, component);
+      if (!match.empty()) {
+        next = dir + match;
+      } else if (!(last && lastMayBeNew)) {
+        return "";
+      }
+    }
+    resolved = last ? next : next + "/";
+  }
+  return resolved;
+}
+
+void LogRead(const std::string& path) {
+  if (fileLog != nullptr) fileLog->push_back(path);
+}
+
+bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
+  while (size > 0) {
+    const ssize_t written = write(fd, bytes, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+namespace kit {
+
+std::string ResolveGameFileForReading(const char* path) {
+  if (path == nullptr) return "";
+  const std::string normalised = Normalised(path);
+  LogRead(normalised);
+  return Resolve(normalised, false);
+}
+
+}  // namespace kit
+
+std::string ResolveGamePath(const char* path) {
+  if (path == nullptr) return "";
+  return Resolve(Normalised(path), false);
+}
+
+int ReadGameFile(const char* path, void* buffer, int size) {
+  const std::string resolved = kit::ResolveGameFileForReading(path);
+  if (resolved.empty() || (buffer == nullptr && size > 0)) return -1;
+  FILE* f = std::fopen(resolved.c_str(), "rb");
+  if (f == nullptr) return -1;
+  // Read into the caller's record directly: bytes past the end of a short file keep what they held.
+  const size_t count = size > 0 ? std::fread(buffer, 1, static_cast<size_t>(size), f) : 0;
+  std::fclose(f);
+  return static_cast<int>(count);
+}
+
+bool ReadWholeGameFile(const char* path, std::vector<uint8_t>* bytes) {
+  const std::string resolved = kit::ResolveGameFileForReading(path);
+  if (resolved.empty() || bytes == nullptr) return false;
+  FILE* f = std::fopen(resolved.c_str(), "rb");
+  if (f == nullptr) return false;
+  std::vector<uint8_t> data;
+  uint8_t chunk[65536];
+  size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) data.insert(data.end(), chunk, chunk + got);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) return false;
+  *bytes = std::move(data);
+  return true;
+}
+
+// Written to a temporary file beside the old one and renamed over it only once every byte is on disk: a
+// full disk, a write error or a crash part-way leaves the previous settings as they were.
+int WriteSettingsFile(const char* path, const void* buffer, int size) {
+  if (path == nullptr || size < 0 || (buffer == nullptr && size > 0)) return -1;
+  const std::string target = Resolve(Normalised(path), true);
+  if (target.empty()) return -1;
+  std::string temp = target + ".XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return -1;
+  struct stat old;
+  const mode_t mode = stat(target.c_str(), &old) == 0 ? (old.st_mode & 0777) : 0644;
+  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, static_cast<const uint8_t*>(buffer), static_cast<size_t>(size));
+  ok = fsync(fd) == 0 && ok;
+  ok = close(fd) == 0 && ok;
+  if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    unlink(temp.c_str());
+    return -1;
+  }
+  return 0;
+}
+
+void KitSetFileLog(std::vector<std::string>* log) { fileLog = log; }

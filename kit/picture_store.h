@@ -1,0 +1,32 @@
+// The picture store and decoders, shared by the kit's picture and drawing files only.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace kit {
+
+// A decoded picture, 0xAARRGGBB per pixel, row-major, top row first, colour not premultiplied. Alpha holds
+// the mask (or the file's own alpha) and is 0 where the colour key matched, so drawing never compares
+// colours.
+struct Picture {
+  int w = 0;
+  int h = 0;
+  std::vector<uint32_t> pixels;
+};
+
+// Largest picture the decoders accept; anything bigger is treated as a broken file.
+constexpr int kMaxPictureSide = 16384;
+constexpr int64_t kMaxPicturePixels = int64_t{1} << 26;
+
+// Returns the live picture a handle names, or nullptr for -1, a deleted or a stale handle.
+const Picture* FindPicture(int handle);
+
+// Decodes PNG, JPEG, BMP or TGA bytes; false (and out untouched) when they do not decode.
+bool DecodePicture(const uint8_t* bytes, size_t size, Picture* out);
+
+// The colour key set by SetTransparentColor, 0x00RRGGBB, or -1 before one is set.
+int TransparentColourKey();
+
+}  // namespace kit

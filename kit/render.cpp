@@ -1,0 +1,383 @@
+// The software renderer: drawing state, stretched and four-corner pictures, rectangles, the screen negative
+// and coverage masks for text, all into the one framebuffer.
+//
+// Every draw works a row at a time: the visible part of a row is sampled into a span of source pixels
+// (nearest neighbour, stepped in exact integers or fixed per-row values, never divided per pixel), then one
+// span kernel combines it with the framebuffer. Per channel, with s the source after brightness and
+// a = pixel alpha x opacity / 255:
+//   alpha (and none):  dst = (s * a + dst * (255 - a)) / 255      (= dst + (s - dst) * a / 255)
+//   additive:          dst = min(255, dst + s * a / 255)
+// Every / 255 rounds to nearest, so a = 255 gives s exactly and a = 0 leaves dst as it was.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "kit/internal.h"
+#include "kit/kit.h"
+#include "kit/picture_store.h"
+
+namespace {
+
+struct DrawState {
+  int mode = kBlendNone;
+  int value = 255;
+  int bright[3] = {255, 255, 255};  // red, green, blue
+  int clipX1 = 0, clipY1 = 0, clipX2 = kScreenWidth, clipY2 = kScreenHeight;
+  int colourKey = -1;
+};
+
+DrawState state;
+
+// How the current state combines a span with the framebuffer.
+struct Blend {
+  bool visible;     // false when nothing can show (opacity 0)
+  bool plainCopy;   // the source replaces the framebuffer unchanged
+  bool additive;
+  bool useAlpha;    // honour each pixel's alpha (colour key and mask)
+  int opacity;      // 0..255
+  int bright[3];    // red, green, blue
+};
+
+// Blend mode none draws like alpha at full opacity. A pixel with partial mask alpha is therefore blended by
+// its mask there too: glows and antialiased edges keep their soft rim instead of turning into solid blocks.
+Blend CurrentBlend(bool useAlpha) {
+  Blend b{};
+  b.additive = state.mode == kBlendAdd;
+  b.opacity = state.mode == kBlendNone ? 255 : state.value;
+  b.useAlpha = useAlpha;
+  std::copy(state.bright, state.bright + 3, b.bright);
+  b.visible = b.opacity > 0;
+  b.plainCopy = !b.additive && !useAlpha && b.opacity == 255 && b.bright[0] == 255 && b.bright[1] == 255 &&
+                b.bright[2] == 255;
+  return b;
+}
+
+constexpr int Clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+
+// x / 255 rounded to nearest, exact for 0 <= x <= 65025.
+constexpr uint32_t Div255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+
+#if defined(__SSE2__)
+inline __m128i Div255x8(__m128i x) {
+  const __m128i t = _mm_add_epi16(x, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Widens the alpha of two pixels (lanes 3 and 7) to all four lanes of each.
+inline __m128i SpreadAlpha(__m128i px) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+#endif
+
+template <bool kAdditive, bool kUseAlpha>
+void CombineSpan(uint32_t* dst, const uint32_t* src, int n, const Blend& b) {
+  int i = 0;
+#if defined(__SSE2__)
+  // Four pixels at a time, two per register in 16-bit lanes ordered blue, green, red, unused. Brightness 0
+  // in the unused lane keeps the framebuffer's top byte 0.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i opacity = _mm_set1_epi16(static_cast<short>(b.opacity));
+  const __m128i bright = _mm_setr_epi16(static_cast<short>(b.bright[2]), static_cast<short>(b.bright[1]),
+                                        static_cast<short>(b.bright[0]), 0, static_cast<short>(b.bright[2]),
+                                        static_cast<short>(b.bright[1]), static_cast<short>(b.bright[0]), 0);
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i sLo = _mm_unpacklo_epi8(s, zero), sHi = _mm_unpackhi_epi8(s, zero);
+    const __m128i dLo = _mm_unpacklo_epi8(d, zero), dHi = _mm_unpackhi_epi8(d, zero);
+    __m128i aLo = opacity, aHi = opacity;
+    if constexpr (kUseAlpha) {
+      aLo = Div255x8(_mm_mullo_epi16(SpreadAlpha(sLo), opacity));
+      aHi = Div255x8(_mm_mullo_epi16(SpreadAlpha(sHi), opacity));
+    }
+    sLo = Div255x8(_mm_mullo_epi16(sLo, bright));
+    sHi = Div255x8(_mm_mullo_epi16(sHi, bright));
+    __m128i oLo, oHi;
+    if constexpr (kAdditive) {
+      // The pack below saturates at 255, which is the additive clamp.
+      oLo = _mm_add_epi16(dLo, Div255x8(_mm_mullo_epi16(sLo, aLo)));
+      oHi = _mm_add_epi16(dHi, Div255x8(_mm_mullo_epi16(sHi, aHi)));
+    } else {
+      oLo = Div255x8(_mm_add_epi16(_mm_mullo_epi16(sLo, aLo), _mm_mullo_epi16(dLo, _mm_sub_epi16(full, aLo))));
+      oHi = Div255x8(_mm_add_epi16(_mm_mullo_epi16(sHi, aHi), _mm_mullo_epi16(dHi, _mm_sub_epi16(full, aHi))));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(oLo, oHi));
+  }
+#endif
+  for (; i < n; ++i) {
+    const uint32_t s = src[i], d = dst[i];
+    const uint32_t a = kUseAlpha ? Div255((s >> 24) * static_cast<uint32_t>(b.opacity)) : b.opacity;
+    uint32_t out = 0;
+    for (int c = 0; c < 3; ++c) {
+      const int shift = 16 - 8 * c;  // red, green, blue
+      const uint32_t sc = Div255((s >> shift & 0xFF) * static_cast<uint32_t>(b.bright[c]));
+      const uint32_t dc = d >> shift & 0xFF;
+      const uint32_t oc = kAdditive ? std::min<uint32_t>(255, dc + Div255(sc * a)) : Div255(sc * a + dc * (255 - a));
+      out |= oc << shift;
+    }
+    dst[i] = out;
+  }
+}
+
+// Combines n source pixels (0xAARRGGBB) with n framebuffer pixels under the blend.
+void BlendSpan(uint32_t* dst, const uint32_t* src, int n, const Blend& b) {
+  if (b.plainCopy) {
+    for (int i = 0; i < n; ++i) dst[i] = src[i] & 0xFFFFFF;
+  } else if (b.additive) {
+    b.useAlpha ? CombineSpan<true, true>(dst, src, n, b) : CombineSpan<true, false>(dst, src, n, b);
+  } else {
+    b.useAlpha ? CombineSpan<false, true>(dst, src, n, b) : CombineSpan<false, false>(dst, src, n, b);
+  }
+}
+
+uint32_t* Row(int y) { return kit::Pixels() + static_cast<size_t>(y) * kScreenWidth; }
+
+// One axis of a stretched draw: which screen pixels show and which source pixel each shows. Source index
+// of screen offset k (0 <= k < span) is floor((2k + 1) * size / (2 * span)), the nearest neighbour of the
+// pixel's centre; it is stepped with an exact remainder, so no pixel needs a division.
+struct AxisMap {
+  int first = 0;  // first visible screen coordinate
+  int count = 0;  // visible pixels
+  bool contiguous = false;  // the indexes run size-for-size upward, so a row is a straight copy
+};
+
+AxisMap MapAxis(int a1, int a2, int size, int clipLo, int clipHi, int* indices) {
+  AxisMap m;
+  const bool reversed = a1 > a2;
+  const int64_t lo = std::min<int64_t>(a1, a2), span = std::abs(int64_t{a2} - a1);
+  const int64_t first = std::max<int64_t>(lo, clipLo), end = std::min<int64_t>(lo + span, clipHi);
+  if (span == 0 || size <= 0 || first >= end) return m;
+  m.first = static_cast<int>(first);
+  m.count = static_cast<int>(end - first);
+  const int64_t denominator = 2 * span;
+  const int64_t numerator = (2 * (first - lo) + 1) * size;
+  int64_t q = numerator / denominator, r = numerator % denominator;
+  const int64_t stepQ = 2 * int64_t{size} / denominator, stepR = 2 * int64_t{size} % denominator;
+  for (int k = 0; k < m.count; ++k) {
+    indices[k] = static_cast<int>(reversed ? size - 1 - q : q);
+    q += stepQ;
+    r += stepR;
+    if (r >= denominator) {
+      r -= denominator;
+      ++q;
+    }
+  }
+  m.contiguous = !reversed && span == size;
+  return m;
+}
+
+alignas(16) uint32_t spanBuffer[kScreenWidth];
+
+}  // namespace
+
+namespace kit {
+
+int TransparentColourKey() { return state.colourKey; }
+
+void ResetDrawState() { state = DrawState{}; }
+
+void BlitCoverage(int x, int y, const uint8_t* coverage, int w, int h, int pitch, uint32_t colour) {
+  if (coverage == nullptr || w <= 0 || h <= 0) return;
+  const Blend b = CurrentBlend(true);
+  if (!b.visible) return;
+  const int64_t x0 = std::max<int64_t>(x, state.clipX1), x1 = std::min<int64_t>(int64_t{x} + w, state.clipX2);
+  const int64_t y0 = std::max<int64_t>(y, state.clipY1), y1 = std::min<int64_t>(int64_t{y} + h, state.clipY2);
+  if (x0 >= x1 || y0 >= y1) return;
+  const int n = static_cast<int>(x1 - x0);
+  const uint32_t rgb = colour & 0xFFFFFF;
+  for (int64_t sy = y0; sy < y1; ++sy) {
+    const uint8_t* src = coverage + (sy - y) * pitch + (x0 - x);
+    for (int i = 0; i < n; ++i) spanBuffer[i] = uint32_t{src[i]} << 24 | rgb;
+    BlendSpan(Row(static_cast<int>(sy)) + x0, spanBuffer, n, b);
+  }
+}
+
+}  // namespace kit
+
+// ---------------------------------------------------------------------------------------------------------
+// Drawing state
+// ---------------------------------------------------------------------------------------------------------
+int SetBlendMode(int mode, int value) {
+  state.mode = mode == kBlendAlpha || mode == kBlendAdd ? mode : kBlendNone;
+  state.value = Clamp255(value);
+  return 0;
+}
+
+int SetDrawBrightness(int r, int g, int b) {
+  state.bright[0] = Clamp255(r);
+  state.bright[1] = Clamp255(g);
+  state.bright[2] = Clamp255(b);
+  return 0;
+}
+
+int SetClipRect(int x1, int y1, int x2, int y2) {
+  state.clipX1 = std::clamp(x1, 0, kScreenWidth);
+  state.clipY1 = std::clamp(y1, 0, kScreenHeight);
+  state.clipX2 = std::clamp(x2, state.clipX1, kScreenWidth);
+  state.clipY2 = std::clamp(y2, state.clipY1, kScreenHeight);
+  return 0;
+}
+
+int MakeColor(int r, int g, int b) { return Clamp255(r) << 16 | Clamp255(g) << 8 | Clamp255(b); }
+
+int SetTransparentColor(int r, int g, int b) {
+  state.colourKey = MakeColor(r, g, b);
+  return 0;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Drawing
+// ---------------------------------------------------------------------------------------------------------
+int DrawImageStretched(int x1, int y1, int x2, int y2, int pic, int trans) {
+  const kit::Picture* p = kit::FindPicture(pic);
+  if (p == nullptr) return -1;
+  const Blend b = CurrentBlend(trans != 0);
+  if (!b.visible) return 0;
+  static int columns[kScreenWidth], rows[kScreenHeight];
+  const AxisMap mx = MapAxis(x1, x2, p->w, state.clipX1, state.clipX2, columns);
+  if (mx.count == 0) return 0;
+  const AxisMap my = MapAxis(y1, y2, p->h, state.clipY1, state.clipY2, rows);
+  const int n = mx.count;
+  int sampledRow = -1;
+  for (int k = 0; k < my.count; ++k) {
+    uint32_t* dst = Row(my.first + k) + mx.first;
+    const uint32_t* src = p->pixels.data() + static_cast<size_t>(rows[k]) * p->w;
+    if (mx.contiguous) {
+      BlendSpan(dst, src + columns[0], n, b);
+    } else if (b.plainCopy) {
+      for (int i = 0; i < n; ++i) dst[i] = src[columns[i]] & 0xFFFFFF;
+    } else {
+      // Rows drawn from the same source row (any enlargement) share one sampled span.
+      if (rows[k] != sampledRow) {
+        for (int i = 0; i < n; ++i) spanBuffer[i] = src[columns[i]];
+        sampledRow = rows[k];
+      }
+      BlendSpan(dst, spanBuffer, n, b);
+    }
+  }
+  return 0;
+}
+
+namespace {
+
+struct Vertex {
+  double x, y, u, v;
+};
+
+// ceil(v) limited to lo..hi, safe for any v.
+int CeilWithin(double v, int lo, int hi) {
+  const double c = std::ceil(v);
+  return c <= lo ? lo : (c >= hi ? hi : static_cast<int>(c));
+}
+
+// Where the row at height yc crosses the edge a-b, if it does. Rows are taken half-open (top <= yc <
+// bottom) and the ends are put in a fixed order first, so the diagonal two triangles share gives both the
+// same x: no pixel along it is drawn twice or left out.
+bool CrossEdge(const Vertex& a, const Vertex& b, double yc, double* x) {
+  const bool aFirst = a.y < b.y || (a.y == b.y && a.x < b.x);
+  const Vertex& top = aFirst ? a : b;
+  const Vertex& bottom = aFirst ? b : a;
+  if (!(top.y <= yc && yc < bottom.y)) return false;
+  *x = top.x + (yc - top.y) * (bottom.x - top.x) / (bottom.y - top.y);
+  return true;
+}
+
+// Draws one affine-mapped triangle of picture p; pixels whose centres lie inside are drawn.
+void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const kit::Picture& p, const Blend& blend) {
+  const double det = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+  if (det == 0) return;
+  const double dudx = ((b.u - a.u) * (c.y - a.y) - (c.u - a.u) * (b.y - a.y)) / det;
+  const double dudy = ((c.u - a.u) * (b.x - a.x) - (b.u - a.u) * (c.x - a.x)) / det;
+  const double dvdx = ((b.v - a.v) * (c.y - a.y) - (c.v - a.v) * (b.y - a.y)) / det;
+  const double dvdy = ((c.v - a.v) * (b.x - a.x) - (b.v - a.v) * (c.x - a.x)) / det;
+  const double top = std::min({a.y, b.y, c.y}), bottom = std::max({a.y, b.y, c.y});
+  const int yFirst = CeilWithin(top - 0.5, state.clipY1, state.clipY2);
+  const int yEnd = CeilWithin(bottom - 0.5, state.clipY1, state.clipY2);
+  const double maxU = p.w - 1, maxV = p.h - 1;
+  for (int y = yFirst; y < yEnd; ++y) {
+    const double yc = y + 0.5;
+    double xs[3];
+    int crossings = 0;
+    if (CrossEdge(a, b, yc, &xs[crossings])) ++crossings;
+    if (CrossEdge(b, c, yc, &xs[crossings])) ++crossings;
+    if (CrossEdge(c, a, yc, &xs[crossings])) ++crossings;
+    if (crossings != 2) continue;
+    const double left = std::min(xs[0], xs[1]), right = std::max(xs[0], xs[1]);
+    const int xFirst = CeilWithin(left - 0.5, state.clipX1, state.clipX2);
+    const int xEnd = CeilWithin(right - 0.5, state.clipX1, state.clipX2);
+    if (xFirst >= xEnd) continue;
+    double u = a.u + dudx * (xFirst + 0.5 - a.x) + dudy * (yc - a.y);
+    double v = a.v + dvdx * (xFirst + 0.5 - a.x) + dvdy * (yc - a.y);
+    const int n = xEnd - xFirst;
+    for (int i = 0; i < n; ++i, u += dudx, v += dvdx) {
+      const int tu = static_cast<int>(u < 0 ? 0 : (u > maxU ? maxU : u));
+      const int tv = static_cast<int>(v < 0 ? 0 : (v > maxV ? maxV : v));
+      spanBuffer[i] = p.pixels[static_cast<size_t>(tv) * p.w + tu];
+    }
+    BlendSpan(Row(y) + xFirst, spanBuffer, n, blend);
+  }
+}
+
+}  // namespace
+
+int DrawImageQuad(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3, int pic, int trans) {
+  const kit::Picture* p = kit::FindPicture(pic);
+  if (p == nullptr) return -1;
+  const Blend b = CurrentBlend(trans != 0);
+  if (!b.visible) return 0;
+  const double w = p->w, h = p->h;
+  const Vertex topLeft{double(x0), double(y0), 0, 0}, topRight{double(x1), double(y1), w, 0};
+  const Vertex bottomRight{double(x2), double(y2), w, h}, bottomLeft{double(x3), double(y3), 0, h};
+  DrawTriangle(topLeft, topRight, bottomRight, *p, b);
+  DrawTriangle(topLeft, bottomRight, bottomLeft, *p, b);
+  return 0;
+}
+
+int DrawRect(int x1, int y1, int x2, int y2, int colour, int fill) {
+  const Blend b = CurrentBlend(false);
+  if (!b.visible) return 0;
+  const int64_t left = std::max<int64_t>(std::min(x1, x2), state.clipX1);
+  const int64_t right = std::min<int64_t>(std::max(x1, x2), state.clipX2);
+  const int64_t top = std::max<int64_t>(std::min(y1, y2), state.clipY1);
+  const int64_t bottom = std::min<int64_t>(std::max(y1, y2), state.clipY2);
+  if (left >= right || top >= bottom) return 0;
+  const int n = static_cast<int>(right - left);
+  for (int i = 0; i < n; ++i) spanBuffer[i] = (static_cast<uint32_t>(colour) & 0xFFFFFF) | 0xFF000000u;
+  const int64_t outerTop = std::min(y1, y2), outerBottom = int64_t{std::max(y1, y2)} - 1;
+  const int64_t outerLeft = std::min(x1, x2), outerRight = int64_t{std::max(x1, x2)} - 1;
+  for (int64_t y = top; y < bottom; ++y) {
+    uint32_t* dst = Row(static_cast<int>(y));
+    if (fill || y == outerTop || y == outerBottom) {
+      BlendSpan(dst + left, spanBuffer, n, b);
+      continue;
+    }
+    // An outline is one pixel wide: only its side columns show on the rows between.
+    if (outerLeft >= left && outerLeft < right) BlendSpan(dst + outerLeft, spanBuffer, 1, b);
+    if (outerRight != outerLeft && outerRight >= left && outerRight < right) BlendSpan(dst + outerRight, spanBuffer, 1, b);
+  }
+  return 0;
+}
+
+// Stands in for the frame-negative render state: each channel becomes c * (255 - dst) / 255 over the clip
+// rectangle, whatever the blend mode and brightness.
+int DrawScreenNegative(int r, int g, int b) {
+  uint8_t red[256], green[256], blue[256];
+  for (uint32_t d = 0; d < 256; ++d) {
+    red[d] = static_cast<uint8_t>(Div255(static_cast<uint32_t>(Clamp255(r)) * (255 - d)));
+    green[d] = static_cast<uint8_t>(Div255(static_cast<uint32_t>(Clamp255(g)) * (255 - d)));
+    blue[d] = static_cast<uint8_t>(Div255(static_cast<uint32_t>(Clamp255(b)) * (255 - d)));
+  }
+  for (int y = state.clipY1; y < state.clipY2; ++y) {
+    uint32_t* dst = Row(y);
+    for (int x = state.clipX1; x < state.clipX2; ++x) {
+      const uint32_t d = dst[x];
+      dst[x] = uint32_t{red[d >> 16 & 0xFF]} << 16 | uint32_t{green[d >> 8 & 0xFF]} << 8 | blue[d & 0xFF];
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "kit/kit.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+std::vector<uint8_t> Bytes(std::initializer_list<int> values) {
+  std::vector<uint8_t> v;
+  for (int x : values) v.push_back(static_cast<uint8_t>(x));
+  return v;
+}
+
+class KitFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_.Write("Dat/SE/Vek.dat", Bytes({1, 2, 3, 4}));
+    dir_.Write("awp/Title.AWP", Bytes({9}));
+    dir_.Write("op.dat", Bytes({5, 6}));
+    dir_.Write("A.txt", Bytes({1}));
+    dir_.Write("a.TXT", Bytes({2}));
+  }
+
+  TempDir dir_;
+  ScopedWorkingDir cwd_{dir_.Path()};
+};
+
+TEST_F(KitFiles, ResolvesBackslashesAndCasePerComponent) {
+  struct Case {
+    const char* asked;
+    const char* resolved;
+  };
+  const Case cases[] = {
+      {"dat\\se\\vek.dat", "Dat/SE/Vek.dat"},
+      {"DAT\\se\\VEK.DAT", "Dat/SE/Vek.dat"},
+      {"AWP\\title.awp", "awp/Title.AWP"},
+      {"op.dat", "op.dat"},
+      {"A.txt", "A.txt"},  // the exact name wins over another that differs only in case
+      {"a.TXT", "a.TXT"},
+      {"a.txt", "A.txt"},  // of two case-only matches, the first by byte order
+      {"dat\\se\\nothing.dat", ""},
+      {"missing\\vek.dat", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ResolveGamePath(c.asked), c.resolved) << c.asked;
+  const std::string absolute = dir_.Join("DAT\\Se\\vek.dat");
+  EXPECT_EQ(ResolveGamePath(absolute.c_str()), dir_.Join("Dat/SE/Vek.dat"));
+}
+
+TEST_F(KitFiles, FixedSizeReadReplacesOnlyTheBytesTheFileHas) {
+  uint8_t record[8];
+  std::fill(std::begin(record), std::end(record), 0xAB);
+  EXPECT_EQ(ReadGameFile("DAT\\se\\vek.dat", record, 8), 4);
+  EXPECT_EQ(std::vector<uint8_t>(record, record + 8), Bytes({1, 2, 3, 4, 0xAB, 0xAB, 0xAB, 0xAB}));
+  EXPECT_EQ(ReadGameFile("dat\\se\\vek.dat", record, 2), 2) << "a longer file gives only the record's size";
+  EXPECT_EQ(ReadGameFile("no\\such.dat", record, 8), -1);
+  EXPECT_EQ(record[4], 0xAB) << "a missing file leaves the record as it was";
+}
+
+TEST_F(KitFiles, ReadsWholeFiles) {
+  std::vector<uint8_t> bytes = {7, 7};
+  ASSERT_TRUE(ReadWholeGameFile("dat\\SE\\vek.dat", &bytes));
+  EXPECT_EQ(bytes, Bytes({1, 2, 3, 4}));
+  dir_.Write("empty.awp", {});
+  ASSERT_TRUE(ReadWholeGameFile("empty.awp", &bytes));
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_FALSE(ReadWholeGameFile("gone.awp", &bytes));
+}
+
+TEST_F(KitFiles, SettingsWriteReplacesTheFileItResolvesTo) {
+  const auto data = Bytes({10, 20, 30});
+  ASSERT_EQ(WriteSettingsFile("dat\\se\\VEK.DAT", data.data(), 3), 0);
+  EXPECT_EQ(dir_.Read("Dat/SE/Vek.dat"), data) << "the existing file is rewritten, not a twin beside it";
+  ASSERT_EQ(WriteSettingsFile("dat\\se\\new.dat", data.data(), 3), 0);
+  EXPECT_EQ(dir_.Read("Dat/SE/new.dat"), data);
+  EXPECT_EQ(WriteSettingsFile("nofolder\\op.dat", data.data(), 3), -1);
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir_.Join("Dat/SE"))) {
+    (void)e;
+    ++files;
+  }
+  EXPECT_EQ(files, 2) << "no temporary file is left behind";
+}
+
+TEST_F(KitFiles, FailedSettingsWriteLeavesTheOldFile) {
+  const std::vector<uint8_t> old(40, 1), fresh(40, 2);
+  dir_.Write("op.dat", old);
+  // A file-size limit below the record makes the write fail part-way, as a full disk would.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 10;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int result = WriteSettingsFile("op.dat", fresh.data(), 40);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_EQ(result, -1);
+  EXPECT_EQ(dir_.Read("op.dat"), old);
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir_.Path())) files += e.is_regular_file();
+  EXPECT_EQ(files, 3) << "the partial temporary file is removed";
+  EXPECT_EQ(WriteSettingsFile("op.dat", fresh.data(), 40), 0);
+  EXPECT_EQ(dir_.Read("op.dat"), fresh);
+}
+
+TEST_F(KitFiles, FileLogRecordsEveryReadAsTheGameNamedIt) {
+  std::vector<std::string> log;
+  KitSetFileLog(&log);
+  uint8_t record[4];
+  std::vector<uint8_t> bytes;
+  ReadGameFile("dat\\se\\vek.dat", record, 4);
+  ReadWholeGameFile("awp\\missing.awp", &bytes);
+  const std::vector<uint8_t> data = {1};
+  WriteSettingsFile("op.dat", data.data(), 1);
+  KitSetFileLog(nullptr);
+  ReadGameFile("op.dat", record, 4);
+  EXPECT_EQ(log, (std::vector<std::string>{"dat/se/vek.dat", "awp/missing.awp"}))
+      << "reads are logged, missing ones too, writes are not, and nothing after the log is stopped";
+}
+
+}  // namespace

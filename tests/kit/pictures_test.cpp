@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "kit/internal.h"
+#include "kit/kit.h"
+#include "tests/support/pictures.h"
+
+namespace {
+
+constexpr uint32_t kOpaque = 0xFF000000u;
+
+class KitPictures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetDrawingKit();
+    SetTransparentColor(0, 255, 0);
+  }
+};
+
+int Create(const std::vector<uint8_t>& bytes, const std::vector<uint8_t>* mask = nullptr) {
+  return CreateImageFromMemory(bytes.data(), static_cast<int>(bytes.size()), mask ? mask->data() : nullptr,
+                               mask ? static_cast<int>(mask->size()) : 0, 1, 0);
+}
+
+// Three distinct colours over three more, none of them the colour key.
+TestPicture SixColours() {
+  TestPicture p = SolidPicture(3, 2, 0);
+  const uint32_t colours[6] = {0xFF0000, 0x0000FF, 0xFFFFFF, 0x123456, 0xFEDCBA, 0x808000};
+  for (int i = 0; i < 6; ++i) p.pixels[i] = kOpaque | colours[i];
+  return p;
+}
+
+void ExpectDrawnAsIs(const TestPicture& p, int tolerance) {
+  for (int y = 0; y < p.h; ++y) {
+    for (int x = 0; x < p.w; ++x) {
+      const uint32_t want = p.pixels[static_cast<size_t>(y) * p.w + x] & 0xFFFFFF, got = ScreenPixel(x, y);
+      for (int shift = 0; shift < 24; shift += 8)
+        EXPECT_LE(std::abs(int(want >> shift & 0xFF) - int(got >> shift & 0xFF)), tolerance)
+            << "pixel " << x << "," << y << " want " << std::hex << want << " got " << got;
+    }
+  }
+}
+
+TEST_F(KitPictures, DecodesEveryFormat) {
+  const TestPicture six = SixColours();
+  TestPicture flat = SolidPicture(16, 16, kOpaque | 0x4080C0);
+  struct Case {
+    const char* name;
+    const TestPicture* picture;
+    std::vector<uint8_t> bytes;
+    int tolerance;
+  };
+  const Case cases[] = {
+      {"png", &six, EncodePng(six), 0},
+      {"png with alpha", &six, EncodePng(six, true), 0},
+      {"bmp", &six, EncodeBmp(six), 0},
+      {"tga", &six, EncodeTga(six), 0},
+      {"tga with alpha", &six, EncodeTga(six, true), 0},
+      {"jpeg", &flat, EncodeJpeg(flat), 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearScreen();
+    const int pic = Create(c.bytes);
+    ASSERT_GE(pic, 0);
+    int w = 0, h = 0;
+    EXPECT_EQ(GetImageSize(pic, &w, &h), 0);
+    EXPECT_EQ(w, c.picture->w);
+    EXPECT_EQ(h, c.picture->h);
+    DrawImageStretched(0, 0, w, h, pic, 1);
+    ExpectDrawnAsIs(*c.picture, c.tolerance);
+  }
+}
+
+TEST_F(KitPictures, MaskBlueChannelBecomesAlpha) {
+  const TestPicture picture = SolidPicture(2, 2, kOpaque | 0xC86432);  // 200, 100, 50
+  struct Case {
+    const char* name;
+    std::function<int()> create;
+    uint32_t expected;
+  };
+  const std::vector<uint8_t> bytes = EncodePng(picture);
+  const std::vector<uint8_t> blueMask = EncodeBmp(SolidPicture(2, 2, kOpaque | 0xFFFF80));  // blue 128
+  const Case cases[] = {
+      {"blue of the mask, not its red or green", [&] { return Create(bytes, &blueMask); }, 0x643219},
+      {"the picture as its own mask", [&] { return Create(bytes, &bytes); }, 0x27140A},
+      {"own mask from a separate copy", [&] {
+         const std::vector<uint8_t> copy = bytes;
+         return Create(bytes, &copy);
+       }, 0x27140A},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearScreen();
+    const int pic = c.create();
+    ASSERT_GE(pic, 0);
+    DrawImageStretched(0, 0, 2, 2, pic, 1);
+    EXPECT_EQ(ScreenPixel(0, 0), c.expected) << "drawn over black at the mask's alpha";
+  }
+}
+
+TEST_F(KitPictures, BadBytesAndWrongMasksGiveMinusOne) {
+  const std::vector<uint8_t> png = EncodePng(SolidPicture(4, 4, kOpaque | 0xFF0000));
+  std::vector<uint8_t> corrupted = png;
+  for (size_t i = 40; i < corrupted.size() - 12; ++i) corrupted[i] ^= 0x5A;
+  const std::vector<uint8_t> truncated(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
+  const std::vector<uint8_t> wrongSizeMask = EncodePng(GreyPicture(4, 3, 255));
+  const std::vector<uint8_t> garbage(64, 0x41);
+  std::vector<uint8_t> bmp = EncodeBmp(SolidPicture(8, 8, kOpaque));
+  bmp.resize(bmp.size() - 10);
+  struct Case {
+    const char* name;
+    const std::vector<uint8_t>* bytes;
+    const std::vector<uint8_t>* mask;
+  };
+  const std::vector<uint8_t> complemented = Complemented(png);
+  const Case cases[] = {
+      {"corrupted png", &corrupted, nullptr},
+      {"truncated png", &truncated, nullptr},
+      {"still complemented", &complemented, nullptr},
+      {"not a picture", &garbage, nullptr},
+      {"short bmp", &bmp, nullptr},
+      {"mask of another size", &png, &wrongSizeMask},
+      {"mask that does not decode", &png, &garbage},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Create(*c.bytes, c.mask), -1);
+  }
+  EXPECT_EQ(CreateImageFromMemory(nullptr, 0, nullptr, 0, 1, 0), -1);
+  EXPECT_EQ(CreateImageFromMemory(png.data(), static_cast<int>(png.size()), garbage.data(), 0, 1, 0), -1)
+      << "a mask given with no bytes is a mask that does not decode";
+}
+
+TEST_F(KitPictures, TilesAreCutRowByRow) {
+  // A 3 x 2 sheet of 2 x 2 tiles, each tile one colour.
+  const uint32_t colours[6] = {0x100000, 0x200000, 0x300000, 0x400000, 0x500000, 0x600000};
+  TestPicture sheet = SolidPicture(6, 4, 0);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 6; ++x) sheet.At(x, y) = kOpaque | colours[y / 2 * 3 + x / 2];
+  const std::vector<uint8_t> bytes = EncodePng(sheet);
+  int handles[8];
+  ASSERT_EQ(CreateImageTilesFromMemory(bytes.data(), static_cast<int>(bytes.size()), 5, 3, 2, 2, 2, handles, 1,
+                                       nullptr, 0),
+            0);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    int w = 0, h = 0;
+    EXPECT_EQ(GetImageSize(handles[i], &w, &h), 0);
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 2);
+    DrawImageStretched(0, 0, 2, 2, handles[i], 1);
+    EXPECT_EQ(ScreenPixel(0, 0), colours[i]);
+    EXPECT_EQ(ScreenPixel(1, 1), colours[i]);
+  }
+
+  struct Failure {
+    const char* name;
+    int count, across, down, w, h;
+  };
+  const Failure failures[] = {
+      {"tiles wider than the sheet", 6, 3, 2, 3, 2},
+      {"tiles taller than the sheet", 6, 3, 2, 2, 3},
+      {"more tiles than the grid holds", 7, 3, 2, 2, 2},
+      {"no tile size", 2, 3, 2, 0, 2},
+  };
+  for (const Failure& f : failures) {
+    SCOPED_TRACE(f.name);
+    for (int& h : handles) h = 12345;
+    EXPECT_EQ(CreateImageTilesFromMemory(bytes.data(), static_cast<int>(bytes.size()), f.count, f.across,
+                                         f.down, f.w, f.h, handles, 1, nullptr, 0),
+              -1);
+    for (int i = 0; i < f.count; ++i) EXPECT_EQ(handles[i], -1);
+  }
+  const std::vector<uint8_t> wrongMask = EncodePng(GreyPicture(2, 2, 255));
+  EXPECT_EQ(CreateImageTilesFromMemory(bytes.data(), static_cast<int>(bytes.size()), 6, 3, 2, 2, 2, handles, 1,
+                                       wrongMask.data(), static_cast<int>(wrongMask.size())),
+            -1);
+  EXPECT_EQ(handles[5], -1);
+}
+
+TEST_F(KitPictures, TilesTakeTheSheetMask) {
+  TestPicture sheet = SolidPicture(4, 2, kOpaque | 0xC86400);
+  TestPicture mask = GreyPicture(4, 2, 255);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 2; x < 4; ++x) mask.At(x, y) = kOpaque | 0x808080;
+  const std::vector<uint8_t> bytes = EncodePng(sheet), maskBytes = EncodePng(mask);
+  int handles[2];
+  ASSERT_EQ(CreateImageTilesFromMemory(bytes.data(), static_cast<int>(bytes.size()), 2, 2, 1, 2, 2, handles, 1,
+                                       maskBytes.data(), static_cast<int>(maskBytes.size())),
+            0);
+  DrawImageStretched(0, 0, 2, 2, handles[0], 1);
+  DrawImageStretched(2, 0, 4, 2, handles[1], 1);
+  EXPECT_EQ(ScreenPixel(0, 0), 0xC86400u);
+  EXPECT_EQ(ScreenPixel(2, 0), 0x643200u) << "the second tile is drawn at its half of the mask";
+}
+
+TEST_F(KitPictures, NewPictureSettingsAreKeptAndReset) {
+  EXPECT_EQ(GetNewImageBitDepth(), 16);
+  EXPECT_EQ(GetNewBlankImageAlpha(), 0);
+  SetNewImageBitDepth(32);
+  SetNewBlankImageAlpha(1);
+  EXPECT_EQ(GetNewImageBitDepth(), 32);
+  EXPECT_EQ(GetNewBlankImageAlpha(), 1);
+  kit::ResetPictureStore();
+  EXPECT_EQ(GetNewImageBitDepth(), 16);
+  EXPECT_EQ(GetNewBlankImageAlpha(), 0);
+}
+
+TEST_F(KitPictures, HandlesStayDistinctAcrossManyReuses) {
+  const std::vector<uint8_t> bytes = EncodePng(SolidPicture(1, 1, kOpaque | 0xFF0000));
+  const int first = Create(bytes);
+  ASSERT_GE(first, 0);
+  DeleteImage(first);
+  int previous = first;
+  for (int i = 0; i < 1000; ++i) {
+    const int h = Create(bytes);
+    ASSERT_GE(h, 0);
+    ASSERT_NE(h, previous);
+    ASSERT_NE(h, first);
+    ASSERT_EQ(DeleteImage(previous), -1) << "a handle deleted once stays deleted";
+    DeleteImage(h);
+    previous = h;
+  }
+  EXPECT_EQ(DeleteImage(-1), -1);
+}
+
+}  // namespace

@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include "kit/internal.h"
+#include "kit/kit.h"
+#include "tests/support/pictures.h"
+
+namespace {
+
+constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF, kYellow = 0xFFFF00, kWhite = 0xFFFFFF;
+constexpr uint32_t kKeyGreen = 0x00FF00;
+constexpr uint32_t kOpaque = 0xFF000000u;
+
+class KitRender : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetDrawingKit();
+    SetTransparentColor(0, 255, 0);
+  }
+
+  // A 2 x 2 picture: red, yellow over blue, white.
+  int Quadrants() {
+    TestPicture p = SolidPicture(2, 2, kOpaque | kRed);
+    p.At(1, 0) = kOpaque | kYellow;
+    p.At(0, 1) = kOpaque | kBlue;
+    p.At(1, 1) = kOpaque | kWhite;
+    return CreateTestImage(p);
+  }
+
+  static void Fill(uint32_t colour) {
+    SetBlendMode(kBlendNone, 0);
+    SetDrawBrightness(255, 255, 255);
+    DrawRect(0, 0, kScreenWidth, kScreenHeight, static_cast<int>(colour), 1);
+  }
+};
+
+TEST_F(KitRender, StretchedDrawMirrorsAndFlips) {
+  const int pic = Quadrants();
+  struct Case {
+    const char* name;
+    int x1, y1, x2, y2;
+    uint32_t topLeft, topRight, bottomLeft, bottomRight;
+  };
+  const Case cases[] = {
+      {"plain", 10, 10, 14, 14, kRed, kYellow, kBlue, kWhite},
+      {"x1 > x2 mirrors", 14, 10, 10, 14, kYellow, kRed, kWhite, kBlue},
+      {"y1 > y2 flips", 10, 14, 14, 10, kBlue, kWhite, kRed, kYellow},
+      {"both turn it round", 14, 14, 10, 10, kWhite, kBlue, kYellow, kRed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearScreen();
+    DrawImageStretched(c.x1, c.y1, c.x2, c.y2, pic, 1);
+    EXPECT_EQ(ScreenPixel(10, 10), c.topLeft);
+    EXPECT_EQ(ScreenPixel(13, 10), c.topRight);
+    EXPECT_EQ(ScreenPixel(10, 13), c.bottomLeft);
+    EXPECT_EQ(ScreenPixel(13, 13), c.bottomRight);
+    EXPECT_EQ(CountLitPixels(), 16) << "the rectangle is 4 x 4 with x2 and y2 exclusive";
+  }
+}
+
+TEST_F(KitRender, StretchToOddSizesPicksNearestPixel) {
+  TestPicture three = SolidPicture(3, 1, kOpaque | kRed);
+  three.At(1, 0) = kOpaque | kWhite;
+  three.At(2, 0) = kOpaque | kBlue;
+  const int pic = CreateTestImage(three);
+  struct Case {
+    int width;
+    std::vector<uint32_t> row;
+  };
+  const Case cases[] = {
+      {5, {kRed, kRed, kWhite, kBlue, kBlue}},
+      {2, {kRed, kBlue}},
+      {1, {kWhite}},
+      {7, {kRed, kRed, kWhite, kWhite, kWhite, kBlue, kBlue}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    ClearScreen();
+    DrawImageStretched(0, 0, c.width, 1, pic, 1);
+    for (int x = 0; x < c.width; ++x) EXPECT_EQ(ScreenPixel(x, 0), c.row[x]) << "x " << x;
+    EXPECT_EQ(CountLitPixels(), c.width);
+  }
+}
+
+TEST_F(KitRender, EmptyRectanglesAndBadHandlesDrawNothing) {
+  const int pic = CreateTestImage(SolidPicture(4, 4, kOpaque | kRed));
+  DrawImageStretched(10, 10, 10, 20, pic, 1);
+  DrawImageStretched(10, 10, 20, 10, pic, 1);
+  DrawImageStretched(0, 0, 640, 480, -1, 1);
+  DrawImageQuad(0, 0, 640, 0, 640, 480, 0, 480, -1, 1);
+  EXPECT_EQ(CountLitPixels(), 0);
+}
+
+TEST_F(KitRender, ClipsAtEveryEdgeAndFarOff) {
+  TestPicture stripes = SolidPicture(4, 1, kOpaque | kRed);
+  stripes.At(1, 0) = kOpaque | kYellow;
+  stripes.At(2, 0) = kOpaque | kBlue;
+  stripes.At(3, 0) = kOpaque | kWhite;
+  const int pic = CreateTestImage(stripes);
+  const int solid = CreateTestImage(SolidPicture(4, 4, kOpaque | kWhite));
+  struct Case {
+    const char* name;
+    int pic, x1, y1, x2, y2;
+    int lit;
+    int probeX, probeY;
+    uint32_t probe;
+  };
+  const Case cases[] = {
+      {"left edge", pic, -2, 5, 2, 6, 2, 0, 5, kBlue},
+      {"left edge mirrored", pic, 2, 5, -2, 6, 2, 0, 5, kYellow},
+      {"right edge", pic, 638, 5, 642, 6, 2, 639, 5, kYellow},
+      {"top edge", solid, 5, -3, 9, 1, 4, 5, 0, kWhite},
+      {"bottom edge", solid, 5, 478, 9, 482, 8, 8, 479, kWhite},
+      {"wholly off to the left", solid, -1000000, 0, -999990, 10, 0, 0, 0, 0},
+      {"wholly off below", solid, 0, 1000000, 10, 1000010, 0, 0, 479, 0},
+      {"far-off corners cover the screen", solid, -1000000, -1000000, 1000000, 1000000, 640 * 480, 320, 240, kWhite},
+      {"extreme ints", solid, -2147483647, -2147483647, 2147483647, 2147483647, 640 * 480, 0, 0, kWhite},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearScreen();
+    DrawImageStretched(c.x1, c.y1, c.x2, c.y2, c.pic, 1);
+    EXPECT_EQ(CountLitPixels(), c.lit);
+    EXPECT_EQ(ScreenPixel(c.probeX, c.probeY), c.probe);
+  }
+}
+
+TEST_F(KitRender, ClipRectangleLimitsEveryDraw) {
+  const int pic = CreateTestImage(SolidPicture(4, 4, kOpaque | kWhite));
+  SetClipRect(100, 50, 200, 60);
+  DrawImageStretched(0, 0, 640, 480, pic, 1);
+  DrawImageQuad(0, 0, 640, 0, 640, 480, 0, 480, pic, 1);
+  DrawRect(0, 0, 640, 480, static_cast<int>(kWhite), 1);
+  EXPECT_EQ(CountLitPixels(), 100 * 10);
+  EXPECT_EQ(ScreenPixel(100, 50), kWhite);
+  EXPECT_EQ(ScreenPixel(199, 59), kWhite);
+  EXPECT_EQ(ScreenPixel(99, 50), 0u);
+  EXPECT_EQ(ScreenPixel(100, 60), 0u);
+  SetClipRect(0, 0, 640, 480);
+  DrawImageStretched(0, 0, 640, 480, pic, 1);
+  EXPECT_EQ(CountLitPixels(), 640 * 480) << "(0, 0, 640, 480) is the whole screen again";
+}
+
+uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return r << 16 | g << 8 | b; }
+
+TEST_F(KitRender, BlendModesBrightnessAndMaskAlpha) {
+  struct Case {
+    const char* name;
+    uint32_t background;
+    int mode, value;
+    int br, bg, bb;
+    int maskLevel;  // -1: no mask
+    int trans;
+    uint32_t expected;
+  };
+  const uint32_t src = Rgb(200, 100, 0);
+  const Case cases[] = {
+      {"none copies", Rgb(9, 9, 9), kBlendNone, 0, 255, 255, 255, -1, 1, src},
+      {"alpha half", 0, kBlendAlpha, 128, 255, 255, 255, -1, 1, Rgb(100, 50, 0)},
+      {"alpha full", Rgb(9, 9, 9), kBlendAlpha, 255, 255, 255, 255, -1, 1, src},
+      {"alpha 300 clamps to full", Rgb(9, 9, 9), kBlendAlpha, 300, 255, 255, 255, -1, 1, src},
+      {"alpha -45 clamps to nothing", Rgb(9, 9, 9), kBlendAlpha, -45, 255, 255, 255, -1, 1, Rgb(9, 9, 9)},
+      {"additive saturates", Rgb(100, 200, 50), kBlendAdd, 255, 255, 255, 255, -1, 1, Rgb(255, 255, 50)},
+      {"additive half", Rgb(10, 10, 10), kBlendAdd, 128, 255, 255, 255, -1, 1, Rgb(110, 60, 10)},
+      {"additive 300 clamps to full", Rgb(10, 10, 10), kBlendAdd, 300, 255, 255, 255, -1, 1, Rgb(210, 110, 10)},
+      {"additive -45 adds nothing", Rgb(10, 10, 10), kBlendAdd, -45, 255, 255, 255, -1, 1, Rgb(10, 10, 10)},
+      {"brightness per channel", 0, kBlendNone, 0, 128, 255, 0, -1, 1, Rgb(100, 100, 0)},
+      {"brightness 300 and -45 clamp", 0, kBlendNone, 0, 300, -45, 255, -1, 1, Rgb(200, 0, 0)},
+      {"black silhouette at half", Rgb(200, 200, 200), kBlendAlpha, 128, 0, 0, 0, -1, 1, Rgb(100, 100, 100)},
+      {"brightness with alpha", 0, kBlendAlpha, 128, 128, 255, 255, -1, 1, Rgb(50, 50, 0)},
+      {"mask alpha in mode none", 0, kBlendNone, 0, 255, 255, 255, 128, 1, Rgb(100, 50, 0)},
+      {"mask alpha times opacity", 0, kBlendAlpha, 128, 255, 255, 255, 128, 1, Rgb(50, 25, 0)},
+      {"mask alpha additive", Rgb(10, 10, 10), kBlendAdd, 255, 255, 255, 255, 128, 1, Rgb(110, 60, 10)},
+      {"trans 0 ignores the mask", Rgb(9, 9, 9), kBlendNone, 0, 255, 255, 255, 128, 0, src},
+      {"trans 0 still blends", 0, kBlendAlpha, 128, 255, 255, 255, 0, 0, Rgb(100, 50, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetDrawingKit();
+    const TestPicture picture = SolidPicture(2, 2, kOpaque | src);
+    const TestPicture mask = GreyPicture(2, 2, static_cast<uint8_t>(c.maskLevel < 0 ? 255 : c.maskLevel));
+    const int pic = CreateTestImage(picture, c.maskLevel < 0 ? nullptr : &mask);
+    ASSERT_GE(pic, 0);
+    Fill(c.background);
+    SetBlendMode(c.mode, c.value);
+    SetDrawBrightness(c.br, c.bg, c.bb);
+    DrawImageStretched(0, 0, 4, 4, pic, c.trans);
+    EXPECT_EQ(ScreenPixel(1, 1), c.expected);
+    EXPECT_EQ(ScreenPixel(4, 4), c.background) << "nothing outside the rectangle changes";
+  }
+}
+
+TEST_F(KitRender, ColourKeyVersusTransZero) {
+  const int pic = CreateTestImage(SplitPicture(2, 1, kOpaque | kRed, kOpaque | kKeyGreen));
+  SetTransparentColor(255, 0, 0);  // a later key leaves pictures already made as they are
+  struct Case {
+    int mode, trans;
+    uint32_t keyed;
+  };
+  const Case cases[] = {
+      {kBlendNone, 1, kWhite},
+      {kBlendAlpha, 1, kWhite},
+      {kBlendAdd, 1, kWhite},
+      {kBlendNone, 0, kKeyGreen},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode * 10 + c.trans);
+    Fill(kWhite);
+    SetBlendMode(c.mode, 255);
+    DrawImageStretched(0, 0, 2, 1, pic, c.trans);
+    EXPECT_EQ(ScreenPixel(1, 0), c.keyed) << "the keyed pixel is skipped only with trans 1";
+    EXPECT_EQ(ScreenPixel(0, 0), c.mode == kBlendAdd ? kWhite : kRed);
+  }
+}
+
+TEST_F(KitRender, BlackSilhouetteKeepsTransparency) {
+  const int pic = CreateTestImage(SplitPicture(2, 1, kOpaque | kRed, kOpaque | kKeyGreen));
+  Fill(kWhite);
+  SetDrawBrightness(0, 0, 0);
+  DrawImageStretched(0, 0, 2, 1, pic, 1);
+  EXPECT_EQ(ScreenPixel(0, 0), 0u);
+  EXPECT_EQ(ScreenPixel(1, 0), kWhite);
+}
+
+TEST_F(KitRender, QuadTurnsTheCornersItIsGiven) {
+  const int pic = Quadrants();
+  struct Case {
+    const char* name;
+    int corners[8];  // top-left, top-right, bottom-right, bottom-left of the picture on the screen
+    uint32_t at1515, at2515, at1525, at2525;
+  };
+  const Case cases[] = {
+      {"upright", {10, 10, 30, 10, 30, 30, 10, 30}, kRed, kYellow, kBlue, kWhite},
+      {"quarter turn clockwise", {30, 10, 30, 30, 10, 30, 10, 10}, kBlue, kRed, kWhite, kYellow},
+      {"half turn", {30, 30, 10, 30, 10, 10, 30, 10}, kWhite, kBlue, kYellow, kRed},
+      {"mirrored corner order", {30, 10, 10, 10, 10, 30, 30, 30}, kYellow, kRed, kWhite, kBlue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearScreen();
+    const int* q = c.corners;
+    DrawImageQuad(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], pic, 1);
+    EXPECT_EQ(ScreenPixel(15, 15), c.at1515);
+    EXPECT_EQ(ScreenPixel(25, 15), c.at2515);
+    EXPECT_EQ(ScreenPixel(15, 25), c.at1525);
+    EXPECT_EQ(ScreenPixel(25, 25), c.at2525);
+    EXPECT_EQ(CountLitPixels(), 400) << "a 20 x 20 square covers 400 pixels";
+  }
+}
+
+TEST_F(KitRender, QuadDiagonalIsDrawnOnceAndDegenerateQuadsNotAtAll) {
+  const int pic = CreateTestImage(SolidPicture(3, 3, kOpaque | Rgb(100, 100, 100)));
+  SetBlendMode(kBlendAdd, 255);
+  DrawImageQuad(5, 3, 47, 9, 41, 40, 2, 33, pic, 1);  // a skewed quadrilateral
+  int lit = 0;
+  for (int y = 0; y < 50; ++y) {
+    for (int x = 0; x < 50; ++x) {
+      const uint32_t p = ScreenPixel(x, y);
+      if (p == 0) continue;
+      ++lit;
+      ASSERT_EQ(p, Rgb(100, 100, 100)) << "pixel " << x << "," << y << " drawn twice";
+    }
+  }
+  EXPECT_GT(lit, 1000);
+  ClearScreen();
+  DrawImageQuad(10, 10, 10, 10, 10, 10, 10, 10, pic, 1);
+  DrawImageQuad(10, 10, 20, 10, 30, 10, 40, 10, pic, 1);  // edge-on: all corners on one line
+  DrawImageQuad(10, 10, 10, 20, 10, 30, 10, 40, pic, 1);
+  EXPECT_EQ(CountLitPixels(), 0);
+}
+
+TEST_F(KitRender, ScreenNegativeOfAKnownFrame) {
+  SetClipRect(0, 0, 10, 1);
+  DrawRect(0, 0, 10, 1, static_cast<int>(Rgb(0, 100, 255)), 1);
+  SetClipRect(0, 0, 640, 480);
+  DrawRect(0, 1, 10, 2, static_cast<int>(Rgb(255, 255, 255)), 1);
+  SetBlendMode(kBlendAlpha, 0);  // the negative ignores the blend mode and brightness
+  SetDrawBrightness(0, 0, 0);
+  SetClipRect(0, 0, 5, 480);
+  DrawScreenNegative(255, 200, 0);
+  EXPECT_EQ(ScreenPixel(0, 0), Rgb(255, 122, 0)) << "255 x (255 - 0), 200 x (255 - 100) / 255, 0";
+  EXPECT_EQ(ScreenPixel(0, 1), 0u) << "white turns black";
+  EXPECT_EQ(ScreenPixel(0, 2), Rgb(255, 200, 0)) << "black turns the tint";
+  EXPECT_EQ(ScreenPixel(5, 0), Rgb(0, 100, 255)) << "outside the clip rectangle nothing changes";
+  EXPECT_EQ(ScreenPixel(5, 2), 0u);
+}
+
+TEST_F(KitRender, RectangleOutlineAndFill) {
+  DrawRect(10, 10, 15, 14, static_cast<int>(kWhite), 0);
+  EXPECT_EQ(CountLitPixels(), 5 + 5 + 2 + 2);
+  EXPECT_EQ(ScreenPixel(14, 13), kWhite);
+  EXPECT_EQ(ScreenPixel(12, 12), 0u);
+  ClearScreen();
+  SetBlendMode(kBlendAlpha, 128);
+  DrawRect(15, 14, 10, 10, static_cast<int>(Rgb(200, 100, 0)), 1);
+  EXPECT_EQ(CountLitPixels(), 20);
+  EXPECT_EQ(ScreenPixel(12, 12), Rgb(100, 50, 0));
+}
+
+TEST_F(KitRender, StaleHandleDrawsNothing) {
+  const int old = CreateTestImage(SolidPicture(4, 4, kOpaque | kRed));
+  ASSERT_EQ(DeleteImage(old), 0);
+  const int fresh = CreateTestImage(SolidPicture(4, 4, kOpaque | kBlue));
+  ASSERT_NE(fresh, old);
+  EXPECT_EQ(DrawImageStretched(0, 0, 4, 4, old, 1), -1);
+  EXPECT_EQ(CountLitPixels(), 0) << "a deleted handle never names the newer picture";
+  int w = 7, h = 7;
+  EXPECT_EQ(GetImageSize(old, &w, &h), -1);
+  EXPECT_EQ(w, 0);
+  EXPECT_EQ(h, 0);
+  DrawImageStretched(0, 0, 4, 4, fresh, 1);
+  EXPECT_EQ(ScreenPixel(0, 0), kBlue);
+  DeleteAllImages();
+  ClearScreen();
+  DrawImageStretched(0, 0, 4, 4, fresh, 1);
+  EXPECT_EQ(CountLitPixels(), 0);
+}
+
+TEST_F(KitRender, CoverageMaskDrawsOneColourUnderBlendAndClip) {
+  const uint8_t coverage[2 * 3] = {255, 128, 0, 0, 255, 255};
+  SetClipRect(0, 0, 641, 480);
+  kit::BlitCoverage(638, 0, coverage, 3, 2, 3, Rgb(200, 100, 0));
+  EXPECT_EQ(ScreenPixel(638, 0), Rgb(200, 100, 0));
+  EXPECT_EQ(ScreenPixel(639, 0), Rgb(100, 50, 0));
+  EXPECT_EQ(ScreenPixel(638, 1), 0u);
+  EXPECT_EQ(CountLitPixels(), 3) << "the column past the screen edge is clipped";
+  ClearScreen();
+  SetBlendMode(kBlendAlpha, 128);
+  SetDrawBrightness(255, 0, 255);
+  kit::BlitCoverage(0, 0, coverage, 3, 2, 3, Rgb(200, 100, 0));
+  EXPECT_EQ(ScreenPixel(0, 0), Rgb(100, 0, 0));
+}
+
+TEST_F(KitRender, FramebufferHashAndPng) {
+  const uint32_t blank = KitFramebufferHash();
+  DrawRect(3, 3, 4, 4, 1, 1);
+  EXPECT_NE(KitFramebufferHash(), blank) << "a one-level change in one pixel changes the hash";
+  ClearScreen();
+  EXPECT_EQ(KitFramebufferHash(), blank);
+  EXPECT_EQ(KitSavePng("/nonexistent-folder/frame.png"), -1);
+}
+
+}  // namespace

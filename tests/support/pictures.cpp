@@ -1,0 +1,169 @@
+#include "tests/support/pictures.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+#include <jpeglib.h>
+
+#include "kit/internal.h"
+#include "kit/kit.h"
+
+TestPicture SolidPicture(int w, int h, uint32_t argb) {
+  return TestPicture{w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h, argb)};
+}
+
+TestPicture SplitPicture(int w, int h, uint32_t left, uint32_t right) {
+  TestPicture p = SolidPicture(w, h, left);
+  for (int y = 0; y < h; ++y)
+    for (int x = w / 2; x < w; ++x) p.At(x, y) = right;
+  return p;
+}
+
+TestPicture GreyPicture(int w, int h, uint8_t level) {
+  return SolidPicture(w, h, 0xFF000000u | uint32_t{level} * 0x010101u);
+}
+
+std::vector<uint8_t> EncodePng(const TestPicture& picture, bool withAlpha) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(picture.w);
+  image.height = static_cast<png_uint_32>(picture.h);
+  image.format = withAlpha ? PNG_FORMAT_BGRA : PNG_FORMAT_BGR;
+  std::vector<uint8_t> packed;
+  for (uint32_t p : picture.pixels) {
+    packed.push_back(p & 0xFF);
+    packed.push_back(p >> 8 & 0xFF);
+    packed.push_back(p >> 16 & 0xFF);
+    if (withAlpha) packed.push_back(p >> 24);
+  }
+  png_alloc_size_t size = 0;
+  if (!png_image_write_get_memory_size(image, size, 0, packed.data(), 0, nullptr))
+    throw std::runtime_error("png size");
+  std::vector<uint8_t> out(size);
+  if (!png_image_write_to_memory(&image, out.data(), &size, 0, packed.data(), 0, nullptr))
+    throw std::runtime_error("png write");
+  out.resize(size);
+  return out;
+}
+
+std::vector<uint8_t> EncodeJpeg(const TestPicture& picture, int quality) {
+  jpeg_compress_struct info;
+  jpeg_error_mgr error;
+  info.err = jpeg_std_error(&error);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(picture.w);
+  info.image_height = static_cast<JDIMENSION>(picture.h);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, quality, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<uint8_t> row(static_cast<size_t>(picture.w) * 3);
+  for (int y = 0; y < picture.h; ++y) {
+    for (int x = 0; x < picture.w; ++x) {
+      const uint32_t p = picture.pixels[static_cast<size_t>(y) * picture.w + x];
+      row[3 * x] = p >> 16 & 0xFF;
+      row[3 * x + 1] = p >> 8 & 0xFF;
+      row[3 * x + 2] = p & 0xFF;
+    }
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::vector<uint8_t> out(buffer, buffer + size);
+  std::free(buffer);
+  return out;
+}
+
+namespace {
+void Put16(std::vector<uint8_t>& v, uint32_t x) {
+  v.push_back(x & 0xFF);
+  v.push_back(x >> 8 & 0xFF);
+}
+void Put32(std::vector<uint8_t>& v, uint32_t x) {
+  Put16(v, x & 0xFFFF);
+  Put16(v, x >> 16);
+}
+}  // namespace
+
+std::vector<uint8_t> EncodeBmp(const TestPicture& picture) {
+  const uint32_t stride = (static_cast<uint32_t>(picture.w) * 3 + 3) / 4 * 4;
+  const uint32_t dataSize = stride * static_cast<uint32_t>(picture.h);
+  std::vector<uint8_t> v = {'B', 'M'};
+  Put32(v, 54 + dataSize);
+  Put32(v, 0);
+  Put32(v, 54);
+  Put32(v, 40);
+  Put32(v, static_cast<uint32_t>(picture.w));
+  Put32(v, static_cast<uint32_t>(picture.h));
+  Put16(v, 1);
+  Put16(v, 24);
+  Put32(v, 0);
+  Put32(v, dataSize);
+  for (int i = 0; i < 4; ++i) Put32(v, 0);
+  for (int y = picture.h - 1; y >= 0; --y) {
+    const size_t rowStart = v.size();
+    for (int x = 0; x < picture.w; ++x) {
+      const uint32_t p = picture.pixels[static_cast<size_t>(y) * picture.w + x];
+      v.push_back(p & 0xFF);
+      v.push_back(p >> 8 & 0xFF);
+      v.push_back(p >> 16 & 0xFF);
+    }
+    while (v.size() - rowStart < stride) v.push_back(0);
+  }
+  return v;
+}
+
+std::vector<uint8_t> EncodeTga(const TestPicture& picture, bool withAlpha) {
+  std::vector<uint8_t> v = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  Put16(v, static_cast<uint32_t>(picture.w));
+  Put16(v, static_cast<uint32_t>(picture.h));
+  v.push_back(withAlpha ? 32 : 24);
+  v.push_back(withAlpha ? 8 : 0);
+  for (int y = picture.h - 1; y >= 0; --y) {
+    for (int x = 0; x < picture.w; ++x) {
+      const uint32_t p = picture.pixels[static_cast<size_t>(y) * picture.w + x];
+      v.push_back(p & 0xFF);
+      v.push_back(p >> 8 & 0xFF);
+      v.push_back(p >> 16 & 0xFF);
+      if (withAlpha) v.push_back(p >> 24);
+    }
+  }
+  return v;
+}
+
+std::vector<uint8_t> Complemented(std::vector<uint8_t> bytes) {
+  for (uint8_t& b : bytes) b = static_cast<uint8_t>(~b);
+  return bytes;
+}
+
+int CreateTestImage(const TestPicture& picture, const TestPicture* mask, int useTransparency) {
+  const std::vector<uint8_t> bytes = EncodePng(picture);
+  if (mask == nullptr)
+    return CreateImageFromMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, 0, useTransparency, 0);
+  const std::vector<uint8_t> maskBytes = EncodePng(*mask);
+  return CreateImageFromMemory(bytes.data(), static_cast<int>(bytes.size()), maskBytes.data(),
+                               static_cast<int>(maskBytes.size()), useTransparency, 0);
+}
+
+void ResetDrawingKit() {
+  kit::ResetDrawState();
+  kit::ResetPictureStore();
+  ClearScreen();
+}
+
+uint32_t ScreenPixel(int x, int y) { return KitFramebuffer()[static_cast<size_t>(y) * kScreenWidth + x]; }
+
+int CountLitPixels() {
+  int lit = 0;
+  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) lit += KitFramebuffer()[i] != 0;
+  return lit;
+}

@@ -1,0 +1,41 @@
+// Synthetic picture files built in memory, for tests and for synthetic asset trees.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A picture as the tests describe it: 0xAARRGGBB, row-major, top row first.
+struct TestPicture {
+  int w = 0;
+  int h = 0;
+  std::vector<uint32_t> pixels;
+
+  uint32_t& At(int x, int y) { return pixels[static_cast<size_t>(y) * w + x]; }
+};
+
+TestPicture SolidPicture(int w, int h, uint32_t argb);
+// Left half (rounded down) one colour, right half the other.
+TestPicture SplitPicture(int w, int h, uint32_t left, uint32_t right);
+// A grey picture whose every pixel has red = green = blue = level; as a mask it gives alpha = level.
+TestPicture GreyPicture(int w, int h, uint8_t level);
+
+std::vector<uint8_t> EncodePng(const TestPicture& picture, bool withAlpha = false);
+std::vector<uint8_t> EncodeJpeg(const TestPicture& picture, int quality = 95);
+std::vector<uint8_t> EncodeBmp(const TestPicture& picture);  // 24-bit, bottom-up rows
+std::vector<uint8_t> EncodeTga(const TestPicture& picture, bool withAlpha = false);  // bottom-left origin
+
+// Every byte replaced by its bitwise NOT: how the game stores its picture and music files.
+std::vector<uint8_t> Complemented(std::vector<uint8_t> bytes);
+
+// Creates a kit picture from the PNG of picture (with mask's PNG as its mask when given); the handle or -1.
+int CreateTestImage(const TestPicture& picture, const TestPicture* mask = nullptr, int useTransparency = 1);
+
+// Puts the drawing state and the picture store back to their start values and clears the screen.
+void ResetDrawingKit();
+
+// The framebuffer pixel at (x, y), 0x00RRGGBB.
+uint32_t ScreenPixel(int x, int y);
+
+// Counts the framebuffer pixels that are not black.
+int CountLitPixels();
