@@ -47,6 +47,7 @@ void StartSound(bool openDevice);         // opens the mixer when asked and poss
 void EndSound();                          // releases every sound, the track and the mixer
 bool HasAudioDevice();                    // true while the mixer plays to a real device
 double VolumeToGain(int volume);          // hundredths of a decibel to a linear gain 0..1
+bool IsTrackPlaying();                    // true while the track slot plays
 
 // The movie player's sound: one stream mixed beside the sounds, fed with samples in the mixer's format.
 struct MixerFormat {

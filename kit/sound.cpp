@@ -1,4 +1,19 @@
-// Sounds and the track slot.
+// Sounds from memory and the one track slot, mixed by SDL2_mixer.
+//
+// Every sound is decoded whole to PCM when it is loaded (WAV by SDL, Ogg Vorbis by libvorbisfile), so a
+// play starts at once. Each handle plays on at most one channel at a time: playing a sound that already
+// plays carries on, unless the caller asks for a restart. Without an audio device (headless, or a machine
+// with no sound card) nothing is heard, but every call is still recorded and the playing state is kept
+// from each sound's length against the kit's clock, so the game behaves the same.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -6,14 +21,471 @@
 #include "kit/platform.h"
 
 namespace {
+
+constexpr int kSlotLimit = 4096;       // handles are slot + generation * kSlotLimit
+constexpr int kGenerationLimit = 1 << 18;
+constexpr int kFirstChannels = 64;     // a frame's burst of hit sounds fits in these
+constexpr int kChannelLimit = 512;
+constexpr int kMovieChannel = 0;       // kept back from the sounds for the movie player's stream
+constexpr size_t kLogLimit = 100000;   // a long run without a device drops the oldest half of its log
+
+struct Sound {
+  bool used = false;
+  int generation = 0;
+  std::vector<uint8_t> pcm;  // in the mixer's format when there is a device
+  Mix_Chunk* chunk = nullptr;
+  int64_t lengthMs = 0;
+  int volume = 10000;
+  int channel = -1;          // with a device: the channel it last started on
+  bool playing = false;      // without a device: the modelled state
+  bool looping = false;
+  int64_t startedAt = 0;
+};
+
+struct Track {
+  bool active = false;
+  Mix_Music* music = nullptr;
+  bool looping = false;
+  int64_t lengthMs = 0;
+  int64_t startedAt = 0;
+};
+
+struct MovieStream {
+  std::mutex lock;
+  std::deque<uint8_t> bytes;
+  size_t limit = 0;
+  std::vector<uint8_t> silence;
+  Mix_Chunk* carrier = nullptr;  // a silent looping chunk whose channel the movie's samples replace
+};
+
+struct Mixer {
+  bool audioSubsystem = false;
+  bool open = false;
+  kit::MixerFormat format;
+  SDL_AudioFormat sdlFormat = AUDIO_S16SYS;
+  int channels = 0;
+};
+
+std::vector<Sound> sounds;
+Track track;
+Mixer mixer;
+MovieStream movie;
 std::vector<std::string> soundLog;
+
+void Record(std::string line) {
+  if (mixer.open) return;
+  if (soundLog.size() >= kLogLimit) soundLog.erase(soundLog.begin(), soundLog.begin() + kLogLimit / 2);
+  soundLog.push_back(std::move(line));
 }
 
+Sound* Find(int h) {
+  if (h < 0) return nullptr;
+  const int slot = h % kSlotLimit;
+  if (slot >= static_cast<int>(sounds.size())) return nullptr;
+  Sound& s = sounds[slot];
+  if (!s.used || s.generation != h / kSlotLimit) return nullptr;
+  return &s;
+}
+
+int ChannelVolume(int volume) {
+  return static_cast<int>(std::lround(kit::VolumeToGain(volume) * MIX_MAX_VOLUME));
+}
+
+bool OnItsChannel(const Sound& s) {
+  return mixer.open && s.channel >= 0 && Mix_Playing(s.channel) && Mix_GetChunk(s.channel) == s.chunk;
+}
+
+bool IsPlaying(const Sound& s) {
+  if (mixer.open) return OnItsChannel(s);
+  return s.playing && (s.looping || kit::NowMs() - s.startedAt < s.lengthMs);
+}
+
+void Release(Sound& s) {
+  if (OnItsChannel(s)) Mix_HaltChannel(s.channel);
+  if (s.chunk) Mix_FreeChunk(s.chunk);
+  const int generation = (s.generation + 1) % kGenerationLimit;
+  s = Sound{};
+  s.generation = generation;
+}
+
+// ---- decoding ----------------------------------------------------------------------------------------------
+
+struct Pcm {
+  SDL_AudioFormat format = AUDIO_S16SYS;
+  int channels = 0;
+  int rate = 0;
+  std::vector<uint8_t> bytes;
+};
+
+bool DecodeWav(const void* bytes, int size, Pcm* out) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes, size);
+  if (!rw) return false;
+  SDL_AudioSpec spec;
+  Uint8* data = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV_RW(rw, 1, &spec, &data, &length)) return false;
+  out->format = spec.format;
+  out->channels = spec.channels;
+  out->rate = spec.freq;
+  out->bytes.assign(data, data + length);
+  SDL_FreeWAV(data);
+  return true;
+}
+
+struct MemoryFile {
+  const uint8_t* bytes;
+  size_t size;
+  size_t at;
+};
+
+size_t MemoryRead(void* to, size_t item, size_t count, void* source) {
+  MemoryFile* f = static_cast<MemoryFile*>(source);
+  if (item == 0) return 0;
+  const size_t items = std::min(count, (f->size - f->at) / item);
+  std::memcpy(to, f->bytes + f->at, items * item);
+  f->at += items * item;
+  return items;
+}
+
+int MemorySeek(void* source, ogg_int64_t offset, int whence) {
+  MemoryFile* f = static_cast<MemoryFile*>(source);
+  ogg_int64_t base = 0;
+  if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(f->at);
+  if (whence == SEEK_END) base = static_cast<ogg_int64_t>(f->size);
+  const ogg_int64_t to = base + offset;
+  if (to < 0 || to > static_cast<ogg_int64_t>(f->size)) return -1;
+  f->at = static_cast<size_t>(to);
+  return 0;
+}
+
+long MemoryTell(void* source) { return static_cast<long>(static_cast<MemoryFile*>(source)->at); }
+
+bool DecodeOgg(const void* bytes, int size, Pcm* out) {
+  MemoryFile file{static_cast<const uint8_t*>(bytes), static_cast<size_t>(size), 0};
+  const ov_callbacks callbacks{MemoryRead, MemorySeek, nullptr, MemoryTell};
+  OggVorbis_File vf;
+  if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0) return false;
+  const vorbis_info* info = ov_info(&vf, -1);
+  bool ok = info && info->channels >= 1 && info->channels <= 8 && info->rate > 0 && info->rate <= 384000;
+  if (ok) {
+    out->format = AUDIO_S16SYS;
+    out->channels = info->channels;
+    out->rate = static_cast<int>(info->rate);
+    const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
+    char buffer[16384];
+    int section = 0;
+    for (;;) {
+      const long got = ov_read(&vf, buffer, sizeof buffer, bigEndian, 2, 1, &section);
+      if (got == 0) break;
+      if (got == OV_HOLE) continue;  // a gap in the stream: carry on after it
+      if (got < 0) {
+        ok = false;
+        break;
+      }
+      // A chained stream may change its layout; the sound keeps the first one's, as the mixer could not
+      // follow anyway.
+      const vorbis_info* now = ov_info(&vf, section);
+      if (!now || now->channels != out->channels) {
+        ok = false;
+        break;
+      }
+      out->bytes.insert(out->bytes.end(), buffer, buffer + got);
+    }
+  }
+  ov_clear(&vf);
+  return ok;
+}
+
+bool Decode(const void* bytes, int size, Pcm* out) {
+  if (!bytes || size < 12) return false;
+  const char* b = static_cast<const char*>(bytes);
+  bool ok = false;
+  if (std::memcmp(b, "RIFF", 4) == 0 && std::memcmp(b + 8, "WAVE", 4) == 0) ok = DecodeWav(bytes, size, out);
+  if (std::memcmp(b, "OggS", 4) == 0) ok = DecodeOgg(bytes, size, out);
+  return ok && out->channels > 0 && out->rate > 0 && !out->bytes.empty();
+}
+
+int64_t LengthMs(const Pcm& pcm) {
+  const int64_t frameBytes = int64_t(SDL_AUDIO_BITSIZE(pcm.format) / 8) * pcm.channels;
+  if (frameBytes <= 0) return 0;
+  return int64_t(pcm.bytes.size()) / frameBytes * 1000 / pcm.rate;
+}
+
+bool ToMixerFormat(Pcm* pcm) {
+  SDL_AudioCVT cvt;
+  const int built = SDL_BuildAudioCVT(&cvt, pcm->format, static_cast<Uint8>(pcm->channels), pcm->rate,
+                                      mixer.sdlFormat, static_cast<Uint8>(mixer.format.channels),
+                                      mixer.format.rate);
+  if (built < 0) return false;
+  if (built == 0) return true;
+  const size_t length = pcm->bytes.size();
+  pcm->bytes.resize(length * static_cast<size_t>(cvt.len_mult));
+  cvt.buf = pcm->bytes.data();
+  cvt.len = static_cast<int>(length);
+  if (SDL_ConvertAudio(&cvt) != 0) return false;
+  pcm->bytes.resize(static_cast<size_t>(cvt.len_cvt));
+  return true;
+}
+
+// ---- the movie player's stream -------------------------------------------------------------------------
+
+void MovieEffect(int, void* stream, int length, void*) {
+  std::lock_guard<std::mutex> hold(movie.lock);
+  uint8_t* out = static_cast<uint8_t*>(stream);
+  const size_t take = std::min(movie.bytes.size(), static_cast<size_t>(length));
+  std::copy(movie.bytes.begin(), movie.bytes.begin() + static_cast<std::ptrdiff_t>(take), out);
+  movie.bytes.erase(movie.bytes.begin(), movie.bytes.begin() + static_cast<std::ptrdiff_t>(take));
+  std::memset(out + take, 0, static_cast<size_t>(length) - take);
+}
+
+// ---- the track slot ----------------------------------------------------------------------------------
+
+bool TrackPlaying() {
+  if (!track.active) return false;
+  if (mixer.open) return Mix_PlayingMusic() != 0;
+  return track.looping || kit::NowMs() - track.startedAt < track.lengthMs;
+}
+
+void ReleaseTrack() {
+  if (track.music) {
+    Mix_HaltMusic();
+    Mix_FreeMusic(track.music);
+  }
+  track = Track{};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Kit-internal
+// ---------------------------------------------------------------------------------------------------------
 namespace kit {
-void StartSound(bool) { soundLog.clear(); }
-void EndSound() {}
-bool HasAudioDevice() { return false; }
+
+double VolumeToGain(int volume) {
+  if (volume <= 0) return 0.0;
+  if (volume >= 10000) return 1.0;
+  return std::pow(10.0, (volume - 10000) / 2000.0);
+}
+
+void StartSound(bool openDevice) {
+  EndSound();
+  soundLog.clear();
+  if (!openDevice) return;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  mixer.audioSubsystem = true;
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return;
+  int rate = 0;
+  int channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&rate, &format, &channels) || (format != AUDIO_S16SYS && format != AUDIO_F32SYS)) {
+    Mix_CloseAudio();
+    return;
+  }
+  mixer.open = true;
+  mixer.sdlFormat = format;
+  mixer.format = MixerFormat{rate, channels, format == AUDIO_F32SYS};
+  mixer.channels = Mix_AllocateChannels(kFirstChannels);
+  Mix_ReserveChannels(1);
+}
+
+void EndSound() {
+  StopMovieSound();
+  for (Sound& s : sounds) {
+    if (s.used) Release(s);
+  }
+  sounds.clear();
+  ReleaseTrack();
+  if (mixer.open) {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+  }
+  if (mixer.audioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  mixer = Mixer{};
+}
+
+bool HasAudioDevice() { return mixer.open; }
+
+bool IsTrackPlaying() { return TrackPlaying(); }
+
+bool GetMixerFormat(MixerFormat* format) {
+  if (!mixer.open) return false;
+  *format = mixer.format;
+  return true;
+}
+
+void StartMovieSound() {
+  if (!mixer.open) return;
+  StopMovieSound();
+  {
+    std::lock_guard<std::mutex> hold(movie.lock);
+    movie.bytes.clear();
+    // Ten seconds ahead at most: a movie whose sound runs far ahead of its pictures loses the excess.
+    const int frameBytes = mixer.format.channels * (mixer.format.isFloat ? 4 : 2);
+    movie.limit = static_cast<size_t>(mixer.format.rate) * static_cast<size_t>(frameBytes) * 10;
+  }
+  movie.silence.assign(4096, 0);
+  movie.carrier = Mix_QuickLoad_RAW(movie.silence.data(), static_cast<Uint32>(movie.silence.size()));
+  if (!movie.carrier) return;
+  Mix_RegisterEffect(kMovieChannel, MovieEffect, nullptr, nullptr);
+  Mix_Volume(kMovieChannel, MIX_MAX_VOLUME);
+  Mix_PlayChannel(kMovieChannel, movie.carrier, -1);
+}
+
+void QueueMovieSound(const void* bytes, int size) {
+  if (!movie.carrier || size <= 0) return;
+  std::lock_guard<std::mutex> hold(movie.lock);
+  const uint8_t* b = static_cast<const uint8_t*>(bytes);
+  movie.bytes.insert(movie.bytes.end(), b, b + size);
+  if (movie.bytes.size() > movie.limit) {
+    movie.bytes.erase(movie.bytes.begin(),
+                      movie.bytes.begin() + static_cast<std::ptrdiff_t>(movie.bytes.size() - movie.limit));
+  }
+}
+
+void StopMovieSound() {
+  if (!movie.carrier) return;
+  Mix_HaltChannel(kMovieChannel);
+  Mix_UnregisterAllEffects(kMovieChannel);
+  Mix_FreeChunk(movie.carrier);
+  movie.carrier = nullptr;
+  std::lock_guard<std::mutex> hold(movie.lock);
+  movie.bytes.clear();
+}
+
 }  // namespace kit
 
+// ---------------------------------------------------------------------------------------------------------
+// Sound
+// ---------------------------------------------------------------------------------------------------------
+int LoadSoundFromMemory(const void* bytes, int size) {
+  Pcm pcm;
+  if (!Decode(bytes, size, &pcm)) return -1;
+  const int64_t lengthMs = LengthMs(pcm);
+  if (mixer.open && !ToMixerFormat(&pcm)) return -1;
+
+  size_t slot = 0;
+  while (slot < sounds.size() && sounds[slot].used) ++slot;
+  if (slot == sounds.size()) {
+    if (sounds.size() >= static_cast<size_t>(kSlotLimit)) return -1;
+    sounds.emplace_back();
+  }
+  Sound& s = sounds[slot];
+  s.used = true;
+  s.pcm = std::move(pcm.bytes);
+  s.lengthMs = lengthMs;
+  if (mixer.open) {
+    s.chunk = Mix_QuickLoad_RAW(s.pcm.data(), static_cast<Uint32>(s.pcm.size()));
+    if (!s.chunk) {
+      Release(s);
+      return -1;
+    }
+  }
+  return static_cast<int>(slot) + s.generation * kSlotLimit;
+}
+
+int PlaySoundHandle(int h, int type, int restart) {
+  Record("play " + std::to_string(h) + " " + std::to_string(type) + " " + std::to_string(restart));
+  Sound* s = Find(h);
+  if (!s) return -1;
+  const bool loop = type == kPlayLoop;
+  if (IsPlaying(*s) && !restart) return 0;
+  if (!mixer.open) {
+    s->playing = true;
+    s->looping = loop;
+    s->startedAt = kit::NowMs();
+    return 0;
+  }
+  if (OnItsChannel(*s)) Mix_HaltChannel(s->channel);
+  int channel = Mix_PlayChannel(-1, s->chunk, loop ? -1 : 0);
+  if (channel < 0 && mixer.channels < kChannelLimit) {
+    mixer.channels = Mix_AllocateChannels(std::min(mixer.channels * 2, kChannelLimit));
+    channel = Mix_PlayChannel(-1, s->chunk, loop ? -1 : 0);
+  }
+  s->channel = channel;
+  if (channel >= 0) Mix_Volume(channel, ChannelVolume(s->volume));
+  return channel >= 0 ? 0 : -1;
+}
+
+int StopSoundHandle(int h) {
+  Record("stop " + std::to_string(h));
+  Sound* s = Find(h);
+  if (!s) return -1;
+  if (OnItsChannel(*s)) Mix_HaltChannel(s->channel);
+  s->playing = false;
+  return 0;
+}
+
+int IsSoundPlaying(int h) {
+  const Sound* s = Find(h);
+  return s && IsPlaying(*s) ? 1 : 0;
+}
+
+int SetSoundVolume(int volume, int h) {
+  Record("volume " + std::to_string(h) + " " + std::to_string(volume));
+  Sound* s = Find(h);
+  if (!s) return -1;
+  s->volume = std::clamp(volume, 0, 10000);
+  if (OnItsChannel(*s)) Mix_Volume(s->channel, ChannelVolume(s->volume));
+  return 0;
+}
+
+int DeleteSound(int h) {
+  Sound* s = Find(h);
+  if (!s) return -1;
+  Release(*s);
+  return 0;
+}
+
+int DeleteAllSounds() {
+  for (Sound& s : sounds) {
+    if (s.used) Release(s);
+  }
+  // The track slot goes too, which silences a voice still playing in it.
+  if (track.active) {
+    Record("trackstop");
+    ReleaseTrack();
+  }
+  return 0;
+}
+
+int PlayTrackFile(const char* path, int type) {
+  Record(std::string("track ") + (path ? path : ""));
+  ReleaseTrack();  // the new track replaces the old one even when it fails to load
+  const std::string file = ResolveGamePath(path ? path : "");
+  if (file.empty()) return -1;
+  const bool loop = type == kPlayLoop;
+  if (mixer.open) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return -1;
+    track.music = Mix_LoadMUSType_RW(rw, MUS_OGG, 1);
+    if (!track.music) return -1;
+    if (Mix_PlayMusic(track.music, loop ? -1 : 0) != 0) {
+      ReleaseTrack();
+      return -1;
+    }
+  } else {
+    OggVorbis_File vf;
+    if (ov_fopen(file.c_str(), &vf) != 0) return -1;
+    const double seconds = ov_time_total(&vf, -1);
+    ov_clear(&vf);
+    if (seconds <= 0) return -1;
+    track.lengthMs = static_cast<int64_t>(seconds * 1000.0);
+    track.startedAt = kit::NowMs();
+  }
+  track.active = true;
+  track.looping = loop;
+  return 0;
+}
+
+int StopTrackFile() {
+  Record("trackstop");
+  ReleaseTrack();
+  return 0;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Headless test interface
+// ---------------------------------------------------------------------------------------------------------
 const std::vector<std::string>& KitSoundLog() { return soundLog; }
+
 void KitClearSoundLog() { soundLog.clear(); }

@@ -1,0 +1,212 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kit/kit.h"
+#include "kit/platform.h"
+#include "tests/support/sounds.h"
+
+namespace {
+
+using testsupport::MakeOgg;
+using testsupport::MakeWav;
+using Log = std::vector<std::string>;
+
+int Load(const std::vector<uint8_t>& bytes) {
+  return LoadSoundFromMemory(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+// A fresh, empty folder for files of one test.
+std::string TempDir(const char* name) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("kitsound_" + std::to_string(getpid()) + "_" + name);
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+TEST(KitSound, VolumeIsHundredthsOfADecibel) {
+  struct Case {
+    int volume;
+    double gain;
+  };
+  const Case cases[] = {{10000, 1.0}, {8500, 0.177828}, {9000, 0.316228}, {0, 0.0}, {12000, 1.0}, {-5, 0.0}};
+  for (const Case& c : cases) EXPECT_NEAR(kit::VolumeToGain(c.volume), c.gain, 1e-5) << c.volume;
+}
+
+TEST(KitSound, DecodesWavAndOggAndRefusesOtherBytes) {
+  ASSERT_EQ(KitInitHeadless(), 0);
+  EXPECT_GE(Load(MakeWav(100)), 0);
+  EXPECT_GE(Load(MakeWav(100, 44100, 2)), 0);
+  const std::vector<uint8_t> ogg = MakeOgg(300);
+  ASSERT_GT(ogg.size(), 200u);
+  EXPECT_GE(Load(ogg), 0);
+
+  std::vector<uint8_t> badSetup = ogg;  // the identification header's "vorbis" tag broken
+  for (size_t i = 28; i < 40; ++i) badSetup[i] ^= 0x5A;
+  std::vector<uint8_t> noise(4000);
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<uint8_t>(i * 131 + 7);
+  std::vector<uint8_t> oggNoise = noise;
+  std::copy_n("OggS", 4, oggNoise.begin());
+  const std::vector<uint8_t> headerOnly(ogg.begin(), ogg.begin() + 58);
+  std::vector<uint8_t> wavNoData = MakeWav(100);
+  wavNoData.resize(30);
+  const std::vector<std::vector<uint8_t>> bad = {badSetup, noise, oggNoise, headerOnly, wavNoData, {}};
+  for (size_t i = 0; i < bad.size(); ++i) EXPECT_EQ(Load(bad[i]), -1) << "case " << i;
+  EXPECT_EQ(LoadSoundFromMemory(nullptr, 100), -1);
+}
+
+TEST(KitSound, LoopingPlaysOnWhileAOnceSoundEndsWithItsLength) {
+  ASSERT_EQ(KitInitHeadless(), 0);
+  const int once = Load(MakeWav(500));
+  const int loop = Load(MakeOgg(500));
+  ASSERT_GE(once, 0);
+  ASSERT_GE(loop, 0);
+  EXPECT_EQ(IsSoundPlaying(once), 0);
+  PlaySoundHandle(once, kPlayBackground, 1);
+  PlaySoundHandle(loop, kPlayLoop, 1);
+  KitAdvanceClock(499);
+  EXPECT_EQ(IsSoundPlaying(once), 1);
+  KitAdvanceClock(2);
+  EXPECT_EQ(IsSoundPlaying(once), 0) << "a once-sound ends with its length";
+  KitAdvanceClock(5000);
+  EXPECT_EQ(IsSoundPlaying(loop), 1) << "a looping sound plays until stopped";
+  StopSoundHandle(loop);
+  EXPECT_EQ(IsSoundPlaying(loop), 0);
+  EXPECT_EQ(KitSoundLog(), (Log{"play " + std::to_string(once) + " 1 1", "play " + std::to_string(loop) + " 3 1",
+                                "stop " + std::to_string(loop)}));
+}
+
+TEST(KitSound, RestartRewindsAndAPlainReplayCarriesOn) {
+  ASSERT_EQ(KitInitHeadless(), 0);
+  const int h = Load(MakeWav(500));
+  PlaySoundHandle(h, kPlayBackground, 0);
+  KitAdvanceClock(400);
+  PlaySoundHandle(h, kPlayBackground, 0);  // already playing: carries on from where it is
+  KitAdvanceClock(200);
+  EXPECT_EQ(IsSoundPlaying(h), 0);
+
+  PlaySoundHandle(h, kPlayBackground, 0);
+  KitAdvanceClock(400);
+  PlaySoundHandle(h, kPlayBackground, 1);  // rewinds to the start
+  KitAdvanceClock(400);
+  EXPECT_EQ(IsSoundPlaying(h), 1);
+  KitAdvanceClock(101);
+  EXPECT_EQ(IsSoundPlaying(h), 0);
+}
+
+TEST(KitSound, VolumeStopAndDeletedHandles) {
+  ASSERT_EQ(KitInitHeadless(), 0);
+  const int a = Load(MakeWav(200));
+  SetSoundVolume(8500, a);
+  PlaySoundHandle(a, kPlayLoop, 1);
+  EXPECT_EQ(DeleteSound(a), 0);
+  EXPECT_EQ(IsSoundPlaying(a), 0) << "deleting stops the sound";
+  const int b = Load(MakeWav(200));
+  EXPECT_NE(b, a) << "a deleted handle never names a newer sound";
+  EXPECT_EQ(PlaySoundHandle(a, kPlayLoop, 1), -1);
+  EXPECT_EQ(IsSoundPlaying(b), 0);
+  EXPECT_EQ(PlaySoundHandle(-1, kPlayBackground, 1), -1);
+  PlaySoundHandle(b, kPlayLoop, 1);
+  DeleteAllSounds();
+  EXPECT_EQ(IsSoundPlaying(b), 0);
+  EXPECT_EQ(KitSoundLog(), (Log{"volume " + std::to_string(a) + " 8500", "play " + std::to_string(a) + " 3 1",
+                                "play " + std::to_string(a) + " 3 1", "play -1 1 1",
+                                "play " + std::to_string(b) + " 3 1"}));
+  KitClearSoundLog();
+  EXPECT_TRUE(KitSoundLog().empty());
+}
+
+TEST(KitSound, TrackSlotHoldsOneTrackByGamePath) {
+  const std::string dir = TempDir("track");
+  std::filesystem::create_directories(dir + "/wave/voice");
+  ASSERT_TRUE(testsupport::WriteBytes(dir + "/wave/voice/long.ogg", MakeOgg(3000)));
+  ASSERT_TRUE(testsupport::WriteBytes(dir + "/wave/voice/short.ogg", MakeOgg(200)));
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  ASSERT_EQ(KitInitHeadless(), 0);
+
+  PlayTrackFile("wave\\voice\\long.ogg", kPlayBackground);
+  EXPECT_TRUE(kit::IsTrackPlaying());
+  PlayTrackFile("wave\\voice\\short.ogg", kPlayBackground);
+  KitAdvanceClock(300);
+  EXPECT_FALSE(kit::IsTrackPlaying()) << "the short track replaced the long one and has ended";
+
+  PlayTrackFile("wave\\voice\\long.ogg", kPlayBackground);
+  KitAdvanceClock(1000);
+  EXPECT_TRUE(kit::IsTrackPlaying());
+  DeleteAllSounds();
+  EXPECT_FALSE(kit::IsTrackPlaying()) << "deleting all sounds empties the track slot";
+
+  PlayTrackFile("wave\\voice\\long.ogg", kPlayBackground);
+  PlayTrackFile("wave\\voice\\missing.ogg", kPlayBackground);
+  EXPECT_FALSE(kit::IsTrackPlaying()) << "a track that fails still releases the old one";
+  StopTrackFile();
+  EXPECT_EQ(KitSoundLog(), (Log{"track wave\\voice\\long.ogg", "track wave\\voice\\short.ogg",
+                                "track wave\\voice\\long.ogg", "trackstop", "track wave\\voice\\long.ogg",
+                                "track wave\\voice\\missing.ogg", "trackstop"}));
+}
+
+// The real mixer with SDL's disk driver, which writes the mixed output to a file.
+int CountLoudSamples(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  int loud = 0;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const int16_t s = static_cast<int16_t>(uint8_t(bytes[i]) | uint8_t(bytes[i + 1]) << 8);
+    if (s > 1000 || s < -1000) ++loud;
+  }
+  return loud;
+}
+
+class KitSoundDevice : public ::testing::TestWithParam<bool> {};
+
+TEST_P(KitSoundDevice, PlayedSoundReachesTheMixedOutput) {
+  const bool ogg = GetParam();
+  const std::string out = TempDir(ogg ? "disk_ogg" : "disk_wav") + "/mixed.raw";
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "5", 1);
+  ChangeWindowMode(1);
+  ASSERT_EQ(InitLibrary(), 0);
+  ASSERT_TRUE(kit::HasAudioDevice());
+  const int h = Load(ogg ? MakeOgg(400, 44100, 2) : MakeWav(400, 22050, 1));
+  ASSERT_GE(h, 0);
+  SetSoundVolume(10000, h);
+  EXPECT_EQ(PlaySoundHandle(h, kPlayBackground, 1), 0);
+  EXPECT_EQ(IsSoundPlaying(h), 1);
+  for (int i = 0; i < 200 && IsSoundPlaying(h); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(IsSoundPlaying(h), 0) << "the sound ends by itself";
+  EXPECT_TRUE(KitSoundLog().empty()) << "with a device the calls are played, not recorded";
+  EndLibrary();
+  EXPECT_GT(CountLoudSamples(out), 1000) << "the mixed output holds the tone";
+}
+
+INSTANTIATE_TEST_SUITE_P(WavAndOgg, KitSoundDevice, ::testing::Bool());
+
+TEST(KitSoundDevice, SilentWhenNothingPlaysAndAtVolumeZero) {
+  const std::string out = TempDir("disk_quiet") + "/mixed.raw";
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "5", 1);
+  ChangeWindowMode(1);
+  ASSERT_EQ(InitLibrary(), 0);
+  const int h = Load(MakeWav(300));
+  SetSoundVolume(0, h);
+  PlaySoundHandle(h, kPlayBackground, 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  EndLibrary();
+  EXPECT_GT(std::filesystem::file_size(out), 20000u) << "the mixer ran all along";
+  EXPECT_EQ(CountLoudSamples(out), 0);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "tests/support/sounds.h"
+
+#include <vorbis/vorbisenc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace testsupport {
+namespace {
+
+void Put16(std::vector<uint8_t>& b, int v) {
+  b.push_back(static_cast<uint8_t>(v & 0xFF));
+  b.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
+}
+
+void Put32(std::vector<uint8_t>& b, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+void PutTag(std::vector<uint8_t>& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+
+float Sample(int i, int rate, double hz) {
+  return static_cast<float>(0.5 * std::sin(2.0 * M_PI * hz * i / rate));
+}
+
+}  // namespace
+
+std::vector<uint8_t> MakeWav(int ms, int rate, int channels, double hz) {
+  const int frames = static_cast<int>(int64_t(rate) * ms / 1000);
+  const uint32_t dataBytes = static_cast<uint32_t>(frames * channels * 2);
+  std::vector<uint8_t> b;
+  PutTag(b, "RIFF");
+  Put32(b, 36 + dataBytes);
+  PutTag(b, "WAVE");
+  PutTag(b, "fmt ");
+  Put32(b, 16);
+  Put16(b, 1);  // PCM
+  Put16(b, channels);
+  Put32(b, static_cast<uint32_t>(rate));
+  Put32(b, static_cast<uint32_t>(rate * channels * 2));
+  Put16(b, channels * 2);
+  Put16(b, 16);
+  PutTag(b, "data");
+  Put32(b, dataBytes);
+  for (int i = 0; i < frames; ++i) {
+    const int v = static_cast<int>(Sample(i, rate, hz) * 32767.0f);
+    for (int c = 0; c < channels; ++c) Put16(b, v);
+  }
+  return b;
+}
+
+std::vector<uint8_t> MakeOgg(int ms, int rate, int channels, double hz) {
+  std::vector<uint8_t> out;
+  vorbis_info vi;
+  vorbis_info_init(&vi);
+  if (vorbis_encode_init_vbr(&vi, channels, rate, 0.4f) != 0) {
+    vorbis_info_clear(&vi);
+    return out;
+  }
+  vorbis_comment vc;
+  vorbis_comment_init(&vc);
+  vorbis_dsp_state vd;
+  vorbis_analysis_init(&vd, &vi);
+  vorbis_block vb;
+  vorbis_block_init(&vd, &vb);
+  ogg_stream_state os;
+  ogg_stream_init(&os, 1);
+
+  auto writePage = [&](const ogg_page& page) {
+    out.insert(out.end(), page.header, page.header + page.header_len);
+    out.insert(out.end(), page.body, page.body + page.body_len);
+  };
+  ogg_packet header, comments, codebooks;
+  vorbis_analysis_headerout(&vd, &vc, &header, &comments, &codebooks);
+  ogg_stream_packetin(&os, &header);
+  ogg_stream_packetin(&os, &comments);
+  ogg_stream_packetin(&os, &codebooks);
+  ogg_page page;
+  while (ogg_stream_flush(&os, &page) != 0) writePage(page);
+
+  const int frames = static_cast<int>(int64_t(rate) * ms / 1000);
+  constexpr int kBlock = 1024;
+  bool done = false;
+  for (int at = 0; !done;) {
+    const int count = std::min(kBlock, frames - at);
+    if (count > 0) {
+      float** buffer = vorbis_analysis_buffer(&vd, count);
+      for (int i = 0; i < count; ++i) {
+        for (int c = 0; c < channels; ++c) buffer[c][i] = Sample(at + i, rate, hz);
+      }
+      vorbis_analysis_wrote(&vd, count);
+      at += count;
+    } else {
+      vorbis_analysis_wrote(&vd, 0);  // end of stream
+    }
+    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+      vorbis_analysis(&vb, nullptr);
+      vorbis_bitrate_addblock(&vb);
+      ogg_packet packet;
+      while (vorbis_bitrate_flushpacket(&vd, &packet)) {
+        ogg_stream_packetin(&os, &packet);
+        while (ogg_stream_pageout(&os, &page) != 0) {
+          writePage(page);
+          if (ogg_page_eos(&page)) done = true;
+        }
+      }
+    }
+  }
+  ogg_stream_clear(&os);
+  vorbis_block_clear(&vb);
+  vorbis_dsp_clear(&vd);
+  vorbis_comment_clear(&vc);
+  vorbis_info_clear(&vi);
+  return out;
+}
+
+bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace testsupport

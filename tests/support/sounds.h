@@ -1,0 +1,19 @@
+// Small synthetic sound files for tests: sine tones as WAV and as Ogg Vorbis, made in memory.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// A 16-bit PCM WAV file of a sine tone: ms milliseconds at the given rate and channel count.
+std::vector<uint8_t> MakeWav(int ms, int rate = 22050, int channels = 1, double hz = 440.0);
+
+// An Ogg Vorbis file of a sine tone, encoded with libvorbisenc.
+std::vector<uint8_t> MakeOgg(int ms, int rate = 22050, int channels = 1, double hz = 440.0);
+
+// Writes bytes to a file; true on success.
+bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+
+}  // namespace testsupport
