@@ -1,0 +1,45 @@
+// The fighters' role functions, one list per role, each in the order the battle calls it.
+//
+// Every role function takes the player index and returns at once unless that player's characterId is its
+// own character's (the request handlers and attack definitions also unless the player's controlVariant is
+// their variant), so the battle calls a whole list for each player and exactly one member acts.
+//
+// A fighter joins the battle by adding its functions to the lists in roles.cpp, at the place the comment
+// there names for it. The lists are plain globals: a test may replace a list's entries with its own.
+#pragma once
+
+constexpr int kRoleCapacity = 16;
+
+using RoleFunction = void (*)(int player);
+
+// Called in order; the unused entries after the last function stay nullptr.
+struct RoleList {
+  RoleFunction entries[kRoleCapacity];
+};
+
+enum Role {
+  kRoleCpuControl,       // writes a computer player's input record like a pad
+  kRoleMotionCommands,   // turns the stick history into motionCommand
+  kRoleRequestMove,      // turns new presses into queued requests and starts the oldest that may start
+  kRoleMoveScript,       // performs the current move frame's actions
+  kRoleEndMoveCheck,     // advances the move frame or ends the move
+  kRoleDefineAttack,     // writes the attack-definition block and the attack boxes of the new frame
+  kRoleBodyBox,          // writes the body box
+  kRoleHurtBoxes,        // writes the ten hurt boxes
+  kRoleDraw,             // draws the fighter for its current state
+  kRolePartnerHitCheck,  // the pair's second figure against the other fighter
+  kRoleCount
+};
+
+extern RoleList roleLists[kRoleCount];
+
+// Calls every entry of the role's list with the player, in order.
+void CallRole(Role role, int player);
+
+// The pair's second figures, once per frame (no player: each acts for every player of the pair).
+using PartnerUpdateFunction = void (*)();
+extern PartnerUpdateFunction partnerUpdate;  // nullptr until the pair exists
+void CallPartnerUpdate();
+
+// Replaces the role's list with the given entries.
+void SetRoleList(Role role, const RoleFunction* entries, int count);
