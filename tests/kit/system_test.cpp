@@ -98,4 +98,25 @@ TEST(KitSystemDevice, WindowOpensAndPresentsAFrame) {
   EXPECT_EQ(EndLibrary(), 0);
 }
 
+TEST(KitSystemDevice, FullScreenSixteenBitShowsTheQuantisedFrameScaledToTheDisplay) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SetScreenMode(640, 480, 16, -1);
+  ChangeWindowMode(0);
+  ASSERT_EQ(InitLibrary(), 0);
+  uint32_t* pixels = kit::Pixels();
+  for (int i = 0; i < 640 * 480; ++i) pixels[i] = 0x84C2A1;
+  FlipScreen();
+  SDL_Surface* shown = SDL_GetWindowSurface(kit::Window());
+  ASSERT_NE(shown, nullptr);
+  SDL_DisplayMode display;
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &display), 0);
+  EXPECT_EQ(shown->w, display.w) << "full screen covers the display";
+  const uint8_t* row = static_cast<const uint8_t*>(shown->pixels) + (shown->h / 2) * shown->pitch;
+  Uint8 r, g, b;
+  SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + (shown->w / 2) * 4), shown->format, &r, &g, &b);
+  EXPECT_EQ(uint32_t(r) << 16 | uint32_t(g) << 8 | b, 0x84C3A5u);
+  EndLibrary();
+}
+
 }  // namespace
