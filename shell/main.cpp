@@ -1,2 +1,4 @@
 // The program's entry: the game's own start-up, frame loop and shut-down.
-int main() { return 0; }
+#include "shell/settings.h"
+
+int main() { return WinMain() == -1 ? 1 : 0; }

@@ -1,0 +1,33 @@
+// Asset loaders: each reads its files whole, undoes the storage transform where there is one, and hands
+// the bytes to the kit.
+//
+// Pictures (.awp), their masks and tile sheets, and the music are stored complemented (every byte is the
+// bitwise NOT of the real one); sound effects, voices and the fighter sprite sheets are stored plain. A
+// mask is a grey picture whose blue channel becomes the opacity; a picture may be its own mask. Every
+// loader gives -1 when a file cannot be read, and a handle of -1 draws or plays nothing.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kSpriteCount = 500;
+
+// Sizes of the sprites of the last sheet loaded, from the sheet's 01.dat; 0 = no picture.
+extern int32_t spriteSizeTable[kSpriteCount];
+
+// A complemented picture without mask: the handle or -1.
+int LoadImageFile(const char* file);
+// A complemented picture with its complemented mask: the handle or -1 (also when only the mask is missing).
+int LoadMaskedImage(const char* file, const char* maskFile);
+// A complemented tile sheet with its mask, cut into count tiles of w x h, row by row, into handles. 1 once
+// both files are read (whatever the kit made of them), -1 without touching handles when one is missing.
+int LoadMaskedImageTiles(const char* file, const char* maskFile, int count, int across, int down, int w,
+                         int h, int32_t* handles);
+// A plain sound file (WAV or Ogg Vorbis): the handle or -1.
+int LoadSoundFile(const char* file);
+// A complemented Ogg Vorbis music file: the handle or -1.
+int LoadComplementedSound(const char* file);
+// A fighter's plain sprite sheet: the size table, then the picture and mask blobs split by it into the
+// player's row of fighterSprites. 0, or -1 when a blob cannot be read.
+int LoadFighterSpriteSheet(const char* sizeFile, const char* pictureFile, const char* maskFile, int player);
+// The same for the pair's second figure, into the player's row of partnerSprites.
+int LoadPartnerSpriteSheet(const char* sizeFile, const char* pictureFile, const char* maskFile, int player);

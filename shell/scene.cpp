@@ -1,0 +1,117 @@
+// The scene table, its dispatchers, the change protocol and the fade overlay.
+#include "shell/scene.h"
+
+#include "battle/battle.h"
+#include "battle/camera.h"
+#include "common/battle_images.h"
+#include "common/battle_sounds.h"
+#include "frontend/frontend.h"
+#include "kit/kit.h"
+#include "shell/loaders.h"
+#include "shell/stage_draw.h"
+#include "story/story.h"
+
+int32_t sceneIndex = kSceneOpeningMovie;
+int32_t fadeCounter;
+int32_t sceneImages[kSceneImageCount];
+int32_t sceneSounds[kSceneSoundCount];
+int32_t digitImages[kDigitImageCount];
+
+// clang-format off
+// frame                   data                   pictures                 sounds
+SceneEntry sceneTable[kSceneCount] = {
+  {UpdateBattle,           InitBattleData,        nullptr,                 LoadBattleSounds},        // 0 battle
+  {SelectSceneFrame,       InitSelectData,        LoadSelectImages,        LoadSelectSounds},        // 1 select
+  {VsSceneFrame,           InitVsData,            LoadVsImages,            LoadVsSounds},            // 2 VS
+  {TitleSceneFrame,        InitTitleData,         LoadTitleImages,         nullptr},                 // 3 title
+  {nullptr,                nullptr,               nullptr,                 nullptr},                 // 4 none
+  {StagePreviewFrame,      InitStagePreviewData,  LoadStagePreviewImages,  nullptr},                 // 5 preview
+  {GameOverSceneFrame,     InitGameOverData,      LoadGameOverImages,      nullptr},                 // 6 game over
+  {EndingSceneFrame,       InitEndingData,        LoadEndingImages,        nullptr},                 // 7 ending
+  {PlayOpeningMovieScene,  nullptr,               nullptr,                 nullptr},                 // 8 opening
+  {IntermissionSceneFrame, InitIntermissionData,  LoadIntermissionImages,  LoadIntermissionSounds},  // 9 story
+  {PlayEndingMovieScene,   nullptr,               nullptr,                 nullptr},                 // 10 ending movie
+};
+// clang-format on
+
+namespace {
+
+// Separate tests in ascending order, reading sceneIndex again before each: a function that changes to a
+// higher-numbered scene has that scene's function run right after it.
+void Dispatch(void (*SceneEntry::*which)()) {
+  for (int i = 0; i < kSceneCount; i++) {
+    if (sceneIndex == i && sceneTable[i].*which != nullptr) (sceneTable[i].*which)();
+  }
+}
+
+void Forget(int32_t* table, int count) {
+  for (int i = 0; i < count; i++) table[i] = -1;
+}
+
+}  // namespace
+
+void RunSceneFrame() { Dispatch(&SceneEntry::frame); }
+
+void InitSceneData() { Dispatch(&SceneEntry::initData); }
+
+void DeleteSceneImages() {
+  DeleteAllImages();
+  Forget(sceneImages, kSceneImageCount);
+  Forget(digitImages, kDigitImageCount);
+  ClearBattleImageTables();
+}
+
+void DeleteSceneSounds() {
+  DeleteAllSounds();
+  Forget(sceneSounds, kSceneSoundCount);
+  ClearVoiceHandles();
+}
+
+void LoadSceneImages() {
+  DeleteSceneImages();
+  // The digit tiles are their own masks, so their brightness is their opacity.
+  LoadMaskedImageTiles("awp\\se\\fps.awp", "awp\\se\\fps.awp", 10, 10, 1, 32, 38, digitImages);
+  digitImages[10] = LoadMaskedImage("awp\\se\\fpsm.awp", "awp\\se\\fpsm.awp");
+  Dispatch(&SceneEntry::loadImages);
+}
+
+void LoadSceneSounds() {
+  DeleteSceneSounds();
+  Dispatch(&SceneEntry::loadSounds);
+}
+
+void ChangeScene(int next) {
+  // The VS screen has loaded the battle's pictures and sprite sheets; they must survive into the fight.
+  const bool keepImages = sceneIndex == kSceneVs && next == kSceneBattle;
+  fadeCounter = 0;
+  cameraX = 0;
+  cameraY = 0;
+  cameraZoom = 0;
+  sceneIndex = next;
+  InitSceneData();
+  if (!keepImages) LoadSceneImages();
+  LoadSceneSounds();
+}
+
+void ResetSceneView() {
+  fadeCounter = 0;
+  cameraX = 0;
+  cameraY = 0;
+  cameraZoom = 0;
+  // A fight left mid-shake or mid-zoom must not shift the menus.
+  shakeAmountX = 0;
+  shakeAmountY = 0;
+  shakeOffsetX = 0;
+  shakeOffsetY = 0;
+  zoomFocusX = 0;
+  zoomFocusY = 0;
+}
+
+void DrawFadeOverlay() {
+  if (fadeCounter <= 0) return;
+  SetDrawBrightness(0, 0, 0);
+  SetBlendMode(kBlendAlpha, fadeCounter);
+  DrawStageImage(0, 0, kScreenWidth, kScreenHeight, sceneImages[0], 1, 0);
+  SetBlendMode(kBlendNone, 0);
+  SetDrawBrightness(255, 255, 255);
+}

@@ -1,0 +1,63 @@
+// The scene machine: which scene runs, how a scene hands over to the next, and the shared fade to black.
+//
+// A scene leaves by ChangeScene at the end of its per-frame function, after it has drawn its frame. The
+// frame loop tests the scene numbers in ascending order, so a change to a higher number runs the new
+// scene's first frame in the same pass and a change to a lower number in the next.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kSceneBattle = 0;
+constexpr int kSceneSelect = 1;
+constexpr int kSceneVs = 2;
+constexpr int kSceneTitle = 3;
+constexpr int kSceneStagePreview = 5;
+constexpr int kSceneGameOver = 6;
+constexpr int kSceneEnding = 7;
+constexpr int kSceneOpeningMovie = 8;
+constexpr int kSceneIntermission = 9;
+constexpr int kSceneEndingMovie = 10;
+constexpr int kSceneCount = 11;  // number 4 has no scene
+
+constexpr int kSceneImageCount = 352;
+constexpr int kSceneSoundCount = 75;
+constexpr int kDigitImageCount = 11;  // digit tiles 0-9, then the frame-rate label
+
+extern int32_t sceneIndex;   // the current scene; the opening movie at start
+extern int32_t fadeCounter;  // the one fade level shared by every scene; 0 = no fade running
+extern int32_t sceneImages[kSceneImageCount];  // pictures of the current scene; 0 is its background
+extern int32_t sceneSounds[kSceneSoundCount];  // sounds of the current scene, by sound number
+extern int32_t digitImages[kDigitImageCount];  // reloaded at every scene change
+
+// One row of the scene table; a missing function means the scene has none.
+struct SceneEntry {
+  void (*frame)();
+  void (*initData)();
+  void (*loadImages)();
+  void (*loadSounds)();
+};
+// Indexed by scene number. Tests may put their own functions into a row.
+extern SceneEntry sceneTable[kSceneCount];
+
+// The dispatchers: each runs the current scene's function of its kind.
+void RunSceneFrame();
+void InitSceneData();
+void LoadSceneImages();   // deletes every picture, loads the digit tiles, then the scene's pictures
+void LoadSceneSounds();   // deletes every sound, then loads the scene's sounds
+
+// Fade level 0, camera scroll and zoom at rest, the new scene number, then its data, picture and sound
+// initialisers in that order. The change from the VS screen to the battle keeps the pictures the VS
+// screen has loaded (no picture initialiser runs and nothing is deleted).
+void ChangeScene(int next);
+
+// What every front-end data initialiser does first: fade level 0, the camera at rest, no shake and no
+// zoom focus, so full-screen pictures drawn through the stage projection land exactly on the screen.
+void ResetSceneView();
+
+// Deletes every picture / sound and forgets the handles of the tables that held them (-1).
+void DeleteSceneImages();
+void DeleteSceneSounds();
+
+// The fade overlay: while fadeCounter is above 0, the scene's background picture drawn in black over the
+// whole screen with the fade level as opacity.
+void DrawFadeOverlay();
