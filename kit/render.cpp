@@ -3,22 +3,17 @@
 //
 // Every draw works a row at a time: the visible part of a row is sampled into a span of source pixels
 // (nearest neighbour, stepped in exact integers or fixed per-row values, never divided per pixel), then one
-// span kernel combines it with the framebuffer. Per channel, with s the source after brightness and
-// a = pixel alpha x opacity / 255:
-//   alpha (and none):  dst = (s * a + dst * (255 - a)) / 255      (= dst + (s - dst) * a / 255)
-//   additive:          dst = min(255, dst + s * a / 255)
-// Every / 255 rounds to nearest, so a = 255 gives s exactly and a = 0 leaves dst as it was.
+// span kernel (span.cpp) combines it with the framebuffer under the blend mode, opacity and brightness.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "kit/internal.h"
 #include "kit/kit.h"
 #include "kit/picture_store.h"
+#include "kit/span.h"
+
+using kit::BlendSpan;
 
 namespace {
 
@@ -32,20 +27,10 @@ struct DrawState {
 
 DrawState state;
 
-// How the current state combines a span with the framebuffer.
-struct Blend {
-  bool visible;     // false when nothing can show (opacity 0)
-  bool plainCopy;   // the source replaces the framebuffer unchanged
-  bool additive;
-  bool useAlpha;    // honour each pixel's alpha (colour key and mask)
-  int opacity;      // 0..255
-  int bright[3];    // red, green, blue
-};
-
 // Blend mode none draws like alpha at full opacity. A pixel with partial mask alpha is therefore blended by
 // its mask there too: glows and antialiased edges keep their soft rim instead of turning into solid blocks.
-Blend CurrentBlend(bool useAlpha) {
-  Blend b{};
+kit::Blend CurrentBlend(bool useAlpha) {
+  kit::Blend b;
   b.additive = state.mode == kBlendAdd;
   b.opacity = state.mode == kBlendNone ? 255 : state.value;
   b.useAlpha = useAlpha;
@@ -59,81 +44,7 @@ Blend CurrentBlend(bool useAlpha) {
 constexpr int Clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
 // x / 255 rounded to nearest, exact for 0 <= x <= 65025.
-constexpr uint32_t Div255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
-
-#if defined(__SSE2__)
-inline __m128i Div255x8(__m128i x) {
-  const __m128i t = _mm_add_epi16(x, _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-}
-
-// Widens the alpha of two pixels (lanes 3 and 7) to all four lanes of each.
-inline __m128i SpreadAlpha(__m128i px) {
-  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-}
-#endif
-
-template <bool kAdditive, bool kUseAlpha>
-void CombineSpan(uint32_t* dst, const uint32_t* src, int n, const Blend& b) {
-  int i = 0;
-#if defined(__SSE2__)
-  // Four pixels at a time, two per register in 16-bit lanes ordered blue, green, red, unused. Brightness 0
-  // in the unused lane keeps the framebuffer's top byte 0.
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i full = _mm_set1_epi16(255);
-  const __m128i opacity = _mm_set1_epi16(static_cast<short>(b.opacity));
-  const __m128i bright = _mm_setr_epi16(static_cast<short>(b.bright[2]), static_cast<short>(b.bright[1]),
-                                        static_cast<short>(b.bright[0]), 0, static_cast<short>(b.bright[2]),
-                                        static_cast<short>(b.bright[1]), static_cast<short>(b.bright[0]), 0);
-  for (; i + 4 <= n; i += 4) {
-    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-    __m128i sLo = _mm_unpacklo_epi8(s, zero), sHi = _mm_unpackhi_epi8(s, zero);
-    const __m128i dLo = _mm_unpacklo_epi8(d, zero), dHi = _mm_unpackhi_epi8(d, zero);
-    __m128i aLo = opacity, aHi = opacity;
-    if constexpr (kUseAlpha) {
-      aLo = Div255x8(_mm_mullo_epi16(SpreadAlpha(sLo), opacity));
-      aHi = Div255x8(_mm_mullo_epi16(SpreadAlpha(sHi), opacity));
-    }
-    sLo = Div255x8(_mm_mullo_epi16(sLo, bright));
-    sHi = Div255x8(_mm_mullo_epi16(sHi, bright));
-    __m128i oLo, oHi;
-    if constexpr (kAdditive) {
-      // The pack below saturates at 255, which is the additive clamp.
-      oLo = _mm_add_epi16(dLo, Div255x8(_mm_mullo_epi16(sLo, aLo)));
-      oHi = _mm_add_epi16(dHi, Div255x8(_mm_mullo_epi16(sHi, aHi)));
-    } else {
-      oLo = Div255x8(_mm_add_epi16(_mm_mullo_epi16(sLo, aLo), _mm_mullo_epi16(dLo, _mm_sub_epi16(full, aLo))));
-      oHi = Div255x8(_mm_add_epi16(_mm_mullo_epi16(sHi, aHi), _mm_mullo_epi16(dHi, _mm_sub_epi16(full, aHi))));
-    }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(oLo, oHi));
-  }
-#endif
-  for (; i < n; ++i) {
-    const uint32_t s = src[i], d = dst[i];
-    const uint32_t a = kUseAlpha ? Div255((s >> 24) * static_cast<uint32_t>(b.opacity)) : b.opacity;
-    uint32_t out = 0;
-    for (int c = 0; c < 3; ++c) {
-      const int shift = 16 - 8 * c;  // red, green, blue
-      const uint32_t sc = Div255((s >> shift & 0xFF) * static_cast<uint32_t>(b.bright[c]));
-      const uint32_t dc = d >> shift & 0xFF;
-      const uint32_t oc = kAdditive ? std::min<uint32_t>(255, dc + Div255(sc * a)) : Div255(sc * a + dc * (255 - a));
-      out |= oc << shift;
-    }
-    dst[i] = out;
-  }
-}
-
-// Combines n source pixels (0xAARRGGBB) with n framebuffer pixels under the blend.
-void BlendSpan(uint32_t* dst, const uint32_t* src, int n, const Blend& b) {
-  if (b.plainCopy) {
-    for (int i = 0; i < n; ++i) dst[i] = src[i] & 0xFFFFFF;
-  } else if (b.additive) {
-    b.useAlpha ? CombineSpan<true, true>(dst, src, n, b) : CombineSpan<true, false>(dst, src, n, b);
-  } else {
-    b.useAlpha ? CombineSpan<false, true>(dst, src, n, b) : CombineSpan<false, false>(dst, src, n, b);
-  }
-}
+constexpr uint32_t Div255(uint32_t x) { return ((x + 128) * 257) >> 16; }
 
 uint32_t* Row(int y) { return kit::Pixels() + static_cast<size_t>(y) * kScreenWidth; }
 
@@ -183,7 +94,7 @@ void ResetDrawState() { state = DrawState{}; }
 
 void BlitCoverage(int x, int y, const uint8_t* coverage, int w, int h, int pitch, uint32_t colour) {
   if (coverage == nullptr || w <= 0 || h <= 0) return;
-  const Blend b = CurrentBlend(true);
+  const kit::Blend b = CurrentBlend(true);
   if (!b.visible) return;
   const int64_t x0 = std::max<int64_t>(x, state.clipX1), x1 = std::min<int64_t>(int64_t{x} + w, state.clipX2);
   const int64_t y0 = std::max<int64_t>(y, state.clipY1), y1 = std::min<int64_t>(int64_t{y} + h, state.clipY2);
@@ -236,25 +147,31 @@ int SetTransparentColor(int r, int g, int b) {
 int DrawImageStretched(int x1, int y1, int x2, int y2, int pic, int trans) {
   const kit::Picture* p = kit::FindPicture(pic);
   if (p == nullptr) return -1;
-  const Blend b = CurrentBlend(trans != 0);
+  const kit::Blend b = CurrentBlend(trans != 0);
   if (!b.visible) return 0;
-  static int columns[kScreenWidth], rows[kScreenHeight];
-  const AxisMap mx = MapAxis(x1, x2, p->w, state.clipX1, state.clipX2, columns);
+  static kit::ColumnPlan plan;
+  static int rows[kScreenHeight];
+  const AxisMap mx = MapAxis(x1, x2, p->w, state.clipX1, state.clipX2, plan.columns);
   if (mx.count == 0) return 0;
   const AxisMap my = MapAxis(y1, y2, p->h, state.clipY1, state.clipY2, rows);
   const int n = mx.count;
+  plan.count = n;
+  if (!mx.contiguous) kit::PlanGroups(&plan, p->w, b.plainCopy);
   int sampledRow = -1;
   for (int k = 0; k < my.count; ++k) {
     uint32_t* dst = Row(my.first + k) + mx.first;
     const uint32_t* src = p->pixels.data() + static_cast<size_t>(rows[k]) * p->w;
-    if (mx.contiguous) {
-      BlendSpan(dst, src + columns[0], n, b);
+    if (b.plainCopy && k > 0 && rows[k] == rows[k - 1]) {
+      // An enlarged row repeats the one above it exactly.
+      std::memcpy(dst, dst - kScreenWidth, sizeof(uint32_t) * n);
+    } else if (mx.contiguous) {
+      BlendSpan(dst, src + plan.columns[0], n, b);
     } else if (b.plainCopy) {
-      for (int i = 0; i < n; ++i) dst[i] = src[columns[i]] & 0xFFFFFF;
+      kit::SampleRow(dst, src, plan);
     } else {
-      // Rows drawn from the same source row (any enlargement) share one sampled span.
+      // Rows drawn from the same source row share one sampled span.
       if (rows[k] != sampledRow) {
-        for (int i = 0; i < n; ++i) spanBuffer[i] = src[columns[i]];
+        kit::SampleRow(spanBuffer, src, plan);
         sampledRow = rows[k];
       }
       BlendSpan(dst, spanBuffer, n, b);
@@ -288,7 +205,7 @@ bool CrossEdge(const Vertex& a, const Vertex& b, double yc, double* x) {
 }
 
 // Draws one affine-mapped triangle of picture p; pixels whose centres lie inside are drawn.
-void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const kit::Picture& p, const Blend& blend) {
+void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const kit::Picture& p, const kit::Blend& blend) {
   const double det = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
   if (det == 0) return;
   const double dudx = ((b.u - a.u) * (c.y - a.y) - (c.u - a.u) * (b.y - a.y)) / det;
@@ -328,7 +245,7 @@ void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const kit::
 int DrawImageQuad(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3, int pic, int trans) {
   const kit::Picture* p = kit::FindPicture(pic);
   if (p == nullptr) return -1;
-  const Blend b = CurrentBlend(trans != 0);
+  const kit::Blend b = CurrentBlend(trans != 0);
   if (!b.visible) return 0;
   const double w = p->w, h = p->h;
   const Vertex topLeft{double(x0), double(y0), 0, 0}, topRight{double(x1), double(y1), w, 0};
@@ -339,7 +256,7 @@ int DrawImageQuad(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3
 }
 
 int DrawRect(int x1, int y1, int x2, int y2, int colour, int fill) {
-  const Blend b = CurrentBlend(false);
+  const kit::Blend b = CurrentBlend(false);
   if (!b.visible) return 0;
   const int64_t left = std::max<int64_t>(std::min(x1, x2), state.clipX1);
   const int64_t right = std::min<int64_t>(std::max(x1, x2), state.clipX2);

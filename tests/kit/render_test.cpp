@@ -82,6 +82,30 @@ TEST_F(KitRender, StretchToOddSizesPicksNearestPixel) {
   }
 }
 
+TEST_F(KitRender, EnlargedRowsKeepEveryColumnInOrder) {
+  TestPicture wide = SolidPicture(9, 2, 0);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 9; ++x) wide.At(x, y) = kOpaque | static_cast<uint32_t>(0x102030 * (x + 1) + 0x800000 * y);
+  const int pic = CreateTestImage(wide);
+  for (int scale : {2, 3}) {
+    for (bool mirrored : {false, true}) {
+      for (int trans : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale << " mirrored " << mirrored << " trans " << trans);
+        ClearScreen();
+        const int right = 9 * scale;
+        DrawImageStretched(mirrored ? right : 0, 0, mirrored ? 0 : right, 2 * scale, pic, trans);
+        for (int y = 0; y < 2 * scale; ++y) {
+          for (int x = 0; x < right; ++x) {
+            const int column = mirrored ? 8 - x / scale : x / scale;
+            ASSERT_EQ(ScreenPixel(x, y), wide.At(column, y / scale) & 0xFFFFFF) << "at " << x << "," << y;
+          }
+        }
+        EXPECT_EQ(CountLitPixels(), 9 * scale * 2 * scale);
+      }
+    }
+  }
+}
+
 TEST_F(KitRender, EmptyRectanglesAndBadHandlesDrawNothing) {
   const int pic = CreateTestImage(SolidPicture(4, 4, kOpaque | kRed));
   DrawImageStretched(10, 10, 10, 20, pic, 1);
@@ -184,14 +208,18 @@ TEST_F(KitRender, BlendModesBrightnessAndMaskAlpha) {
     Fill(c.background);
     SetBlendMode(c.mode, c.value);
     SetDrawBrightness(c.br, c.bg, c.bb);
-    DrawImageStretched(0, 0, 4, 4, pic, c.trans);
-    EXPECT_EQ(ScreenPixel(1, 1), c.expected);
-    EXPECT_EQ(ScreenPixel(4, 4), c.background) << "nothing outside the rectangle changes";
+    // 23 wide, so wide spans, narrow spans and single pixels are all combined.
+    DrawImageStretched(0, 0, 23, 2, pic, c.trans);
+    for (int x : {0, 9, 17, 22}) EXPECT_EQ(ScreenPixel(x, 1), c.expected) << "x " << x;
+    EXPECT_EQ(ScreenPixel(23, 1), c.background) << "nothing outside the rectangle changes";
   }
 }
 
 TEST_F(KitRender, ColourKeyVersusTransZero) {
-  const int pic = CreateTestImage(SplitPicture(2, 1, kOpaque | kRed, kOpaque | kKeyGreen));
+  // Eight red pixels and then keyed green, wide enough that whole runs of either kind are combined at once.
+  TestPicture keyed = SolidPicture(36, 1, kOpaque | kKeyGreen);
+  for (int x = 0; x < 8; ++x) keyed.At(x, 0) = kOpaque | kRed;
+  const int pic = CreateTestImage(keyed);
   SetTransparentColor(255, 0, 0);  // a later key leaves pictures already made as they are
   struct Case {
     int mode, trans;
@@ -207,9 +235,11 @@ TEST_F(KitRender, ColourKeyVersusTransZero) {
     SCOPED_TRACE(c.mode * 10 + c.trans);
     Fill(kWhite);
     SetBlendMode(c.mode, 255);
-    DrawImageStretched(0, 0, 2, 1, pic, c.trans);
-    EXPECT_EQ(ScreenPixel(1, 0), c.keyed) << "the keyed pixel is skipped only with trans 1";
-    EXPECT_EQ(ScreenPixel(0, 0), c.mode == kBlendAdd ? kWhite : kRed);
+    DrawImageStretched(0, 0, 36, 1, pic, c.trans);
+    for (int x = 0; x < 36; ++x) {
+      const uint32_t expected = x >= 8 ? c.keyed : (c.mode == kBlendAdd ? kWhite : kRed);
+      ASSERT_EQ(ScreenPixel(x, 0), expected) << "x " << x << ": keyed pixels are skipped only with trans 1";
+    }
   }
 }
 

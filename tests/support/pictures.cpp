@@ -155,8 +155,7 @@ int CreateTestImage(const TestPicture& picture, const TestPicture* mask, int use
 }
 
 void ResetDrawingKit() {
-  kit::ResetDrawState();
-  kit::ResetPictureStore();
+  KitInitHeadless();
   ClearScreen();
 }
 

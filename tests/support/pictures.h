@@ -31,7 +31,7 @@ std::vector<uint8_t> Complemented(std::vector<uint8_t> bytes);
 // Creates a kit picture from the PNG of picture (with mask's PNG as its mask when given); the handle or -1.
 int CreateTestImage(const TestPicture& picture, const TestPicture* mask = nullptr, int useTransparency = 1);
 
-// Puts the drawing state and the picture store back to their start values and clears the screen.
+// Starts the kit headless (drawing state and picture store at their start values) and clears the screen.
 void ResetDrawingKit();
 
 // The framebuffer pixel at (x, y), 0x00RRGGBB.

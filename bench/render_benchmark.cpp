@@ -1,0 +1,116 @@
+// The renderer against the plainest thing a frame can cost: one memcpy of the framebuffer. Each draw
+// reports its best time as a multiple of that yardstick's best, measured in the same run ("x_memcpy"); the
+// aims are a full-screen opaque stretched draw within 3x and a full-screen alpha draw within 6x.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+#include "kit/kit.h"
+#include "tests/support/pictures.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr size_t kScreenBytes = sizeof(uint32_t) * kScreenWidth * kScreenHeight;
+
+// Nanoseconds of one framebuffer memcpy, the best of many, timed as Measure times a draw.
+double YardstickNs() {
+  static const double ns = [] {
+    std::vector<uint32_t> copy(kScreenWidth * kScreenHeight);
+    double best = 1e30;
+    for (int i = 0; i < 2000; ++i) {
+      const auto start = Clock::now();
+      std::memcpy(copy.data(), KitFramebuffer(), kScreenBytes);
+      benchmark::DoNotOptimize(copy.data());
+      benchmark::ClobberMemory();
+      best = std::min(best, std::chrono::duration<double, std::nano>(Clock::now() - start).count());
+    }
+    return best;
+  }();
+  return ns;
+}
+
+// A picture with colour everywhere, so no draw can skip work; mask alpha in bands of 0, 255 and between.
+TestPicture Noise(int w, int h, bool bandedAlpha) {
+  TestPicture p = SolidPicture(w, h, 0);
+  uint32_t seed = 12345;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      uint32_t alpha = 255;
+      if (bandedAlpha) alpha = x % 48 < 16 ? 0 : (x % 48 < 32 ? 255 : (seed >> 24));
+      p.At(x, y) = alpha << 24 | ((seed >> 8) & 0xFFFFFF);
+    }
+  }
+  return p;
+}
+
+int MakePicture(const TestPicture& p) {
+  const std::vector<uint8_t> bytes = EncodePng(p, true);
+  return CreateImageFromMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, 0, 0, 0);
+}
+
+// Runs draw once per iteration and reports its cost against the yardstick. Both sides take their best
+// time, so other work on the machine does not skew the ratio.
+template <typename Draw>
+void Measure(benchmark::State& state, int64_t pixelsPerDraw, Draw draw) {
+  const double yardstick = YardstickNs();
+  double best = 1e30;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    draw();
+    benchmark::DoNotOptimize(KitFramebuffer());
+    benchmark::ClobberMemory();
+    best = std::min(best, std::chrono::duration<double, std::nano>(Clock::now() - start).count());
+  }
+  state.counters["x_memcpy"] = best / yardstick;
+  state.SetItemsProcessed(state.iterations() * pixelsPerDraw);
+}
+
+void BM_FramebufferMemcpy(benchmark::State& state) {
+  KitInitHeadless();
+  std::vector<uint32_t> copy(kScreenWidth * kScreenHeight);
+  Measure(state, kScreenWidth * kScreenHeight, [&] { std::memcpy(copy.data(), KitFramebuffer(), kScreenBytes); });
+}
+
+// A 512 x 384 background stretched over the whole screen (1.25x), as a stage under zoom is drawn.
+void BM_FullScreenOpaqueStretched(benchmark::State& state) {
+  KitInitHeadless();
+  const int pic = MakePicture(Noise(512, 384, false));
+  Measure(state, kScreenWidth * kScreenHeight, [&] { DrawImageStretched(0, 0, 640, 480, pic, 0); });
+}
+
+void BM_FullScreenAlphaStretched(benchmark::State& state) {
+  KitInitHeadless();
+  const int pic = MakePicture(Noise(512, 384, true));
+  SetBlendMode(kBlendAlpha, 128);
+  Measure(state, kScreenWidth * kScreenHeight, [&] { DrawImageStretched(0, 0, 640, 480, pic, 1); });
+}
+
+// Forty fighter-sized sprites (240 x 224, drawn at twice their size) with mask alpha: far more than a
+// fight's frame draws, ghosts and effects included.
+void BM_FortyMaskedSpritesAtTwice(benchmark::State& state) {
+  KitInitHeadless();
+  const int pic = MakePicture(Noise(240, 224, true));
+  Measure(state, int64_t{40} * 480 * 448, [&] {
+    for (int i = 0; i < 40; ++i) {
+      const int x = i * 4, y = i % 8 * 4;
+      if (i % 2)
+        DrawImageStretched(x + 480, y, x, y + 448, pic, 1);  // every other one mirrored
+      else
+        DrawImageStretched(x, y, x + 480, y + 448, pic, 1);
+    }
+  });
+}
+
+}  // namespace
+
+BENCHMARK(BM_FramebufferMemcpy);
+BENCHMARK(BM_FullScreenOpaqueStretched);
+BENCHMARK(BM_FullScreenAlphaStretched);
+BENCHMARK(BM_FortyMaskedSpritesAtTwice);
+BENCHMARK_MAIN();

@@ -1,0 +1,256 @@
+// The renderer's inner loops. Each exists as plain C++ and, on x86-64, as SSE2 and AVX2 (combining) and
+// SSSE3 (sampling) versions chosen once by what the processor has; all give the same pixels.
+#include "kit/span.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define KIT_X86 1
+#else
+#define KIT_X86 0
+#endif
+
+namespace kit {
+namespace {
+
+// x / 255 rounded to nearest, exact for 0 <= x <= 65025.
+constexpr uint32_t Div255(uint32_t x) { return ((x + 128) * 257) >> 16; }
+
+void CombineScalar(uint32_t* dst, const uint32_t* src, int n, const Blend& b) {
+  for (int i = 0; i < n; ++i) {
+    const uint32_t s = src[i], d = dst[i];
+    const uint32_t a = b.useAlpha ? Div255((s >> 24) * static_cast<uint32_t>(b.opacity)) : b.opacity;
+    uint32_t out = 0;
+    for (int c = 0; c < 3; ++c) {
+      const int shift = 16 - 8 * c;  // red, green, blue
+      const uint32_t sc = Div255((s >> shift & 0xFF) * static_cast<uint32_t>(b.bright[c]));
+      const uint32_t dc = d >> shift & 0xFF;
+      const uint32_t oc = b.additive ? std::min<uint32_t>(255, dc + Div255(sc * a)) : Div255(sc * a + dc * (255 - a));
+      out |= oc << shift;
+    }
+    dst[i] = out;
+  }
+}
+
+#if KIT_X86
+bool HasAvx2() {
+  static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+  return has;
+}
+
+bool HasSsse3() {
+  static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("ssse3"));
+  return has;
+}
+
+// The vector versions work on pixels widened to 16-bit lanes ordered blue, green, red, unused; brightness
+// 0 in the unused lane keeps the framebuffer's top byte 0. The templates drop the multiplies a draw does
+// not need (no mask, full opacity, full brightness).
+template <bool kAdditive, bool kUseAlpha, bool kScaleAlpha, bool kBright>
+int CombineSse2(uint32_t* dst, const uint32_t* src, int n, const Blend& b) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i half = _mm_set1_epi16(128);
+  const __m128i m257 = _mm_set1_epi16(257);
+  const __m128i opacity = _mm_set1_epi16(static_cast<short>(b.opacity));
+  const short br = static_cast<short>(b.bright[0]), bg = static_cast<short>(b.bright[1]),
+              bb = static_cast<short>(b.bright[2]);
+  const __m128i bright = _mm_setr_epi16(bb, bg, br, 0, bb, bg, br, 0);
+  const __m128i noAlpha = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+  auto div255 = [&](__m128i x) { return _mm_mulhi_epu16(_mm_add_epi16(x, half), m257); };
+  auto spread = [](__m128i px) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  };
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i sLo = _mm_unpacklo_epi8(s, zero), sHi = _mm_unpackhi_epi8(s, zero);
+    const __m128i dLo = _mm_unpacklo_epi8(d, zero), dHi = _mm_unpackhi_epi8(d, zero);
+    __m128i aLo = opacity, aHi = opacity;
+    if constexpr (kUseAlpha) {
+      aLo = spread(sLo);
+      aHi = spread(sHi);
+      if constexpr (kScaleAlpha) {
+        aLo = div255(_mm_mullo_epi16(aLo, opacity));
+        aHi = div255(_mm_mullo_epi16(aHi, opacity));
+      }
+    }
+    if constexpr (kBright) {
+      sLo = div255(_mm_mullo_epi16(sLo, bright));
+      sHi = div255(_mm_mullo_epi16(sHi, bright));
+    } else {
+      sLo = _mm_and_si128(sLo, noAlpha);
+      sHi = _mm_and_si128(sHi, noAlpha);
+    }
+    __m128i oLo, oHi;
+    if constexpr (kAdditive) {
+      // The pack below saturates at 255, which is the additive clamp.
+      oLo = _mm_add_epi16(dLo, div255(_mm_mullo_epi16(sLo, aLo)));
+      oHi = _mm_add_epi16(dHi, div255(_mm_mullo_epi16(sHi, aHi)));
+    } else {
+      oLo = div255(_mm_add_epi16(_mm_mullo_epi16(sLo, aLo), _mm_mullo_epi16(dLo, _mm_sub_epi16(full, aLo))));
+      oHi = div255(_mm_add_epi16(_mm_mullo_epi16(sHi, aHi), _mm_mullo_epi16(dHi, _mm_sub_epi16(full, aHi))));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(oLo, oHi));
+  }
+  return i;
+}
+
+template <bool kAdditive, bool kUseAlpha, bool kScaleAlpha, bool kBright>
+__attribute__((target("avx2"))) int CombineAvx2(uint32_t* dst, const uint32_t* src, int n, const Blend& b) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i full = _mm256_set1_epi16(255);
+  const __m256i half = _mm256_set1_epi16(128);
+  const __m256i m257 = _mm256_set1_epi16(257);
+  const __m256i opacity = _mm256_set1_epi16(static_cast<short>(b.opacity));
+  const short br = static_cast<short>(b.bright[0]), bg = static_cast<short>(b.bright[1]),
+              bb = static_cast<short>(b.bright[2]);
+  const __m256i bright = _mm256_setr_epi16(bb, bg, br, 0, bb, bg, br, 0, bb, bg, br, 0, bb, bg, br, 0);
+  const __m256i noAlpha = _mm256_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0);
+  const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    if constexpr (kUseAlpha) {
+      // Sprites are mostly transparent surround: eight see-through pixels change nothing, and eight solid
+      // ones drawn plainly are a store.
+      if (_mm256_testz_si256(s, alphaBits)) continue;
+      if constexpr (!kAdditive && !kScaleAlpha && !kBright) {
+        if (_mm256_testc_si256(s, alphaBits)) {
+          _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_andnot_si256(alphaBits, s));
+          continue;
+        }
+      }
+    }
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    // Unpacking works within each 128-bit half and the pack undoes it the same way, so pixels keep order.
+    __m256i sLo = _mm256_unpacklo_epi8(s, zero), sHi = _mm256_unpackhi_epi8(s, zero);
+    const __m256i dLo = _mm256_unpacklo_epi8(d, zero), dHi = _mm256_unpackhi_epi8(d, zero);
+    __m256i aLo = opacity, aHi = opacity;
+    if constexpr (kUseAlpha) {
+      aLo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sLo, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+      aHi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sHi, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+      if constexpr (kScaleAlpha) {
+        aLo = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(aLo, opacity), half), m257);
+        aHi = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(aHi, opacity), half), m257);
+      }
+    }
+    if constexpr (kBright) {
+      sLo = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(sLo, bright), half), m257);
+      sHi = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(sHi, bright), half), m257);
+    } else {
+      sLo = _mm256_and_si256(sLo, noAlpha);
+      sHi = _mm256_and_si256(sHi, noAlpha);
+    }
+    __m256i oLo, oHi;
+    if constexpr (kAdditive) {
+      oLo = _mm256_add_epi16(dLo, _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(sLo, aLo), half), m257));
+      oHi = _mm256_add_epi16(dHi, _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(sHi, aHi), half), m257));
+    } else {
+      const __m256i tLo = _mm256_add_epi16(_mm256_mullo_epi16(sLo, aLo), _mm256_mullo_epi16(dLo, _mm256_sub_epi16(full, aLo)));
+      const __m256i tHi = _mm256_add_epi16(_mm256_mullo_epi16(sHi, aHi), _mm256_mullo_epi16(dHi, _mm256_sub_epi16(full, aHi)));
+      oLo = _mm256_mulhi_epu16(_mm256_add_epi16(tLo, half), m257);
+      oHi = _mm256_mulhi_epu16(_mm256_add_epi16(tHi, half), m257);
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(oLo, oHi));
+  }
+  return i;
+}
+
+template <bool kAdditive, bool kUseAlpha, bool kScaleAlpha, bool kBright>
+void CombineVector(uint32_t* dst, const uint32_t* src, int n, const Blend& b) {
+  int done = HasAvx2() ? CombineAvx2<kAdditive, kUseAlpha, kScaleAlpha, kBright>(dst, src, n, b) : 0;
+  done += CombineSse2<kAdditive, kUseAlpha, kScaleAlpha, kBright>(dst + done, src + done, n - done, b);
+  CombineScalar(dst + done, src + done, n - done, b);
+}
+
+using CombineFn = void (*)(uint32_t*, const uint32_t*, int, const Blend&);
+
+template <int kIndex>
+constexpr CombineFn CombineFor() {
+  return CombineVector<(kIndex & 8) != 0, (kIndex & 4) != 0, (kIndex & 2) != 0, (kIndex & 1) != 0>;
+}
+
+template <int... kIndexes>
+constexpr auto CombineTable(std::integer_sequence<int, kIndexes...>) {
+  return std::array<CombineFn, sizeof...(kIndexes)>{CombineFor<kIndexes>()...};
+}
+
+constexpr auto kCombine = CombineTable(std::make_integer_sequence<int, 16>{});
+
+__attribute__((target("ssse3"))) void SampleRowSsse3(uint32_t* out, const uint32_t* row, const ColumnPlan& plan) {
+  const uint32_t keep = plan.dropAlpha ? 0xFFFFFFu : 0xFFFFFFFFu;
+  const int groups = plan.count / 4;
+  for (int g = 0; g < groups; ++g) {
+    uint32_t* o = out + 4 * g;
+    const int base = plan.groupBase[g];
+    if (base >= 0) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + base));
+      const __m128i order = _mm_load_si128(reinterpret_cast<const __m128i*>(plan.groupShuffle[g]));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_shuffle_epi8(v, order));
+    } else {
+      const int* c = plan.columns + 4 * g;
+      o[0] = row[c[0]] & keep;
+      o[1] = row[c[1]] & keep;
+      o[2] = row[c[2]] & keep;
+      o[3] = row[c[3]] & keep;
+    }
+  }
+  for (int i = groups * 4; i < plan.count; ++i) out[i] = row[plan.columns[i]] & keep;
+}
+#endif
+
+}  // namespace
+
+void BlendSpan(uint32_t* dst, const uint32_t* src, int n, const Blend& b) {
+  if (b.plainCopy) {
+    for (int i = 0; i < n; ++i) dst[i] = src[i] & 0xFFFFFF;
+    return;
+  }
+#if KIT_X86
+  const bool bright = b.bright[0] != 255 || b.bright[1] != 255 || b.bright[2] != 255;
+  const int index = (b.additive ? 8 : 0) | (b.useAlpha ? 4 : 0) | (b.useAlpha && b.opacity != 255 ? 2 : 0) |
+                    (bright ? 1 : 0);
+  kCombine[index](dst, src, n, b);
+#else
+  CombineScalar(dst, src, n, b);
+#endif
+}
+
+void PlanGroups(ColumnPlan* plan, int sourceWidth, bool dropAlpha) {
+  plan->dropAlpha = dropAlpha;
+  for (int g = 0; g < plan->count / 4; ++g) {
+    const int* c = plan->columns + 4 * g;
+    const int lo = std::min({c[0], c[1], c[2], c[3]}), hi = std::max({c[0], c[1], c[2], c[3]});
+    // The four source pixels are loaded together, so they must all lie inside the row.
+    const int base = std::min(lo, sourceWidth - 4);
+    if (base < 0 || hi - base > 3) {
+      plan->groupBase[g] = -1;
+      continue;
+    }
+    plan->groupBase[g] = base;
+    for (int j = 0; j < 4; ++j) {
+      for (int k = 0; k < 4; ++k) {
+        const bool dropped = dropAlpha && k == 3;
+        plan->groupShuffle[g][4 * j + k] = dropped ? 0x80 : static_cast<uint8_t>(4 * (c[j] - base) + k);
+      }
+    }
+  }
+}
+
+void SampleRow(uint32_t* out, const uint32_t* sourceRow, const ColumnPlan& plan) {
+#if KIT_X86
+  if (HasSsse3()) {
+    SampleRowSsse3(out, sourceRow, plan);
+    return;
+  }
+#endif
+  const uint32_t keep = plan.dropAlpha ? 0xFFFFFFu : 0xFFFFFFFFu;
+  for (int i = 0; i < plan.count; ++i) out[i] = sourceRow[plan.columns[i]] & keep;
+}
+
+}  // namespace kit

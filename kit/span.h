@@ -1,0 +1,45 @@
+// The renderer's inner loops: sampling a row of a picture and combining a span with the framebuffer. Shared
+// by the kit's drawing files only.
+#pragma once
+
+#include <cstdint>
+
+#include "kit/kit.h"
+
+namespace kit {
+
+// How one draw combines its source pixels with the framebuffer, fixed for the whole draw. Per channel, with
+// s the source after brightness and a = pixel alpha x opacity / 255:
+//   alpha (and none):  dst = (s * a + dst * (255 - a)) / 255      (= dst + (s - dst) * a / 255)
+//   additive:          dst = min(255, dst + s * a / 255)
+// Every / 255 rounds to nearest, so a = 255 gives s exactly and a = 0 leaves dst as it was.
+struct Blend {
+  bool visible = true;     // false when nothing can show (opacity 0)
+  bool plainCopy = false;  // the source replaces the framebuffer unchanged
+  bool additive = false;
+  bool useAlpha = false;   // honour each pixel's alpha (colour key and mask)
+  int opacity = 255;       // 0..255
+  int bright[3] = {255, 255, 255};  // red, green, blue
+};
+
+// Combines n source pixels (0xAARRGGBB) with n framebuffer pixels (0x00RRGGBB).
+void BlendSpan(uint32_t* dst, const uint32_t* src, int n, const Blend& b);
+
+// Which source column each visible screen column of a stretched draw shows, prepared once per draw so that
+// each row is sampled by table: by byte shuffles four pixels at a time where four neighbouring columns
+// come from at most four neighbouring source pixels (every enlargement), else pixel by pixel.
+struct ColumnPlan {
+  int count = 0;
+  bool dropAlpha = false;  // sampled pixels come out as 0x00RRGGBB, ready to store as they are
+  int columns[kScreenWidth];
+  int groupBase[kScreenWidth / 4];  // first source pixel of each group of four, -1 = sample one by one
+  alignas(16) uint8_t groupShuffle[kScreenWidth / 4][16];
+};
+
+// Fills in the groups of a plan whose count and columns are set; sourceWidth is the picture's width.
+void PlanGroups(ColumnPlan* plan, int sourceWidth, bool dropAlpha);
+
+// Samples one source row through the plan into out (plan.count pixels).
+void SampleRow(uint32_t* out, const uint32_t* sourceRow, const ColumnPlan& plan);
+
+}  // namespace kit
