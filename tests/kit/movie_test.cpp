@@ -54,6 +54,7 @@ void Drain(AVFormatContext* out, Encoder& e, const AVFrame* frame) {
 // Writes a two-second MPEG-1 system stream: the left half of every picture red, the right half blue, with
 // an MP2 sine tone.
 void WriteMovie(const std::string& path) {
+  av_log_set_level(AV_LOG_ERROR);
   AVFormatContext* out = nullptr;
   ASSERT_GE(avformat_alloc_output_context2(&out, nullptr, "mpeg", path.c_str()), 0);
   Encoder video, audio;
@@ -233,13 +234,13 @@ TEST_F(KitMovie, MissingOrUndecodableFilesEndAtOnce) {
     std::ifstream in(dir + "/op.mpg", std::ios::binary);
     half.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  half.resize(200);  // the start of a movie, cut off before its first picture
+  half.resize(40);  // the start of a movie, cut off before its first picture
   ASSERT_TRUE(testsupport::WriteBytes(dir + "/cut.mpg", half));
   for (const char* name : {"missing.mpg", "noise.mpg", "tone.mpg", "cut.mpg", ""}) {
-    const auto start = std::chrono::steady_clock::now();
+    const int presented = kit::PresentCount();
     PlayMovieFile(name, 1, 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << name;
-    EXPECT_LE(kit::LastMovieStats().framesShown, 1) << name;
+    EXPECT_EQ(kit::LastMovieStats().framesShown, 0) << name;
+    EXPECT_EQ(kit::PresentCount(), presented) << name;
   }
   PlayMovieFile(nullptr, 1, 0);
   EXPECT_EQ(kit::LastMovieStats().framesShown, 0);

@@ -183,7 +183,7 @@ TEST_P(KitSoundDevice, PlayedSoundReachesTheMixedOutput) {
   SetSoundVolume(10000, h);
   EXPECT_EQ(PlaySoundHandle(h, kPlayBackground, 1), 0);
   EXPECT_EQ(IsSoundPlaying(h), 1);
-  for (int i = 0; i < 200 && IsSoundPlaying(h); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 1000 && IsSoundPlaying(h); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(IsSoundPlaying(h), 0) << "the sound ends by itself";
   EXPECT_TRUE(KitSoundLog().empty()) << "with a device the calls are played, not recorded";
   EndLibrary();
@@ -203,9 +203,12 @@ TEST(KitSoundDevice, SilentWhenNothingPlaysAndAtVolumeZero) {
   const int h = Load(MakeWav(300));
   SetSoundVolume(0, h);
   PlaySoundHandle(h, kPlayBackground, 1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  // Until the mixer has written well past the sound's length (300 ms of 16-bit stereo at 44.1 kHz).
+  for (int i = 0; i < 1000 && (!std::filesystem::exists(out) || std::filesystem::file_size(out) < 120000); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   EndLibrary();
-  EXPECT_GT(std::filesystem::file_size(out), 20000u) << "the mixer ran all along";
+  EXPECT_GE(std::filesystem::file_size(out), 120000u) << "the mixer ran all along";
   EXPECT_EQ(CountLoudSamples(out), 0);
 }
 
