@@ -80,6 +80,13 @@ std::string Resolve(const std::string& path, bool lastMayBeNew) {
   return resolved;
 }
 
+// Folders open as files on Linux and then read as nothing; the game must see them as missing instead.
+FILE* OpenForReading(const std::string& path) {
+  struct stat st;
+  if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  return std::fopen(path.c_str(), "rb");
+}
+
 void LogRead(const std::string& path) {
   if (fileLog != nullptr) fileLog->push_back(path);
 }
@@ -115,8 +122,8 @@ std::string ResolveGamePath(const char* path) {
 
 int ReadGameFile(const char* path, void* buffer, int size) {
   const std::string resolved = kit::ResolveGameFileForReading(path);
-  if (resolved.empty() || (buffer == nullptr && size > 0)) return -1;
-  FILE* f = std::fopen(resolved.c_str(), "rb");
+  if (buffer == nullptr && size > 0) return -1;
+  FILE* f = OpenForReading(resolved);
   if (f == nullptr) return -1;
   // Read into the caller's record directly: bytes past the end of a short file keep what they held.
   const size_t count = size > 0 ? std::fread(buffer, 1, static_cast<size_t>(size), f) : 0;
@@ -126,8 +133,8 @@ int ReadGameFile(const char* path, void* buffer, int size) {
 
 bool ReadWholeGameFile(const char* path, std::vector<uint8_t>* bytes) {
   const std::string resolved = kit::ResolveGameFileForReading(path);
-  if (resolved.empty() || bytes == nullptr) return false;
-  FILE* f = std::fopen(resolved.c_str(), "rb");
+  if (bytes == nullptr) return false;
+  FILE* f = OpenForReading(resolved);
   if (f == nullptr) return false;
   std::vector<uint8_t> data;
   uint8_t chunk[65536];

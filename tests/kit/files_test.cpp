@@ -58,6 +58,7 @@ TEST_F(KitFiles, FixedSizeReadReplacesOnlyTheBytesTheFileHas) {
   EXPECT_EQ(std::vector<uint8_t>(record, record + 8), Bytes({1, 2, 3, 4, 0xAB, 0xAB, 0xAB, 0xAB}));
   EXPECT_EQ(ReadGameFile("dat\\se\\vek.dat", record, 2), 2) << "a longer file gives only the record's size";
   EXPECT_EQ(ReadGameFile("no\\such.dat", record, 8), -1);
+  EXPECT_EQ(ReadGameFile("dat\\se", record, 8), -1) << "a folder is not a file";
   EXPECT_EQ(record[4], 0xAB) << "a missing file leaves the record as it was";
 }
 

@@ -3,6 +3,7 @@
 #include "kit/internal.h"
 #include "kit/kit.h"
 #include "tests/support/pictures.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -368,6 +369,18 @@ TEST_F(KitRender, FramebufferHashAndPng) {
   ClearScreen();
   EXPECT_EQ(KitFramebufferHash(), blank);
   EXPECT_EQ(KitSavePng("/nonexistent-folder/frame.png"), -1);
+
+  // A saved frame decodes back to the same pixels.
+  DrawRect(10, 20, 30, 40, static_cast<int>(Rgb(12, 34, 56)), 1);
+  DrawRect(600, 0, 640, 480, static_cast<int>(kYellow), 1);
+  const uint32_t drawn = KitFramebufferHash();
+  TempDir dir;
+  ASSERT_EQ(KitSavePng(dir.Join("frame.png").c_str()), 0);
+  const std::vector<uint8_t> png = dir.Read("frame.png");
+  const int pic = CreateImageFromMemory(png.data(), static_cast<int>(png.size()), nullptr, 0, 0, 0);
+  ClearScreen();
+  DrawImageStretched(0, 0, 640, 480, pic, 0);
+  EXPECT_EQ(KitFramebufferHash(), drawn);
 }
 
 }  // namespace
