@@ -1,0 +1,40 @@
+// Small pieces the contact rules share: sounds by battle number, box edges in stage coordinates, and the
+// clamped conversions of damage and positions.
+#pragma once
+
+#include "common/fighter_record.h"
+
+// Plays battle sound `number` once in the background, from its start; numbers outside the table play
+// nothing (they come from the attacks' own tables).
+void PlayBattleSound(int number);
+// Plays voice slot `slot` of the player's voice table the same way.
+void PlayFighterVoice(int player, int slot);
+
+// Truncates toward zero after clamping to the int range (a NaN counts as 0).
+int TruncateToInt(double value);
+// The same, never below 0: damage.
+int TruncateDamage(double value);
+
+// ComputeMeleeDamage without adding to the victim's combo total.
+int MeleeDamageValue(int attacker, float base);
+
+// The x edges of attack box i of the fighter's current facing, in stage coordinates.
+inline float AttackLeft(const FighterRecord& f, int i) {
+  return (f.facing == 0 ? f.attackLeftFacingRight[i] : f.attackLeftFacingLeft[i]) + f.posX;
+}
+inline float AttackRight(const FighterRecord& f, int i) {
+  return (f.facing == 0 ? f.attackRightFacingRight[i] : f.attackRightFacingLeft[i]) + f.posX;
+}
+
+// Attack box i of a against hurt box j of v: strict, in floats; the x edges narrowed by the owners'
+// widths on each side (0 for the melee check, the zoom narrowing for throws).
+bool AttackTouchesHurtBox(const FighterRecord& a, int i, const FighterRecord& v, int j, float narrowA = 0,
+                          float narrowV = 0);
+
+// The first pair of a's attack box i (outer, 0-8) and v's hurt box j (inner, 0-9) that touch; false when
+// none does.
+bool FindContact(const FighterRecord& a, const FighterRecord& v, int* i, int* j, float narrowA = 0,
+                 float narrowV = 0);
+
+// The body centre: posX + spriteWidth / 2, the half an integer division.
+inline float BodyCentre(const FighterRecord& f) { return f.posX + f.spriteWidth / 2; }

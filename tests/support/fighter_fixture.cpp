@@ -1,0 +1,102 @@
+#include "tests/support/fighter_fixture.h"
+
+#include "battle/match_flow.h"
+#include "battle/player_control.h"
+#include "combat/attack_objects.h"
+#include "kit/kit.h"
+
+namespace testsupport {
+
+void ClearAttackBoxes(FighterRecord& f) {
+  for (int i = 0; i < kAttackBoxCount; ++i) {
+    f.attackLeftFacingRight[i] = f.attackRightFacingRight[i] = kBoxNoneFar;
+    f.attackLeftFacingLeft[i] = f.attackRightFacingLeft[i] = kBoxNone;
+    f.attackTop[i] = f.attackBottom[i] = kBoxNone;
+  }
+}
+
+void ClearHurtBoxes(FighterRecord& f) {
+  for (int j = 0; j < kHurtBoxCount; ++j) {
+    f.hurtLeft[j] = f.hurtRight[j] = f.hurtTop[j] = f.hurtBottom[j] = kBoxNone;
+  }
+}
+
+void SetHurtBox(FighterRecord& f, int j, int left, int top, int right, int bottom) {
+  f.hurtLeft[j] = left;
+  f.hurtTop[j] = top;
+  f.hurtRight[j] = right;
+  f.hurtBottom[j] = bottom;
+}
+
+void SetAttackBox(FighterRecord& f, int i, int left, int top, int right, int bottom) {
+  if (f.facing == 0) {
+    f.attackLeftFacingRight[i] = left;
+    f.attackRightFacingRight[i] = right;
+  } else {
+    f.attackLeftFacingLeft[i] = left;
+    f.attackRightFacingLeft[i] = right;
+  }
+  f.attackTop[i] = top;
+  f.attackBottom[i] = bottom;
+}
+
+void SetUpTwoFighters() {
+  for (int p = 0; p < kPlayerCount; ++p) {
+    FighterRecord& f = fighters[p];
+    f = FighterRecord{};
+    partnerFighters[p] = FighterRecord{};
+    f.characterId = kCharacterTolvar;
+    f.spriteWidth = kFixtureWidth;
+    f.spriteHeight = kFixtureHeight;
+    f.posX = (p == 0 ? 500 : 700) - kFixtureWidth / 2;
+    f.posY = kGroundY - kFixtureHeight;
+    f.facing = p;
+    f.life = f.maxLife = f.recoverableLife = kFixtureLife;
+    f.attackPower = kFixturePower;
+    f.guardGauge = 100;
+    f.extraLifeBars = 1;
+    f.cancelFrame = -1;
+    f.bodyBox = {60, 140, 0, kFixtureHeight};
+    ClearAttackBoxes(f);
+    ClearHurtBoxes(f);
+    SetHurtBox(f, 0, 50, 0, 150, kFixtureHeight);
+    ClearWholeMoveRequestQueue(p);
+  }
+  for (AttackObject& row : attackObjects) row.age = 0;
+  globalFreeze = 0;
+  KitClearSoundLog();
+}
+
+void ArmReachingAttack(int p) {
+  FighterRecord& a = fighters[p];
+  const FighterRecord& v = fighters[1 - p];
+  a.moveNumber = 7;
+  a.afterHitMove = 7;
+  a.moveFrame = 3;
+  a.attackArmed = 1;
+  a.guardClass = 0;
+  a.damageFactor = 0.3f;
+  a.hitStunGiven = 15;
+  a.blockStunGiven = 12;
+  a.hitStopOnHit = 4;
+  a.hitStopOnGuard = 3;
+  a.hitStopOnParry = 22;
+  a.knockbackGiven = 4;
+  a.reactionGiven = 0;
+  a.cancelRank = 1;
+  ClearAttackBoxes(a);
+  const int c = a.spriteWidth / 2;
+  if (a.facing == 0) {
+    SetAttackBox(a, 0, c, 100, static_cast<int>(v.posX) + 50 + 60 - static_cast<int>(a.posX), 200);
+  } else {
+    SetAttackBox(a, 0, static_cast<int>(v.posX) + 150 - 60 - static_cast<int>(a.posX), 100, c, 200);
+  }
+}
+
+std::vector<std::string> TakeSoundLog() {
+  std::vector<std::string> log = KitSoundLog();
+  KitClearSoundLog();
+  return log;
+}
+
+}  // namespace testsupport
