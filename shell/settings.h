@@ -28,6 +28,10 @@ extern int32_t fpsUnits;
 
 constexpr int kFrameMilliseconds = 17;
 
+// The screen mode game.dat asks for: 32 or 16 colour bits, and window (1) or full screen (0).
+int ScreenColourBits();
+int ScreenWindowed();
+
 // The whole program: start-up, frame loop, shut-down. -1 when the kit cannot start, else 0.
 int WinMain();
 

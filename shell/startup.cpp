@@ -57,11 +57,15 @@ void BuildSineTables() {
 
 }  // namespace
 
+int ScreenColourBits() { return displaySettings[1] != 0 ? 32 : 16; }
+
+int ScreenWindowed() { return displaySettings[0] != 0 ? 1 : 0; }
+
 int StartGame() {
   SetWindowTitle("Corvane/lumirel");
   ReadGameFile(kGameFile, displaySettings, sizeof displaySettings);
-  SetScreenMode(kScreenWidth, kScreenHeight, displaySettings[1] != 0 ? 32 : 16, -1);
-  if (displaySettings[0] != 0) ChangeWindowMode(1);
+  SetScreenMode(kScreenWidth, kScreenHeight, ScreenColourBits(), -1);
+  if (ScreenWindowed()) ChangeWindowMode(1);
   if (InitLibrary() == -1) return -1;
   SetTransparentColor(0, 255, 0);
   SetWindowIcon(101);
