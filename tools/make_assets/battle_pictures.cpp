@@ -1,0 +1,223 @@
+// The battle's shared pictures: stages, HUD, banners and effects.
+#include <string>
+
+#include "tools/make_assets/pictures.h"
+#include "tools/make_assets/roster.h"
+
+namespace assets {
+namespace {
+
+constexpr Rgb kRed{210, 50, 40}, kGold{240, 190, 50}, kBlue{60, 120, 230}, kGrey{150, 150, 160},
+    kWhite{250, 250, 250}, kOrange{240, 130, 40}, kCyan{60, 200, 220}, kPurple{160, 80, 210},
+    kBrown{140, 100, 60}, kDark{30, 30, 50};
+
+// clang-format off
+constexpr Listed kBattlePictures[] = {
+  // picture                        mask                          n  ac dn  w    h    look          colour   labels
+  {"awp\\se\\monsyou.awp",          "awp\\se\\monsyoumasu.awp",   0, 0, 0, 160, 115, Look::kGlow,   kGold,   "CREST"},
+  {"awp\\se\\kaisimoji.awp",        "awp\\se\\kaisimojimasu.awp", 2, 1, 2, 640, 128, Look::kWords,  kGold,   "READY|FIGHT"},
+  {"awp\\haikei\\dasuto.awp",       "awp\\haikei\\dasutomasu.awp",0, 0, 0, 128, 64,  Look::kGlow,   kBrown,  "DUST"},
+  {"awp\\haikei\\dasuto2.awp",      "awp\\haikei\\dasuto2masu.awp",0,0, 0, 128, 64,  Look::kGlow,   kBrown,  "DUST 2"},
+  {"awp\\se\\kgeji.awp",            "awp\\se\\kgejimasu.awp",     0, 0, 0, 320, 24,  Look::kWords,  kGrey,   "LIFE              LIFE"},
+  {"awp\\efe\\gefekuto.awp",        "awp\\efe\\gefekutomasu.awp", 5, 5, 1, 80,  108, Look::kGlow,   kBlue,   "GUARD"},
+  {"awp\\se\\hpgeiji.awp",          "awp\\se\\hpgeijimasu.awp",   4, 1, 4, 202, 14,  Look::kBar,    kGold,   ""},
+  {"awp\\se\\hitkazu.awp",          "awp\\se\\hitkazumasu.awp",   10,10,1, 50,  80,  Look::kDigits, kGold,   ""},
+  {"awp\\se\\hit.awp",              "awp\\se\\hitmasu.awp",       0, 0, 0, 96,  40,  Look::kWords,  kGold,   "HITS"},
+  {"awp\\se\\dawn_effect.awp",      "=",                          4, 4, 1, 272, 80,  Look::kGlow,   kWhite,  "DOWN"},
+  {"awp\\efe\\k'.awp",              "awp\\efe\\k'masu.awp",       8, 8, 1, 80,  80,  Look::kGlow,   kOrange, "K"},
+  {"awp\\tolvar\\ken.awp",          "awp\\tolvar\\kenmasu.awp",   0, 0, 0, 128, 32,  Look::kPlate,  kGrey,   "SWORD"},
+  {"awp\\efe\\tyouhi2.awp",         "awp\\efe\\tyouhi2masu.awp",  0, 0, 0, 128, 128, Look::kGlow,   kCyan,   "SUPER"},
+  {"awp\\efe\\tyouhi3.awp",         "awp\\efe\\tyouhi3masu.awp",  0, 0, 0, 128, 128, Look::kGlow,   kPurple, "SUPER"},
+  {"awp\\efe\\hite1.awp",           "awp\\efe\\hite1masu.awp",    6, 6, 1, 100, 100, Look::kGlow,   kOrange, "HIT"},
+  {"awp\\efe\\blefe.awp",           "awp\\efe\\blefemasu.awp",    4, 4, 1, 100, 100, Look::kGlow,   kCyan,   "PARRY"},
+  {"awp\\se\\daun.awp",             "awp\\se\\daunmasu.awp",      2, 1, 2, 640, 128, Look::kWords,  kRed,    "DOWN|K.O."},
+  {"awp\\efe\\gkefe.awp",           "awp\\efe\\gkefemasu.awp",    9, 9, 1, 200, 200, Look::kGlow,   kBlue,   "CRUSH"},
+  {"awp\\se\\kauntamoji.awp",       "awp\\se\\kauntamojimasu.awp",2, 1, 2, 224, 32,  Look::kWords,  kOrange, "COUNTER|REVERSAL"},
+  {"awp\\se\\gadogeiji.awp",        "awp\\se\\gadogeiji_.awp",    0, 0, 0, 64,  4,   Look::kBar,    kCyan,   ""},
+  {"awp\\efe\\tyouhi4.awp",         "awp\\efe\\tyouhi4_.awp",     8, 8, 1, 300, 300, Look::kGlow,   kGold,   "SUPER"},
+  {"awp\\efe\\2.awp",               "awp\\efe\\2_.awp",           0, 0, 0, 128, 128, Look::kGlow,   kWhite,  "FLASH"},
+  {"awp\\efe\\siro.awp",            "",                           0, 0, 0, 16,  16,  Look::kBar,    kWhite,  ""},
+  {"awp\\efe\\zanzan.awp",          "awp\\efe\\zanzan_.awp",      0, 0, 0, 128, 128, Look::kGlow,   kPurple, "TRAIL"},
+  {"awp\\efe\\zanzan2.awp",         "awp\\efe\\zanzan2_.awp",     0, 0, 0, 128, 128, Look::kGlow,   kCyan,   "TRAIL"},
+  {"awp\\efe\\7.awp",               "awp\\efe\\7_.awp",           6, 6, 1, 128, 128, Look::kGlow,   kOrange, "FX7"},
+  {"awp\\efe\\8.awp",               "awp\\efe\\8_.awp",           16,16,1, 80,  80,  Look::kGlow,   kGold,   "FX8"},
+  {"awp\\efe\\9.awp",               "awp\\efe\\9_.awp",           8, 8, 1, 144, 104, Look::kGlow,   kGrey,   "FX9"},
+  {"awp\\efe\\10.awp",              "awp\\efe\\10_.awp",          4, 4, 1, 48,  56,  Look::kGlow,   kWhite,  "FX"},
+  {"awp\\efe\\11.awp",              "awp\\efe\\11_.awp",          4, 4, 1, 300, 300, Look::kGlow,   kBrown,  "FX11"},
+  {"awp\\efe\\12.awp",              "awp\\efe\\12_.awp",          4, 4, 1, 344, 240, Look::kGlow,   kBrown,  "FX12"},
+  {"awp\\efe\\13.awp",              "awp\\efe\\13_.awp",          4, 4, 1, 64,  64,  Look::kGlow,   kCyan,   "FX"},
+  {"awp\\efe\\14.awp",              "awp\\efe\\14_.awp",          10,10,1, 200, 200, Look::kGlow,   kRed,    "BOOM"},
+  {"awp\\se\\tore\\mein.awp",       "=",                          0, 0, 0, 190, 140, Look::kWords,  kWhite,  "TRAINING"},
+  {"awp\\se\\tore\\ura.awp",        "awp\\se\\tore\\ura_.awp",    0, 0, 0, 190, 140, Look::kPlate,  kDark,   ""},
+  {"awp\\se\\tore\\moji.awp",       "=",                          11,1, 11,128, 20,  Look::kWords,  kWhite,
+   "STAND|CROUCH|JUMP|CPU|P2|NO GUARD|GUARD|TECH|NO TECH|GAUGE|FULL"},
+  {"awp\\se\\tore\\kuromoji.awp",   "awp\\se\\tore\\moji.awp",    11,1, 11,128, 20,  Look::kWords,  kGrey,
+   "STAND|CROUCH|JUMP|CPU|P2|NO GUARD|GUARD|TECH|NO TECH|GAUGE|FULL"},
+  {"awp\\se\\tore\\ba.awp",         "",                           0, 0, 0, 90,  4,   Look::kBar,    kGold,   ""},
+  {"awp\\efe\\denki.awp",           "awp\\efe\\denkimasu.awp",    4, 4, 1, 96,  96,  Look::kGlow,   kCyan,   "ZAP"},
+  {"awp\\efe\\ganmajin.awp",        "awp\\efe\\ganmajin_.awp",    2, 2, 1, 256, 256, Look::kGlow,   kPurple, "GIANT"},
+  {"awp\\mirrak\\tama.awp",         "",                           0, 0, 0, 64,  64,  Look::kGlow,   kPurple, "ORB"},
+  {"awp\\efe\\thefe.awp",           "awp\\efe\\thefe_.awp",       0, 0, 0, 128, 128, Look::kGlow,   kWhite,  "THROW"},
+  {"awp\\se\\mp\\rgeji.awp",        "awp\\se\\mp\\rgeji_.awp",    0, 0, 0, 200, 40,  Look::kWords,  kGrey,   "POWER"},
+  {"awp\\se\\mp\\rgeji2.awp",       "awp\\se\\mp\\rgeji2_.awp",   0, 0, 0, 200, 40,  Look::kWords,  kGrey,   "POWER"},
+  {"awp\\se\\mp\\rgejinaka.awp",    "awp\\se\\mp\\rgejinaka_.awp",0, 0, 0, 160, 12,  Look::kBar,    kBlue,   ""},
+  {"awp\\se\\mp\\rkazu.awp",        "awp\\se\\mp\\rkazu_.awp",    4, 4, 1, 20,  20,  Look::kDigits, kGold,   ""},
+  {"awp\\se\\mp\\rgejisoto.awp",    "awp\\se\\mp\\rgejisoto_.awp",0, 0, 0, 160, 12,  Look::kBar,    kCyan,   ""},
+  {"awp\\se\\mp\\rgejisoto2.awp",   "awp\\se\\mp\\rgejisoto2_.awp",0,0, 0, 160, 12,  Look::kBar,    kGold,   ""},
+  {"awp\\se\\mp\\sgeji.awp",        "awp\\se\\mp\\sgeji_.awp",    0, 0, 0, 200, 40,  Look::kWords,  kGrey,   "SUPER"},
+  {"awp\\se\\mp\\sgeji2.awp",       "awp\\se\\mp\\sgeji2_.awp",   0, 0, 0, 200, 40,  Look::kWords,  kGrey,   "SUPER"},
+  {"awp\\se\\mp\\sgeijinaka.awp",   "",                           0, 0, 0, 160, 12,  Look::kBar,    kPurple, ""},
+  {"awp\\se\\mp\\smax.awp",         "awp\\se\\mp\\smax_.awp",     0, 0, 0, 64,  24,  Look::kWords,  kGold,   "MAX"},
+  {"awp\\efe\\Kemuri2.awp",         "awp\\efe\\Kemuri2_.awp",     9, 9, 1, 144, 104, Look::kGlow,   kGrey,   "SMOKE"},
+  {"awp\\sennit\\skiffamoji.awp",   "=",                          5, 5, 1, 160, 144, Look::kWords,  kBlue,   "S|K|I|F|F"},
+  {"awp\\sennit\\skiffa1.awp",      "awp\\sennit\\skiffa4.awp",   3, 2, 2, 320, 240, Look::kGlow,   kBlue,   "SKIFF"},
+  {"awp\\sennit\\skiffa2.awp",      "awp\\sennit\\skiffa3.awp",   3, 2, 2, 240, 320, Look::kGlow,   kBlue,   "SKIFF"},
+  {"awp\\se\\sutoku.awp",           "awp\\se\\sutoku_.awp",       4, 1, 4, 10,  14,  Look::kBar,    kRed,    ""},
+  {"awp\\se\\bm.awp",               "=",                          8, 1, 8, 90,  18,  Look::kWords,  kWhite,
+   "MIRRAK|TOLVAR|GARVIN|DUNMOR|SENNIT|PELLOW|MALLEK|"},
+  {"awp\\ostrel\\rumbal.awp",       "awp\\ostrel\\rumbal_.awp",   7, 7, 1, 300, 300, Look::kGlow,   kWhite,  "RAIN"},
+  {"awp\\garvin\\spindra.awp",      "awp\\garvin\\spindra_.awp",  0, 0, 0, 200, 200, Look::kGlow,   kGold,   "SPIN"},
+  {"awp\\konte\\konte.awp",         "awp\\konte\\konte_.awp",     0, 0, 0, 320, 40,  Look::kWords,  kWhite,  "CONTINUE?"},
+  {"awp\\konte\\kazu.awp",          "awp\\konte\\kazu_.awp",      10,5, 2, 128, 128, Look::kDigits, kGold,   ""},
+  {"awp\\pellow\\rain.awp",         "",                           0, 0, 0, 64,  8,   Look::kBar,    kOrange, ""},
+  {"awp\\pellow\\rain2.awp",        "",                           0, 0, 0, 64,  8,   Look::kBar,    kGold,   ""},
+  {"awp\\se\\veknamae.awp",         "=",                          0, 0, 0, 90,  18,  Look::kWords,  kWhite,  "OSTREL"},
+  {"awp\\se\\gk.awp",               "awp\\se\\gk_.awp",           7, 7, 1, 200, 200, Look::kGlow,   kBlue,   "BREAK"},
+  // Per-fighter cut-ins and the attack objects' pictures.
+  {"awp\\tolvar\\katto1.awp",       "awp\\tolvar\\kattomasu.awp", 0, 0, 0, 320, 120, Look::kPlate,  {200, 60, 50},  "TOLVAR SUPER"},
+  {"awp\\pellow\\kato.awp",         "awp\\pellow\\katomasu.awp",  0, 0, 0, 320, 120, Look::kPlate,  {230, 150, 40}, "PELLOW SUPER"},
+  {"awp\\pellow\\en.awp",           "awp\\pellow\\enmasu.awp",    0, 0, 0, 128, 128, Look::kGlow,   kOrange, "RING"},
+  {"awp\\pellow\\kusari.awp",       "awp\\pellow\\kusarimasu.awp",0, 0, 0, 48,  160, Look::kPlate,  kGrey,   "CHAIN"},
+  {"awp\\tolvar\\ya.awp",           "awp\\tolvar\\yamasu.awp",    2, 2, 1, 128, 32,  Look::kPlate,  kBrown,  "ARROW"},
+  {"awp\\tolvar\\yaato.awp",        "awp\\tolvar\\yaatomasu.awp", 5, 5, 1, 100, 100, Look::kGlow,   kGold,   "TRACE"},
+  {"awp\\tolvar\\ya_effect1.awp",   "awp\\tolvar\\ya_effect1masu.awp",4,4,1,144,160, Look::kGlow,   kOrange, "SHOT"},
+  {"awp\\tolvar\\yananame.awp",     "awp\\tolvar\\yananamemasu.awp",2,2, 1, 104, 64,  Look::kPlate,  kBrown,  "ARROW"},
+  {"awp\\tolvar\\yaeffect2.awp",    "awp\\tolvar\\yaeffect2masu.awp",4,4,1, 144, 160, Look::kGlow,   kGold,   "SHOT"},
+  {"awp\\tolvar\\arkon2.awp",       "awp\\tolvar\\arkon2masu.awp",4, 4, 1, 300, 300, Look::kGlow,   kRed,    "ARC"},
+  {"awp\\efe\\3.awp",               "awp\\efe\\3_.awp",           6, 6, 1, 128, 128, Look::kGlow,   kCyan,   "FX3"},
+  {"awp\\efe\\5.awp",               "awp\\efe\\5_.awp",           0, 0, 0, 128, 128, Look::kGlow,   kWhite,  "FX5"},
+  {"awp\\efe\\6.awp",               "awp\\efe\\6_.awp",           0, 0, 0, 128, 128, Look::kGlow,   kGold,   "FX6"},
+  {"awp\\pellow\\jin.awp",          "awp\\pellow\\jinmasu.awp",   8, 8, 1, 160, 160, Look::kGlow,   kOrange, "SIGIL"},
+  {"awp\\pellow\\bimu.awp",         "awp\\pellow\\bimumasu.awp",  3, 1, 3, 360, 240, Look::kGlow,   kGold,   "BEAM"},
+  {"awp\\pellow\\kusari2.awp",      "awp\\pellow\\kusari2masu.awp",8,8, 1, 48,  328, Look::kPlate,  kGrey,   "CHAIN"},
+  {"awp\\pellow\\kusari2_effect.awp","awp\\pellow\\kusari2_effectmasu.awp",9,9,1,48,328,Look::kGlow, kGold,   "C"},
+  {"awp\\mirrak\\gannma.awp",       "awp\\mirrak\\gannma_.awp",   0, 0, 0, 200, 200, Look::kGlow,   kPurple, "GAMMA"},
+  {"awp\\mirrak\\tobi.awp",         "awp\\mirrak\\tobi_.awp",     4, 4, 1, 300, 300, Look::kGlow,   kPurple, "SHOT"},
+  {"awp\\mirrak\\tyoutboi.awp",     "awp\\mirrak\\tyoutboi_.awp", 2, 2, 1, 400, 256, Look::kGlow,   kPurple, "BLAST"},
+  {"awp\\tobi\\07.awp",             "awp\\tobi\\07_.awp",         0, 0, 0, 128, 128, Look::kGlow,   kWhite,  "BLADE"},
+  {"awp\\tobi\\08.awp",             "awp\\tobi\\08_.awp",         6, 3, 2, 200, 200, Look::kGlow,   kWhite,  "BLADE"},
+  {"awp\\tobi\\09.awp",             "awp\\tobi\\09_.awp",         9, 4, 3, 110, 83,  Look::kGlow,   kGold,   "SHOT"},
+  {"awp\\tobi\\10.awp",             "awp\\tobi\\10_.awp",         3, 2, 2, 200, 200, Look::kGlow,   kGold,   "SHOT"},
+  {"awp\\tobi\\11.awp",             "awp\\tobi\\11_.awp",         9, 2, 5, 320, 320, Look::kGlow,   kGold,   "BURST"},
+};
+// clang-format on
+
+// A stage: sky fading into the horizon, a floor, and its name; near layers are transparent above the
+// horizon so the far layer shows through.
+Canvas StagePicture(int number, const std::string& label, bool nearLayer, bool plain) {
+  const int w = 320, h = 240;
+  Canvas c(w, h);
+  const uint32_t hash = static_cast<uint32_t>(number) * 2654435761u;
+  const Rgb sky{static_cast<uint8_t>(40 + hash % 80), static_cast<uint8_t>(60 + (hash >> 8) % 90),
+                static_cast<uint8_t>(120 + (hash >> 16) % 120)};
+  const Rgb ground{static_cast<uint8_t>(70 + (hash >> 4) % 90), static_cast<uint8_t>(50 + (hash >> 12) % 60),
+                   static_cast<uint8_t>(30 + (hash >> 20) % 50)};
+  const int horizon = h * 3 / 5;  // floor at 910 of 960 stage pixels lies lower; the horizon sits above it
+  if (!nearLayer || plain) {
+    for (int y = 0; y < horizon; ++y) {
+      const Rgb band = Tint(sky, 0.5 + 0.8 * y / horizon);
+      c.Fill(0, y, w, 1, c.Colour(band.r, band.g, band.b));
+    }
+    const uint8_t sun = c.Colour(250, 230, 160);
+    c.Disc(w * (number % 5 + 1) / 6, horizon / 3, 14, sun);
+  }
+  if (nearLayer || plain) {
+    for (int y = horizon; y < h; ++y) {
+      const Rgb band = Tint(ground, 0.6 + 0.6 * (y - horizon) / (h - horizon));
+      c.Fill(0, y, w, 1, c.Colour(band.r, band.g, band.b));
+    }
+    c.Fill(0, horizon, w, 2, c.Colour(250, 250, 250));
+    // Posts every 40 pixels show how the camera scrolls.
+    const uint8_t post = c.Colour(ground.r / 2 + 1, ground.g / 2 + 1, ground.b / 2 + 1);
+    for (int x = 10; x < w; x += 40) c.Fill(x, horizon - 18, 4, 18, post);
+  }
+  DrawTextCentred(&c, 0, horizon + 10, w, 24, label, c.Colour(250, 250, 250), 2);
+  return c;
+}
+
+Canvas StagePiece(int n) {
+  Canvas c(64, 64);
+  const Rgb colour = Tint(kPurple, 0.6 + 0.1 * n);
+  c.Fill(4, 4, 56, 56, c.Colour(colour.r, colour.g, colour.b));
+  DrawTextCentred(&c, 4, 4, 56, 56, "2-" + std::to_string(n), c.Colour(250, 250, 250));
+  return c;
+}
+
+Canvas Glow(int w, int h, Rgb colour, const std::string& label) {
+  Canvas c(w, h);
+  c.Disc(w / 2, h / 2, std::min(w, h) / 2 - 2, c.Colour(colour.r, colour.g, colour.b));
+  DrawTextCentred(&c, 0, 0, w, h, label, c.Colour(30, 30, 30), 2);
+  return c;
+}
+
+void WriteStages(Tree* tree) {
+  // Stage pictures by number N = stage + 1; stage 2 (N = 2) only appears in mid-fight.
+  auto name = [](int n) { return "STAGE " + std::to_string(n); };
+  tree->Masked("awp\\haikei\\1.awp", "awp\\haikei\\1masu.awp", StagePicture(1, name(1), true, false));
+  tree->Picture("awp\\haikei\\1_.awp", StagePicture(1, name(1), false, false));
+  {
+    Canvas layer = Glow(160, 120, {200, 200, 255}, "");
+    tree->Picture("awp\\haikei\\1_2.awp", layer);
+  }
+  tree->Masked("awp\\haikei\\2.awp", "awp\\haikei\\2_.awp", StagePicture(2, name(2), true, false));
+  tree->Picture("awp\\haikei\\2-1.awp", StagePicture(2, name(2), false, false));
+  for (int n = 2; n <= 8; ++n) {
+    tree->Masked("awp\\haikei\\2-" + std::to_string(n) + ".awp", "awp\\haikei\\2-" + std::to_string(n) + "_.awp",
+                 StagePiece(n));
+  }
+  tree->Masked("awp\\haikei\\3-1.awp", "awp\\haikei\\3-1_.awp", StagePicture(3, name(3), true, false));
+  tree->Picture("awp\\haikei\\3-2.awp", StagePicture(3, name(3), false, false));
+  tree->Masked("awp\\haikei\\4-1.awp", "awp\\haikei\\4-1_.awp", StagePicture(4, name(4), true, false));
+  tree->Picture("awp\\haikei\\4-2.awp", StagePicture(4, name(4), false, false));
+  for (int n = 5; n <= 9; ++n) {
+    const std::string base = "awp\\haikei\\" + std::to_string(n);
+    tree->Masked(base + ".awp", base + "_.awp", StagePicture(n, name(n), true, false));
+    tree->Picture(base + "-2.awp", StagePicture(n, name(n), false, false));
+  }
+  for (int n = 1; n <= 9; ++n) {
+    tree->Picture("awp\\haikei\\kani\\" + std::to_string(n) + ".awp", StagePicture(n, name(n), true, true));
+  }
+}
+
+}  // namespace
+
+void WriteBattlePictures(Tree* tree) {
+  WriteStages(tree);
+  for (const Listed& item : kBattlePictures) WriteListed(tree, item);
+  // Numbered single pictures: smoke puffs and hit sparks, and the flying weapons tobi 01-06.
+  for (int n = 0; n <= 16; ++n) {
+    const std::string base = "awp\\se\\kemuri\\" + std::to_string(n);
+    tree->Masked(base + ".awp", base + "_.awp", Glow(64 + 4 * n, 64 + 4 * n, kGrey, std::to_string(n)));
+  }
+  for (int n = 0; n <= 9; ++n) {
+    const std::string base = "awp\\se\\hit\\" + std::to_string(n);
+    tree->Masked(base + ".awp", base + "_.awp", Glow(64 + 8 * n, 64 + 8 * n, kOrange, std::to_string(n)));
+  }
+  for (int n = 0; n <= 17; ++n) {
+    const std::string base = "awp\\se\\hit2\\" + std::to_string(n);
+    tree->Masked(base + ".awp", base + "_.awp", Glow(64 + 6 * n, 64 + 6 * n, kGold, std::to_string(n)));
+  }
+  for (int n = 1; n <= 6; ++n) {
+    const std::string base = "awp\\tobi\\0" + std::to_string(n);
+    tree->Masked(base + ".awp", base + "_.awp", Glow(128, 64, kWhite, "BLADE " + std::to_string(n)));
+  }
+  // Faces for the HUD.
+  for (const FighterArt& f : kRoster) {
+    if (f.id == 5) continue;
+    const std::string base = std::string("awp\\") + f.folder + "\\kao";
+    Canvas face = Plate(64, 64, f.colour, {250, 250, 250}, std::string(f.name).substr(0, 3));
+    tree->Masked(base + ".awp", base + "masu.awp", face);
+  }
+}
+
+}  // namespace assets

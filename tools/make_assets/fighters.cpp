@@ -1,0 +1,284 @@
+#include "tools/make_assets/fighters.h"
+
+#include <algorithm>
+#include <string>
+
+namespace assets {
+namespace {
+
+// Rows whose animation must run longer than the usual length, because the fighter's moves are timed
+// (or drawn) past it. Lengths in frames; a row longer than 100 frames reads on into the next rows.
+struct RowOverride {
+  int row;
+  int length;
+};
+
+// clang-format off
+// tolvar times its moves by its own durations; its frame-table rows only need to be long enough.
+constexpr RowOverride kTolvarRows[] = {
+  {104, 18}, {109, 18}, {112, 22}, {114, 19}, {117, 31}, {119, 20}, {123, 54}, {127, 113},
+  {150, 46}, {151, 40}, {152, 40}, {153, 28}, {154, 34}, {155, 206}, {165, 9}, {166, 98},
+  {167, 150}, {169, 67}, {171, 32}, {172, 70}, {173, 20}, {174, 90}, {175, 54}, {177, 83},
+  {178, 63}, {179, 151}, {180, 98}, {181, 44},
+};
+// clang-format on
+
+// Basic states loop or are held by their own counters; moves end at their row's end marker.
+constexpr int kDefaultLength = 40;
+
+const RowOverride* FindOverride(const FighterArt& f, int row) {
+  if (f.id == 0) {
+    for (const RowOverride& o : kTolvarRows) {
+      if (o.row == row) return &o;
+    }
+  }
+  return nullptr;
+}
+
+bool HasOverride(const FighterArt& f, int row) { return FindOverride(f, row) != nullptr; }
+
+// Sprite and box geometry, in stage pixels from the centre line (x) and the top (y) of the rectangle.
+struct Geometry {
+  int bodyHalf, bodyTop, bottom, waist;
+  int reachNear, reachFar, armTop, armBottom;
+};
+
+Geometry GeometryOf(const FighterArt& f) {
+  const int w = f.spriteWidth, h = f.spriteHeight;
+  return {w * 17 / 100, h * 22 / 100, h, h * 62 / 100, w * 10 / 100, w * 42 / 100, h * 35 / 100, h * 50 / 100};
+}
+
+// Sprites from 100 up are drawn reaching forward: most of them belong to moves.
+bool AttackPose(int sprite) { return sprite >= 100; }
+
+Canvas SpritePicture(const FighterArt& f, int sprite, Rgb colour, bool second) {
+  const int w = f.spriteWidth / 2, h = f.spriteHeight / 2;
+  const Geometry g = GeometryOf(f);
+  Canvas c(w, h);
+  const Rgb dark = Tint(colour, 0.55);
+  const uint8_t body = c.Colour(colour.r, colour.g, colour.b);
+  const uint8_t edge = c.Colour(dark.r, dark.g, dark.b);
+  const uint8_t ink = c.Colour(250, 250, 250);
+  const uint8_t fist = c.Colour(255, 240, 120);
+  const int cx = w / 2;
+  const int bodyHalf = g.bodyHalf / 2, top = g.bodyTop / 2, waist = g.waist / 2;
+  // Legs, torso, head.
+  c.Fill(cx - bodyHalf, waist, bodyHalf * 2 / 3, h - waist, edge);
+  c.Fill(cx + bodyHalf - bodyHalf * 2 / 3, waist, bodyHalf * 2 / 3, h - waist, edge);
+  c.Fill(cx - bodyHalf, top, bodyHalf * 2, waist - top, body);
+  c.Frame(cx - bodyHalf, top, bodyHalf * 2, waist - top, std::max(1, bodyHalf / 10), edge);
+  const int headR = std::min(top * 2 / 3, bodyHalf * 3 / 4);
+  c.Disc(cx, top - headR, headR, body);
+  if (AttackPose(sprite)) {
+    c.Fill(cx, g.armTop / 2, g.reachFar / 2 - cx / 8, (g.armBottom - g.armTop) / 2, body);
+    c.Fill(cx + g.reachFar / 2 - cx / 4, g.armTop / 2 - 2, cx / 4, (g.armBottom - g.armTop) / 2 + 4, fist);
+  }
+  // The number in the torso, the name above the head.
+  DrawTextCentred(&c, cx - bodyHalf, top, bodyHalf * 2, waist - top, std::to_string(sprite), ink);
+  const std::string name = second ? std::string(f.name) + " 2" : f.name;
+  DrawTextCentred(&c, 0, 0, w, std::max(9, top - 2 * headR), name, ink, 2);
+  return c;
+}
+
+// A thrown body: the figure lying on its side, with the picture number.
+Canvas ThrowPicture(const FighterArt& f, int n, Rgb colour) {
+  const int w = f.spriteWidth / 2, h = f.spriteHeight / 2;
+  Canvas c(w, h);
+  const Rgb dark = Tint(colour, 0.55);
+  const uint8_t body = c.Colour(colour.r, colour.g, colour.b);
+  const uint8_t edge = c.Colour(dark.r, dark.g, dark.b);
+  const uint8_t ink = c.Colour(250, 250, 250);
+  const int bodyH = h / 5, y = h / 2 - bodyH / 2 + (n % 4) * h / 16;
+  c.Fill(w / 8, y, w * 3 / 4, bodyH, body);
+  c.Frame(w / 8, y, w * 3 / 4, bodyH, 2, edge);
+  c.Disc(w / 8, y + bodyH / 2, bodyH / 2, body);
+  DrawTextCentred(&c, w / 8, y, w * 3 / 4, bodyH, "THROWN " + std::to_string(n), ink);
+  DrawTextCentred(&c, 0, 0, w, h / 4, f.name, ink, 2);
+  return c;
+}
+
+Canvas EffectSprite(const FighterArt& f, int n) {
+  Canvas c(96, 96);
+  const Rgb light = Tint(f.colour, 1.5);
+  const uint8_t glow = c.Colour(light.r, light.g, light.b);
+  const uint8_t core = c.Colour(255, 255, 230);
+  c.Disc(48, 48, 40, glow);
+  c.Disc(48, 48, 24, core);
+  DrawTextCentred(&c, 24, 24, 48, 48, std::to_string(n), c.Colour(f.colour.r / 2, f.colour.g / 2, f.colour.b / 2));
+  return c;
+}
+
+void PutInt(std::vector<int32_t>* v, size_t index, int32_t value) { (*v)[index] = value; }
+
+void WriteSheets(Tree* tree, const FighterArt& f) {
+  const std::string dir = std::string("awp\\") + f.folder + "\\";
+  const Rgb second = Tint(f.colour, 0.6);
+  std::vector<uint8_t> first, other, masks;
+  std::vector<int32_t> sizes(kSprites);
+  for (int s = 0; s < kSprites; ++s) {
+    const Canvas one = SpritePicture(f, s, f.colour, false);
+    const Canvas two = SpritePicture(f, s, second, true);
+    std::vector<uint8_t> a = EncodePng(one, true);
+    std::vector<uint8_t> b = EncodePng(two, true);
+    std::vector<uint8_t> m = EncodePng(MaskOf(one, 0), true);
+    // One size table serves all three blobs, so every sprite's three files are padded to one size.
+    const size_t size = std::max({a.size(), b.size(), m.size()}) + 24;
+    a = PadPng(std::move(a), size);
+    b = PadPng(std::move(b), size);
+    m = PadPng(std::move(m), size);
+    first.insert(first.end(), a.begin(), a.end());
+    other.insert(other.end(), b.begin(), b.end());
+    masks.insert(masks.end(), m.begin(), m.end());
+    sizes[s] = static_cast<int32_t>(size);
+  }
+  tree->Write(dir + "00.awp", first);
+  if (f.secondSheet[0] != '\0') tree->Write(dir + f.secondSheet, other);
+  tree->Write(dir + "11.awp", masks);
+  tree->Write(dir + "01.dat", LittleEndian(sizes));
+}
+
+void WriteTables(Tree* tree, const FighterArt& f) {
+  const std::string dir = std::string("dat\\") + f.folder + "\\" + f.dataBase;
+  tree->Write(dir + ".dat", LittleEndian(BoxTable(f)));
+  tree->Write(dir + "e.dat", LittleEndian(FrameTable(f)));
+  if (f.id >= 0) tree->Write(dir + "efe.dat", LittleEndian(EffectLayerTable()));
+}
+
+void WriteEffectSprites(Tree* tree, const FighterArt& f) {
+  if (!f.effectSprites) return;
+  for (int n = 0; n < kEffectSprites; ++n) {
+    const std::string base = std::string("awp\\") + f.folder + "\\efe\\" + std::to_string(n);
+    tree->Masked(base + ".awp", base + "_.awp", EffectSprite(f, n));
+  }
+}
+
+void WriteThrowPictures(Tree* tree, const FighterArt& f) {
+  if (f.throwFolder[0] == '\0') return;
+  for (int set = 0; set < 2; ++set) {
+    const std::string dir = std::string("awp\\nage\\") + f.throwFolder + (set == 1 ? "2" : "") + "\\";
+    const Rgb colour = set == 0 ? f.colour : Tint(f.colour, 0.6);
+    for (int n = 0; n < 50; ++n) {
+      tree->Masked(dir + std::to_string(n) + ".awp", dir + std::to_string(n) + "_.awp", ThrowPicture(f, n, colour));
+    }
+  }
+}
+
+}  // namespace
+
+const FighterArt& FighterById(int id) {
+  for (const FighterArt& f : kRoster) {
+    if (f.id == id) return f;
+  }
+  return kTissel;
+}
+
+std::vector<uint8_t> LittleEndian(const std::vector<int32_t>& values) {
+  std::vector<uint8_t> out(values.size() * 4);
+  for (size_t i = 0; i < values.size(); ++i) {
+    const uint32_t v = static_cast<uint32_t>(values[i]);
+    out[4 * i] = static_cast<uint8_t>(v);
+    out[4 * i + 1] = static_cast<uint8_t>(v >> 8);
+    out[4 * i + 2] = static_cast<uint8_t>(v >> 16);
+    out[4 * i + 3] = static_cast<uint8_t>(v >> 24);
+  }
+  return out;
+}
+
+int RowLength(const FighterArt& f, int row) {
+  const RowOverride* o = FindOverride(f, row);
+  return o != nullptr ? o->length : kDefaultLength;
+}
+
+std::vector<int32_t> FrameTable(const FighterArt& f) {
+  constexpr size_t kPlane = static_cast<size_t>(kSprites) * kFrameColumns;
+  std::vector<int32_t> t(3 * kPlane, 0);
+  int32_t* sprite = &t[2 * kPlane];
+  std::fill(sprite, sprite + kPlane, -1);
+  // Every row shows its own sprite number, so a person sees which animation plays.
+  auto fill = [&](int row, int length) {
+    const size_t start = static_cast<size_t>(row) * kFrameColumns;
+    for (int k = 0; k < length && start + k < kPlane; ++k) sprite[start + k] = row;
+  };
+  for (int row = 0; row < kSprites; ++row) {
+    if (!HasOverride(f, row)) fill(row, kDefaultLength);
+  }
+  // Long rows read on into the rows after them, as moves longer than 100 frames do: written last, from
+  // the bottom up, so a long row wins over the start of the rows it runs into, and its end marker never
+  // cuts into another long row.
+  for (int row = kSprites - 1; row >= 0; --row) {
+    const RowOverride* o = FindOverride(f, row);
+    if (o == nullptr) continue;
+    fill(row, o->length);
+    const size_t end = static_cast<size_t>(row) * kFrameColumns + o->length;
+    if (end >= kPlane) continue;
+    const int endRow = static_cast<int>(end / kFrameColumns);
+    const RowOverride* next = endRow != row ? FindOverride(f, endRow) : nullptr;
+    if (next == nullptr || static_cast<int>(end % kFrameColumns) >= next->length) sprite[end] = -1;
+  }
+  return t;
+}
+
+std::vector<int32_t> BoxTable(const FighterArt& f) {
+  constexpr size_t kPlane = static_cast<size_t>(kSprites) * kBoxesPerSprite;
+  std::vector<int32_t> t(4 * kPlane, kBoxNone);
+  const Geometry g = GeometryOf(f);
+  auto put = [&](int sprite, int box, int l, int top, int r, int bottom) {
+    const size_t i = static_cast<size_t>(sprite) * kBoxesPerSprite + box;
+    PutInt(&t, i, l);
+    PutInt(&t, kPlane + i, top);
+    PutInt(&t, 2 * kPlane + i, r);
+    PutInt(&t, 3 * kPlane + i, bottom);
+  };
+  for (int s = 0; s < kSprites; ++s) {
+    put(s, 0, -g.bodyHalf, g.bodyTop / 2, g.bodyHalf, g.waist);     // hurt: head and torso
+    put(s, 1, -g.bodyHalf * 9 / 10, g.waist, g.bodyHalf * 9 / 10, g.bottom);  // hurt: legs
+    put(s, 10, -g.bodyHalf, g.bodyTop, g.bodyHalf, g.bottom);       // body
+    // Every sprite carries one modest attack box in front of the body: attack boxes take part in a check
+    // only while an attack is armed, so the basic poses never hit, and any sprite a move shows can.
+    put(s, 11, g.reachNear, g.armTop, g.reachFar, g.armBottom);
+  }
+  return t;
+}
+
+std::vector<int32_t> EffectLayerTable() {
+  // No effect layers: every effect-sprite number is -1, offsets and strengths 0.
+  constexpr size_t kPlane = static_cast<size_t>(kSprites) * kFrameColumns;
+  std::vector<int32_t> t(3 * 4 * kPlane, 0);
+  for (int layer = 0; layer < 3; ++layer) {
+    std::fill_n(t.begin() + static_cast<std::ptrdiff_t>((layer * 4 + 2) * kPlane), kPlane, -1);
+  }
+  return t;
+}
+
+std::vector<int32_t> ThrowPlacementTable() {
+  constexpr size_t kRows = 2000, kColumns = 300, kPlane = kRows * kColumns;
+  std::vector<int32_t> t(3 * kPlane, 0);
+  std::fill(t.begin() + 2 * kPlane, t.end(), -1);
+  // Rows 20 x (base / 50) + victim for the throw bases 1 (tolvar, rows 0-7) and 50 .. 400; the victim's
+  // picture block cycles through four poses while the thrower's move runs. Column 0 (no move) stays -1,
+  // so an overlay ends with the thrower's move.
+  for (int group = 0; group <= 8; ++group) {
+    for (int victim = 0; victim < 8; ++victim) {
+      const FighterArt& v = FighterById(victim);
+      if (v.throwBlock < 0) continue;
+      const size_t row = static_cast<size_t>(group * 20 + victim);
+      for (size_t col = 1; col < kColumns; ++col) {
+        t[row * kColumns + col] = 70;                                      // x: in front of the thrower
+        t[kPlane + row * kColumns + col] = 0;                              // y
+        t[2 * kPlane + row * kColumns + col] = v.throwBlock + static_cast<int>(col / 8 % 4);
+      }
+    }
+  }
+  return t;
+}
+
+void WriteFighter(Tree* tree, const FighterArt& f) {
+  WriteSheets(tree, f);
+  WriteTables(tree, f);
+  WriteEffectSprites(tree, f);
+  WriteThrowPictures(tree, f);
+}
+
+void WriteThrowPlacement(Tree* tree) { tree->Write("dat\\se\\nage.dat", LittleEndian(ThrowPlacementTable())); }
+
+}  // namespace assets

@@ -1,0 +1,203 @@
+// Pictures of the front-end scenes, the frame-rate digits and the story scenes.
+#include <string>
+
+#include "tools/make_assets/pictures.h"
+#include "tools/make_assets/roster.h"
+
+namespace assets {
+namespace {
+
+constexpr Rgb kWhite{250, 250, 250}, kGold{250, 200, 60}, kGrey{150, 150, 160}, kNight{20, 30, 80};
+
+// A full-screen picture (stored at half size; the game stretches it) with a horizon and a caption.
+Canvas Backdrop(Rgb sky, const std::string& caption, const std::string& subtitle) {
+  Canvas c(320, 240);
+  for (int y = 0; y < 160; ++y) {
+    const Rgb band = Tint(sky, 0.4 + 0.9 * y / 160);
+    c.Fill(0, y, 320, 1, c.Colour(band.r, band.g, band.b));
+  }
+  const Rgb ground = Tint(sky, 0.3);
+  c.Fill(0, 160, 320, 80, c.Colour(ground.r, ground.g, ground.b));
+  c.Fill(0, 160, 320, 1, c.Colour(250, 250, 250));
+  DrawTextCentred(&c, 0, 20, 320, 50, caption, c.Colour(kWhite.r, kWhite.g, kWhite.b), 5);
+  if (!subtitle.empty()) DrawTextCentred(&c, 0, 70, 320, 20, subtitle, c.Colour(kGold.r, kGold.g, kGold.b), 2);
+  return c;
+}
+
+// A portrait card: the fighter's colour, a bust and its name.
+Canvas Portrait(int w, int h, Rgb colour, const std::string& name) {
+  Canvas c(w, h);
+  const Rgb back = Tint(colour, 0.35);
+  c.FillAll(c.Colour(back.r, back.g, back.b));
+  const uint8_t body = c.Colour(colour.r, colour.g, colour.b);
+  c.Disc(w / 2, h * 2 / 5, w / 5, body);
+  c.Fill(w / 5, h * 3 / 5, w * 3 / 5, h * 2 / 5, body);
+  const Rgb edge = Tint(colour, 1.5);
+  c.Frame(0, 0, w, h, 3, c.Colour(edge.r, edge.g, edge.b));
+  DrawTextCentred(&c, 4, h * 3 / 4, w - 8, h / 4 - 4, name, c.Colour(250, 250, 250), 3);
+  return c;
+}
+
+// clang-format off
+constexpr Listed kFrontEndTiles[] = {
+  {"awp\\taitoru\\moji.awp",  "awp\\taitoru\\mojimasu.awp", 7, 1, 7, 160, 48, Look::kWords, {200, 200, 210},
+   "STORY|ARCADE|VS CPU|VS PLAYER|TRAINING|OPTIONS|EXIT"},
+  {"awp\\taitoru\\moji2.awp", "awp\\taitoru\\moji2_.awp",   7, 1, 7, 160, 48, Look::kWords, {250, 210, 60},
+   "STORY|ARCADE|VS CPU|VS PLAYER|TRAINING|OPTIONS|EXIT"},
+  {"awp\\taitoru\\rain.awp",  "awp\\taitoru\\rain_.awp",    0, 0, 0, 64, 8,   Look::kBar,   {80, 200, 240}, ""},
+  {"awp\\kyarasere\\modo.awp","awp\\kyarasere\\modomasu.awp",2,1, 2, 240, 44, Look::kWords, {250, 210, 60},
+   "CONTROL TYPE 1|CONTROL TYPE 0"},
+  {"awp\\se\\fps.awp",        "=",                          10, 10, 1, 32, 38, Look::kDigits, {250, 250, 250}, ""},
+  {"awp\\se\\fpsm.awp",       "=",                          0, 0, 0, 37, 17,  Look::kWords, {250, 250, 250}, "FPS"},
+};
+// clang-format on
+
+void WriteTitle(Tree* tree) {
+  tree->Picture("awp\\taitoru\\moto.awp", Backdrop(kNight, "CORVANE", "LUMIREL"));
+  // Options panel, stored at half size: the labels of its three rows.
+  Canvas frame(188, 82);
+  const uint8_t edge = frame.Colour(200, 200, 220);
+  const uint8_t ink = frame.Colour(250, 250, 250);
+  frame.Frame(0, 0, 188, 82, 2, edge);
+  DrawTextCentred(&frame, 0, 3, 188, 20, "OPTIONS", ink, 2);
+  DrawText(&frame, 6, 31, "CPU", 1, ink);
+  DrawText(&frame, 6, 49, "LIFE", 1, ink);
+  DrawText(&frame, 6, 67, "DETAIL", 1, ink);
+  tree->Masked("awp\\taitoru\\opwaku.awp", "awp\\taitoru\\opwaku_.awp", frame);
+  tree->Picture("awp\\taitoru\\opmoto.awp", Plate(188, 82, {20, 30, 70}, {20, 30, 70}, ""));
+  // Option values: the same words dim through their mask and bright as their own mask.
+  const char* values[10] = {"EASY", "NORMAL", "HARD", "MAX", "LONG", "NORMAL", "SHORT", "", "LOW", "HIGH"};
+  Canvas words = TileSheet(10, 4, 3, 100, 32, [&](Canvas* c, int i, int x, int y) {
+    DrawTextCentred(c, x, y, 100, 32, values[i], c->Colour(210, 230, 255), 2);
+  });
+  Canvas dim = MaskOf(words, 0);
+  for (uint8_t& p : dim.pixels) p = p != 0 ? dim.Colour(110, 110, 110) : 0;
+  tree->Picture("awp\\taitoru\\opmoji.awp", words);
+  tree->Picture("awp\\taitoru\\opmoji2.awp", dim);
+}
+
+void WriteSelect(Tree* tree) {
+  Canvas back(640, 480);
+  const Rgb sky{30, 40, 90};
+  for (int y = 0; y < 480; ++y) {
+    const Rgb band = Tint(sky, 0.5 + 0.8 * y / 480);
+    back.Fill(0, y, 640, 1, back.Colour(band.r, band.g, band.b));
+  }
+  DrawTextCentred(&back, 160, 4, 320, 30, "SELECT", back.Colour(250, 250, 250), 3);
+  // The grid cells where the cursors stand: column x 259 / 321, rows 80 apart, column 1 lower by 41.
+  // Fighter 6's cell stays empty here: its face is drawn over it once it is unlocked.
+  const int grid[4][2] = {{4, 0}, {7, 3}, {1, 2}, {-1, -1}};
+  for (int row = 0; row < 4; ++row) {
+    for (int col = 0; col < 2; ++col) {
+      const int id = grid[row][col];
+      const int x = col == 0 ? 259 : 321, y = 44 + 80 * row + 41 * col;
+      if (id < 0) continue;
+      const FighterArt& f = FighterById(id);
+      back.Fill(x, y, 60, 72, back.Colour(f.colour.r, f.colour.g, f.colour.b));
+      const Rgb dark = Tint(f.colour, 0.4);
+      back.Fill(x + 2, y + 50, 56, 20, back.Colour(dark.r, dark.g, dark.b));
+      DrawTextCentred(&back, x, y + 50, 60, 20, f.name, back.Colour(250, 250, 250), 1);
+    }
+  }
+  tree->Picture("awp\\kyarasere\\character_select.awp", back);
+  tree->Picture("awp\\kyarasere\\ura.awp", Portrait(120, 150, {90, 90, 110}, "?"));
+  tree->Picture("awp\\kyarasere\\vekkao.awp", Plate(58, 70, FighterById(6).colour, {20, 20, 20}, "OST"));
+  Canvas cursors = TileSheet(2, 2, 1, 60, 72, [](Canvas* c, int i, int x, int y) {
+    const uint8_t colour = i == 0 ? c->Colour(240, 60, 50) : c->Colour(60, 120, 250);
+    c->Frame(x, y, 60, 72, 4, colour);
+    DrawText(c, x + 6, y + 6, i == 0 ? "1P" : "2P", 2, colour);
+  });
+  tree->Masked("awp\\kyarasere\\kasoru.awp", "awp\\kyarasere\\kasoru_mask.awp", cursors);
+  const char* portraitFiles[8][2] = {
+      {"select_ventor.awp", "select_ventor_mask.awp"}, {"pel.awp", "pel_.awp"}, {"senn.awp", "senn_.awp"},
+      {"select_gravak.awp", "select_gravak_mask.awp"}, {"select_quellis.awp", "select_quellis_mask.awp"},
+      {"mallek.awp", "mallek_.awp"},                   {"ostrel.awp", "ostrel_.awp"}, {"garvin.awp", "garvin_.awp"}};
+  for (int id = 0; id < 8; ++id) {
+    const FighterArt& f = FighterById(id);
+    tree->Masked(std::string("awp\\kyarasere\\") + portraitFiles[id][0],
+                 std::string("awp\\kyarasere\\") + portraitFiles[id][1], Portrait(120, 150, f.colour, f.name));
+  }
+}
+
+void WriteStagePreview(Tree* tree) {
+  // Which stage each name tile belongs to (tile = stage's name tile).
+  const int tileOfStage[9] = {1, -1, 5, 0, 3, 4, 2, 7, 6};
+  const int ownerOfStage[9] = {0, 0, 3, 4, 2, 1, 7, 6, 5};
+  std::string names[8];
+  for (int s = 0; s < 9; ++s) {
+    if (tileOfStage[s] >= 0) {
+      names[tileOfStage[s]] = "STAGE " + std::to_string(s + 1) + " - " + FighterById(ownerOfStage[s]).name;
+    }
+  }
+  Canvas tiles = TileSheet(8, 1, 8, 320, 32, [&](Canvas* c, int i, int x, int y) {
+    DrawTextCentred(c, x, y, 320, 32, names[i], c->Colour(250, 250, 250), 2);
+  });
+  tree->Picture("awp\\hroru\\moji.awp", tiles);
+  for (int s = 0; s < 9; ++s) {
+    if (s == 1) continue;
+    Canvas strip(320, 60);
+    const uint32_t hash = static_cast<uint32_t>(s + 1) * 2654435761u;
+    const Rgb sky{static_cast<uint8_t>(40 + hash % 80), static_cast<uint8_t>(60 + (hash >> 8) % 90),
+                  static_cast<uint8_t>(120 + (hash >> 16) % 120)};
+    strip.FillAll(strip.Colour(sky.r, sky.g, sky.b));
+    const Rgb ground = Tint(sky, 0.4);
+    strip.Fill(0, 40, 320, 20, strip.Colour(ground.r, ground.g, ground.b));
+    strip.Fill(0, 40, 320, 1, strip.Colour(250, 250, 250));
+    for (int x = 0; x < 320; x += 80) {
+      DrawText(&strip, x + 8, 14, "STAGE " + std::to_string(s + 1), 2, strip.Colour(250, 250, 250));
+    }
+    tree->Picture("awp\\hroru\\" + std::to_string(s + 1) + ".awp", strip);
+  }
+  Canvas frame(320, 240);
+  const uint8_t edge = frame.Colour(30, 30, 60);
+  frame.Fill(0, 0, 320, 60, edge);
+  frame.Fill(0, 180, 320, 60, edge);
+  frame.Fill(0, 58, 320, 2, frame.Colour(250, 200, 60));
+  frame.Fill(0, 180, 320, 2, frame.Colour(250, 200, 60));
+  tree->Masked("awp\\hroru\\waku.awp", "awp\\hroru\\waku_.awp", frame);
+}
+
+}  // namespace
+
+void WriteFrontEndPictures(Tree* tree) {
+  for (const Listed& item : kFrontEndTiles) WriteListed(tree, item);
+  WriteTitle(tree);
+  WriteSelect(tree);
+  WriteStagePreview(tree);
+  tree->Picture("awp\\vs\\moto.awp", Backdrop({90, 20, 30}, "VS", ""));
+  tree->Picture("awp\\konte\\gemuoba.awp", Backdrop({60, 20, 20}, "GAME OVER", ""));
+  tree->Picture("awp\\ed\\1.awp", Backdrop({120, 80, 40}, "THE END", "THANK YOU FOR PLAYING"));
+  Canvas roll(320, 240);
+  const uint8_t ink = roll.Colour(250, 250, 250);
+  const char* lines[] = {"CORVANE", "", "PLACEHOLDER PICTURES", "MADE BY THE BUILD", "", "FIGHTERS", "TOLVAR",
+                         "PELLOW", "SENNIT", "DUNMOR", "MIRRAK", "MALLEK", "OSTREL", "GARVIN"};
+  int y = 10;
+  for (const char* line : lines) {
+    DrawTextCentred(&roll, 0, y, 320, 14, line, ink, 2);
+    y += 16;
+  }
+  tree->Picture("awp\\ed\\2.awp", roll);
+}
+
+void WriteStoryPictures(Tree* tree) {
+  // Dialogue portraits by id: the fighters and their companions.
+  struct Face {
+    const char* name;
+    Rgb colour;
+  };
+  const Face faces[14] = {{"TOLVAR", FighterById(0).colour}, {"POVA", {220, 120, 150}},
+                          {"DORRAN", {120, 160, 80}},         {"PELLOW", FighterById(1).colour},
+                          {"SENNIT", FighterById(2).colour},  {"KESTLE", {180, 140, 100}},
+                          {"DUNMOR", FighterById(3).colour},  {"MIRRAK", FighterById(4).colour},
+                          {"WENDO", {100, 160, 200}},         {"MALLEK", FighterById(5).colour},
+                          {"TISSEL", kTissel.colour},         {"OSTREL", FighterById(6).colour},
+                          {"GARVIN", FighterById(7).colour},  {"HARROV", {110, 110, 130}}};
+  for (int k = 0; k < 14; ++k) {
+    tree->Masked("awp\\kaiwa\\" + std::to_string(k) + ".awp", "awp\\kaiwa\\" + std::to_string(k) + "_.awp",
+                 Portrait(132, 132, faces[k].colour, faces[k].name));
+  }
+  tree->Picture("awp\\tyuukan\\1.awp", Backdrop({40, 40, 60}, "INTERMISSION", ""));
+  (void)kGrey;
+}
+
+}  // namespace assets

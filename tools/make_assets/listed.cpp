@@ -1,0 +1,86 @@
+#include "tools/make_assets/pictures.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace assets {
+namespace {
+
+std::vector<std::string> Split(const std::string& labels) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (true) {
+    const size_t bar = labels.find('|', start);
+    out.push_back(labels.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+    if (bar == std::string::npos) return out;
+    start = bar + 1;
+  }
+}
+
+std::string LabelOf(const std::vector<std::string>& labels, int i, int count) {
+  if (i < static_cast<int>(labels.size())) return labels[i];
+  if (count <= 1) return labels.empty() ? "" : labels[0];
+  return labels[0] + " " + std::to_string(i);
+}
+
+void DrawCell(Canvas* c, const Listed& item, const std::string& label, int i, int x, int y, int w, int h) {
+  const Rgb ink = item.look == Look::kPlate ? Rgb{250, 250, 250} : Tint(item.colour, 1.6);
+  const uint8_t fill = c->Colour(item.colour.r, item.colour.g, item.colour.b);
+  const uint8_t text = c->Colour(ink.r, ink.g, ink.b);
+  switch (item.look) {
+    case Look::kPlate: {
+      const Rgb edge = Tint(item.colour, 1.5);
+      c->Fill(x, y, w, h, fill);
+      if (w >= 8 && h >= 8) c->Frame(x, y, w, h, std::max(1, std::min(w, h) / 24), c->Colour(edge.r, edge.g, edge.b));
+      DrawTextCentred(c, x, y, w, h, label, text);
+      break;
+    }
+    case Look::kGlow: {
+      const int r = std::max(1, std::min(w, h) / 2 - 1);
+      const int step = item.count > 1 ? r * (i + 1) / (item.count + 1) : r * 2 / 3;
+      c->Disc(x + w / 2, y + h / 2, std::max(1, r / 3 + step * 2 / 3), fill);
+      const Rgb core = Tint(item.colour, 1.7);
+      c->Disc(x + w / 2, y + h / 2, std::max(1, (r / 3 + step * 2 / 3) / 2), c->Colour(core.r, core.g, core.b));
+      if (h >= 16) DrawTextCentred(c, x, y, w, h, label, c->Colour(40, 40, 40), 3);
+      break;
+    }
+    case Look::kBar: {
+      c->Fill(x, y, w, h, fill);
+      const Rgb light = Tint(item.colour, 1.4 + 0.1 * (i % 4));
+      c->Fill(x, y, w, std::max(1, h / 3), c->Colour(light.r, light.g, light.b));
+      break;
+    }
+    case Look::kWords:
+      DrawTextCentred(c, x, y, w, h, label, fill);
+      break;
+    case Look::kDigits:
+      DrawTextCentred(c, x, y, w, h, std::to_string(i % 10), fill);
+      break;
+  }
+}
+
+}  // namespace
+
+void WriteListed(Tree* tree, const Listed& item) {
+  const std::vector<std::string> labels = Split(item.labels);
+  Canvas c = item.count == 0
+                 ? Canvas(item.w, item.h)
+                 : TileSheet(item.count, item.across, item.down, item.w, item.h, [](Canvas*, int, int, int) {});
+  if (item.count == 0) {
+    DrawCell(&c, item, LabelOf(labels, 0, 1), 0, 0, 0, item.w, item.h);
+  } else {
+    for (int i = 0; i < item.count; ++i) {
+      DrawCell(&c, item, LabelOf(labels, i, item.count), i, (i % item.across) * item.w, (i / item.across) * item.h,
+               item.w, item.h);
+    }
+  }
+  const std::string mask = item.mask;
+  if (mask.empty() || mask == "=") {
+    tree->Picture(item.picture, c);
+  } else {
+    tree->Masked(item.picture, item.mask, c);
+  }
+}
+
+}  // namespace assets
