@@ -1,4 +1,4 @@
-// Picture decoders: PNG and JPEG through their libraries, BMP and TGA read here. Every decoder checks each
+// Picture decoders: PNG and JPEG through their libraries, BMP, TGA and DDS read here. Every decoder checks each
 // size and offset against the bytes it was given, since asset files may be short or damaged.
 #include <png.h>
 
@@ -316,6 +316,99 @@ bool DecodeTga(const uint8_t* bytes, size_t size, Picture* out) {
   return true;
 }
 
+// ---------------------------------------------------------------------------------------------------------
+// DDS: the first level of an uncompressed (16/24/32-bit, bit fields) or DXT1/DXT3/DXT5-compressed surface.
+// ---------------------------------------------------------------------------------------------------------
+uint32_t Expand565(uint32_t c) {
+  const uint32_t r = c >> 11 & 31, g = c >> 5 & 63, b = c & 31;
+  return Argb(255, r << 3 | r >> 2, g << 2 | g >> 4, b << 3 | b >> 2);
+}
+
+// The four colours of a compressed block; with fourColours false the last is transparent black.
+void BlockColours(const uint8_t* block, bool fourColours, uint32_t out[4]) {
+  const uint32_t c0 = Le16(block), c1 = Le16(block + 2);
+  out[0] = Expand565(c0);
+  out[1] = Expand565(c1);
+  auto mix = [&](int w0, int w1, int sum) {
+    uint32_t p = 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8)
+      p |= ((out[0] >> shift & 0xFF) * w0 + (out[1] >> shift & 0xFF) * w1) / sum << shift;
+    return p;
+  };
+  if (fourColours || c0 > c1) {
+    out[2] = mix(2, 1, 3);
+    out[3] = mix(1, 2, 3);
+  } else {
+    out[2] = mix(1, 1, 2);
+    out[3] = 0;
+  }
+}
+
+bool DecodeDds(const uint8_t* bytes, size_t size, Picture* out) {
+  if (size < 128 || Le32(bytes + 4) != 124) return false;
+  const int64_t height = Le32(bytes + 12), width = Le32(bytes + 16);
+  if (!SizeAcceptable(width, height)) return false;
+  const uint32_t formatFlags = Le32(bytes + 80), fourCc = Le32(bytes + 84), bits = Le32(bytes + 88);
+  const uint32_t rMask = Le32(bytes + 92), gMask = Le32(bytes + 96), bMask = Le32(bytes + 100);
+  const uint32_t aMask = formatFlags & 1 ? Le32(bytes + 104) : 0;
+  const uint8_t* data = bytes + 128;
+  const uint64_t available = size - 128;
+  Picture pic;
+  pic.w = static_cast<int>(width);
+  pic.h = static_cast<int>(height);
+  pic.pixels.resize(static_cast<size_t>(pic.w) * pic.h);
+
+  if (formatFlags & 4) {
+    const bool dxt1 = fourCc == 0x31545844, dxt3 = fourCc == 0x33545844, dxt5 = fourCc == 0x35545844;
+    if (!dxt1 && !dxt3 && !dxt5) return false;
+    const uint64_t blockBytes = dxt1 ? 8 : 16;
+    const int64_t across = (width + 3) / 4, down = (height + 3) / 4;
+    if (static_cast<uint64_t>(across * down) * blockBytes > available) return false;
+    for (int64_t by = 0; by < down; ++by) {
+      for (int64_t bx = 0; bx < across; ++bx) {
+        const uint8_t* block = data + static_cast<uint64_t>(by * across + bx) * blockBytes;
+        const uint8_t* colour = dxt1 ? block : block + 8;
+        uint32_t colours[4];
+        BlockColours(colour, !dxt1, colours);
+        uint32_t alphas[8] = {};
+        if (dxt5) {
+          alphas[0] = block[0];
+          alphas[1] = block[1];
+          for (int i = 2; i < 8; ++i) {
+            alphas[i] = alphas[0] > alphas[1] ? ((8 - i) * alphas[0] + (i - 1) * alphas[1]) / 7
+                        : i < 6             ? ((6 - i) * alphas[0] + (i - 1) * alphas[1]) / 5
+                                            : (i == 6 ? 0 : 255);
+          }
+        }
+        uint64_t alphaBits = 0;
+        for (int i = 0; i < 6; ++i) alphaBits |= uint64_t{block[2 + i]} << (8 * i);
+        for (int py = 0; py < 4; ++py) {
+          for (int px = 0; px < 4; ++px) {
+            const int64_t x = bx * 4 + px, y = by * 4 + py;
+            if (x >= width || y >= height) continue;
+            const int k = py * 4 + px;
+            uint32_t p = colours[colour[4 + py] >> (2 * px) & 3];
+            if (dxt3) p = (p & 0xFFFFFF) | ((block[k / 2] >> (4 * (k % 2)) & 15) * 17) << 24;
+            if (dxt5) p = (p & 0xFFFFFF) | alphas[alphaBits >> (3 * k) & 7] << 24;
+            pic.pixels[static_cast<size_t>(y * width + x)] = p;
+          }
+        }
+      }
+    }
+  } else {
+    if ((bits != 16 && bits != 24 && bits != 32) || rMask == 0 || gMask == 0 || bMask == 0) return false;
+    const uint64_t pixelBytes = bits / 8;
+    if (static_cast<uint64_t>(width * height) * pixelBytes > available) return false;
+    for (size_t i = 0; i < pic.pixels.size(); ++i) {
+      const uint8_t* p = data + i * pixelBytes;
+      const uint32_t v = pixelBytes == 2 ? Le16(p) : (pixelBytes == 3 ? Le16(p) | uint32_t{p[2]} << 16 : Le32(p));
+      pic.pixels[i] = Argb(aMask ? Field(v, aMask) : 255, Field(v, rMask), Field(v, gMask), Field(v, bMask));
+    }
+  }
+  *out = std::move(pic);
+  return true;
+}
+
 }  // namespace
 
 bool DecodePicture(const uint8_t* bytes, size_t size, Picture* out) {
@@ -323,6 +416,7 @@ bool DecodePicture(const uint8_t* bytes, size_t size, Picture* out) {
   if (bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G') return DecodePng(bytes, size, out);
   if (bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return DecodeJpeg(bytes, size, out);
   if (bytes[0] == 'B' && bytes[1] == 'M') return DecodeBmp(bytes, size, out);
+  if (bytes[0] == 'D' && bytes[1] == 'D' && bytes[2] == 'S' && bytes[3] == ' ') return DecodeDds(bytes, size, out);
   // TGA has no signature: its header is checked field by field instead.
   return DecodeTga(bytes, size, out);
 }

@@ -58,7 +58,7 @@ int GetImageSize(int pic, int* w, int* h);           // 0 and the size; -1 and 0
 
 // ---------------------------------------------------------------------------------------------------------
 // Pictures
-// Formats: PNG, JPEG, BMP, TGA. A mask's blue channel becomes the alpha; a picture given as its own mask
+// Formats: PNG, JPEG, BMP, TGA, DDS. A mask's blue channel becomes the alpha; a picture given as its own mask
 // uses its own blue channel. Handles carry a generation: a deleted handle never names a newer picture.
 // ---------------------------------------------------------------------------------------------------------
 int CreateImageFromMemory(const void* bytes, int size, const void* maskBytes, int maskSize,

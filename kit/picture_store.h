@@ -23,7 +23,7 @@ constexpr int64_t kMaxPicturePixels = int64_t{1} << 26;
 // Returns the live picture a handle names, or nullptr for -1, a deleted or a stale handle.
 const Picture* FindPicture(int handle);
 
-// Decodes PNG, JPEG, BMP or TGA bytes; false (and out untouched) when they do not decode.
+// Decodes PNG, JPEG, BMP, TGA or DDS bytes; false (and out untouched) when they do not decode.
 bool DecodePicture(const uint8_t* bytes, size_t size, Picture* out);
 
 // The colour key set by SetTransparentColor, 0x00RRGGBB, or -1 before one is set.

@@ -59,6 +59,7 @@ TEST_F(KitPictures, DecodesEveryFormat) {
       {"tga", &six, EncodeTga(six), 0},
       {"tga with alpha", &six, EncodeTga(six, true), 0},
       {"jpeg", &flat, EncodeJpeg(flat), 3},
+      {"dds", &six, EncodeDds(six), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -72,6 +73,37 @@ TEST_F(KitPictures, DecodesEveryFormat) {
     DrawImageStretched(0, 0, w, h, pic, 1);
     ExpectDrawnAsIs(*c.picture, c.tolerance);
   }
+}
+
+TEST_F(KitPictures, DecodesCompressedDds) {
+  // One block, red and blue end colours; the first row picks each of the four colours in turn, the last
+  // three rows the second end colour.
+  const std::vector<uint8_t> fourColours = {0x00, 0xF8, 0x1F, 0x00, 0xE4, 0x55, 0x55, 0x55};
+  const std::vector<uint8_t> withTransparent = {0x1F, 0x00, 0x00, 0xF8, 0xE4, 0x55, 0x55, 0x55};
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> block;
+    uint32_t row[4];
+  };
+  const Case cases[] = {
+      {"four colours", fourColours, {0xFF0000, 0x0000FF, 0xAA0055, 0x5500AA}},
+      {"three colours and see-through", withTransparent, {0x0000FF, 0xFF0000, 0x7F007F, 0xFFFFFF}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawRect(0, 0, 4, 4, 0xFFFFFF, 1);
+    const int pic = Create(EncodeDxt1(4, 4, c.block));
+    ASSERT_GE(pic, 0);
+    DrawImageStretched(0, 0, 4, 4, pic, 1);
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(ScreenPixel(x, 0), c.row[x]) << "x " << x;
+    EXPECT_EQ(ScreenPixel(0, 3), c.row[1]);
+  }
+  int w = 0, h = 0;
+  EXPECT_EQ(GetImageSize(Create(EncodeDxt1(3, 2, fourColours)), &w, &h), 0) << "a picture smaller than its block";
+  EXPECT_EQ(w, 3);
+  EXPECT_EQ(h, 2);
+  const std::vector<uint8_t> shortBlocks = EncodeDxt1(8, 8, fourColours);
+  EXPECT_EQ(Create(shortBlocks), -1) << "four blocks needed, one given";
 }
 
 TEST_F(KitPictures, MaskBlueChannelBecomesAlpha) {
@@ -132,6 +164,33 @@ TEST_F(KitPictures, BadBytesAndWrongMasksGiveMinusOne) {
   EXPECT_EQ(CreateImageFromMemory(nullptr, 0, nullptr, 0, 1, 0), -1);
   EXPECT_EQ(CreateImageFromMemory(png.data(), static_cast<int>(png.size()), garbage.data(), 0, 1, 0), -1)
       << "a mask given with no bytes is a mask that does not decode";
+}
+
+TEST_F(KitPictures, EveryTruncationIsRefusedSafely) {
+  const TestPicture six = SixColours();
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {"png", EncodePng(six)},
+      {"bmp", EncodeBmp(six)},
+      {"tga", EncodeTga(six, true)},
+      {"dds", EncodeDds(six)},
+      {"dxt1", EncodeDxt1(8, 4, std::vector<uint8_t>(16, 0x5A))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_GE(Create(c.bytes), 0);
+    // A PNG cut only in its 12-byte end marker still holds the whole picture.
+    const size_t whole = c.bytes.size() - (std::string(c.name) == "png" ? 12 : 0);
+    for (size_t length = 0; length < whole; ++length) {
+      // Copied so that the sanitizer sees a read past the given length as one past the buffer.
+      const std::vector<uint8_t> prefix(c.bytes.begin(), c.bytes.begin() + static_cast<long>(length));
+      ASSERT_EQ(CreateImageFromMemory(prefix.data(), static_cast<int>(length), nullptr, 0, 1, 0), -1)
+          << length << " of " << c.bytes.size() << " bytes";
+    }
+  }
 }
 
 TEST_F(KitPictures, TilesAreCutRowByRow) {

@@ -140,6 +140,41 @@ std::vector<uint8_t> EncodeTga(const TestPicture& picture, bool withAlpha) {
   return v;
 }
 
+namespace {
+std::vector<uint8_t> DdsHeader(int w, int h, uint32_t formatFlags, uint32_t fourCc, uint32_t bits) {
+  std::vector<uint8_t> v = {'D', 'D', 'S', ' '};
+  Put32(v, 124);
+  Put32(v, 0x1007);  // caps, height, width, pixel format
+  Put32(v, static_cast<uint32_t>(h));
+  Put32(v, static_cast<uint32_t>(w));
+  for (int i = 0; i < 3 + 11; ++i) Put32(v, 0);
+  Put32(v, 32);
+  Put32(v, formatFlags);
+  Put32(v, fourCc);
+  Put32(v, bits);
+  const bool rgb = bits != 0;
+  Put32(v, rgb ? 0x00FF0000u : 0);
+  Put32(v, rgb ? 0x0000FF00u : 0);
+  Put32(v, rgb ? 0x000000FFu : 0);
+  Put32(v, rgb ? 0xFF000000u : 0);
+  Put32(v, 0x1000);
+  for (int i = 0; i < 4; ++i) Put32(v, 0);
+  return v;
+}
+}  // namespace
+
+std::vector<uint8_t> EncodeDds(const TestPicture& picture) {
+  std::vector<uint8_t> v = DdsHeader(picture.w, picture.h, 0x41, 0, 32);
+  for (uint32_t p : picture.pixels) Put32(v, p);
+  return v;
+}
+
+std::vector<uint8_t> EncodeDxt1(int w, int h, const std::vector<uint8_t>& blocks) {
+  std::vector<uint8_t> v = DdsHeader(w, h, 0x4, 0x31545844, 0);
+  v.insert(v.end(), blocks.begin(), blocks.end());
+  return v;
+}
+
 std::vector<uint8_t> Complemented(std::vector<uint8_t> bytes) {
   for (uint8_t& b : bytes) b = static_cast<uint8_t>(~b);
   return bytes;

@@ -24,6 +24,9 @@ std::vector<uint8_t> EncodePng(const TestPicture& picture, bool withAlpha = fals
 std::vector<uint8_t> EncodeJpeg(const TestPicture& picture, int quality = 95);
 std::vector<uint8_t> EncodeBmp(const TestPicture& picture);  // 24-bit, bottom-up rows
 std::vector<uint8_t> EncodeTga(const TestPicture& picture, bool withAlpha = false);  // bottom-left origin
+// A DDS surface: 32-bit with alpha, or compressed from the 8-byte (DXT1) blocks given, one per 4 x 4 pixels.
+std::vector<uint8_t> EncodeDds(const TestPicture& picture);
+std::vector<uint8_t> EncodeDxt1(int w, int h, const std::vector<uint8_t>& blocks);
 
 // Every byte replaced by its bitwise NOT: how the game stores its picture and music files.
 std::vector<uint8_t> Complemented(std::vector<uint8_t> bytes);
