@@ -8,5 +8,3 @@ int32_t fadeInFighter;
 int32_t afterImagePass;
 
 void UpdateBattle() {}
-void InitBattleData() {}
-void LoadBattleSounds() {}

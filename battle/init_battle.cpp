@@ -1,0 +1,85 @@
+// The battle's data initialiser: a fight brought to its starting state. Runs at every change into the
+// battle and again when the training menu restarts the fight, which keeps the loaded pictures and sounds.
+#include <cstring>
+
+#include "battle/camera.h"
+#include "battle/draw.h"
+#include "battle/effects.h"
+#include "battle/loading.h"
+#include "battle/match_flow.h"
+#include "battle/player_control.h"
+#include "battle/training.h"
+#include "combat/attack_objects.h"
+#include "kit/kit.h"
+#include "story/dialogue.h"
+
+namespace {
+
+// "ＭＳ 明朝" in Shift-JIS: the face the dialogue is drawn in.
+constexpr char kDialogueFontFace[] = "\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9";
+constexpr int kShiftJisCharset = 1;
+constexpr int kFontAntialiased = 2;
+
+template <typename Entry, size_t N>
+void FreeAll(Entry (&pool)[N]) {
+  for (Entry& e : pool) e.age = 0;
+}
+
+// The match state of the fight about to start. Globals not named here (after-images, hit-count displays,
+// zoom, debris, the attack objects' vanish and impact effects, the training settings) carry over and age
+// out by themselves.
+void ResetBattleGlobals() {
+  cameraX = 320;
+  cameraY = 480;
+
+  pauseMenuOpen = 0;
+  continueCountdown = 0;
+  globalFreeze = 0;
+  superFreeze = 0;
+  battlePhaseTimer = kPhaseAtLoad;
+  barLostBanner = 0;
+  koTimer = 0;
+  musicVolume = kMusicVolumeFull;
+  launchOverlayAlpha = 0;
+  gaugeLevelLatch[0] = 0;
+  gaugeLevelLatch[1] = 0;
+  shakeOffsetX = 0;
+  shakeOffsetY = 0;
+  shakeAmountX = 0;
+  shakeAmountY = 0;
+}
+
+void ResetDialogue() {
+  std::memset(dialogueText, 0, sizeof dialogueText);
+  dialoguePortrait[0] = -1;
+  dialoguePortrait[1] = -1;
+  for (int& n : dialogueReveal) n = 0;
+  dialoguePage = 0;
+}
+
+void SetDialogueFont() {
+  SetDefaultFontSize(20);
+  SetDefaultFontThickness(8);
+  SetDefaultFontFace(kDialogueFontFace, kShiftJisCharset);
+  SetDefaultFontType(kFontAntialiased);
+}
+
+void EmptyEffectsAndObjects() {
+  FreeAll(throwOverlays);
+  for (auto& pool : effectPools) FreeAll(pool);
+  FreeAll(superFlash);
+  FreeAll(knockdownDust);
+  FreeAll(attackObjects);
+  for (int p = 0; p < kPlayerCount; p++) ClearWholeMoveRequestQueue(p);
+}
+
+}  // namespace
+
+void InitBattleData() {
+  ResetBattleGlobals();
+  ResetDialogue();
+  SetDialogueFont();
+  EmptyEffectsAndObjects();
+  LoadBattleDataFiles();
+  SetUpFighterRecords();
+}

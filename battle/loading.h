@@ -1,0 +1,22 @@
+// Bringing a fight to its first frame: the battle's data initialiser (records, data tables, battle state),
+// its sound initialiser, and the three picture stages the VS screen runs while its portraits slide in.
+#pragma once
+
+// Data initialiser of the battle scene: resets the battle's state, reads both fighters' data files and
+// sets up both records from the chosen characters and the options. Also run by the training menu's
+// restart, which keeps the loaded pictures and sounds.
+void InitBattleData();
+
+// The parts of InitBattleData that touch only the records and the data tables, in the order it runs them.
+void LoadBattleDataFiles();   // frame, box, effect-layer and throw tables of both players (and pairs)
+void SetUpFighterRecords();   // both records (and a pair's second figure) from ids and options
+
+// Sound initialiser of the battle scene: the battle sound table, both voice sets, the stage music, and in
+// story mode the pre-fight music.
+void LoadBattleSounds();
+
+// Picture stages, called by the VS screen: the shared pictures on its first frame, then each player's
+// sprite sheet and effect pictures as its portrait arrives (player one also loads all throw pictures).
+void LoadBattleImages();
+void LoadPlayerOneAssets();
+void LoadPlayerTwoAssets();
