@@ -19,3 +19,5 @@ extern float shakeAmountX;    // shake strengths; fall by 1 per frame
 extern float shakeAmountY;
 extern int32_t shakeOffsetX;  // screen offsets added to every stage-space draw
 extern int32_t shakeOffsetY;
+
+extern int32_t zoomEventTimer;   // frames left of the running zoom event; 0 none

@@ -9,3 +9,4 @@ float shakeAmountX;
 float shakeAmountY;
 int32_t shakeOffsetX;
 int32_t shakeOffsetY;
+int32_t zoomEventTimer;

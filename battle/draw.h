@@ -23,6 +23,10 @@ struct ThrowOverlay {
 };
 extern ThrowOverlay throwOverlays[kPlayerCount];
 
+// Counter display per attacking player: 0 none; set to 1 by the hit code on a counter hit, then counted
+// up by the effect ageing and back to 0 above 60.
+extern int32_t counterDisplay[kPlayerCount];
+
 // The hit-count displays follow the combo counts, player 0's display then player 1's.
 void UpdateHitCountDisplays();
 

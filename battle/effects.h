@@ -27,7 +27,17 @@ constexpr int kPoolSpiralSpark = 16;
 constexpr int kPoolLandingDust = 18;
 constexpr int kPoolJumpDust = 19;
 
+// Pools the contact rules spawn into.
+constexpr int kPoolLargeHitSpark = 3;
+constexpr int kPoolHitEffect = 7;
+constexpr int kPoolGuardCrushShards = 22;
+constexpr int kSparkPoolSize = 50;
+constexpr int kHitSparkKinds = 7;  // spark kinds 1-7
+
 extern EffectEntry effectPools[kEffectPoolCount][kEffectPoolSize];
+extern EffectEntry parrySparks[kSparkPoolSize];
+extern EffectEntry guardSparks[kSparkPoolSize];
+extern EffectEntry hitSparks[kHitSparkKinds][kSparkPoolSize];  // [spark kind - 1]
 extern EffectEntry superFlash[2];
 extern EffectEntry knockdownDust[10];
 

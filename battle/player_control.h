@@ -26,6 +26,11 @@ void ClearMoveRequestQueue(int player);
 // Empties the whole row, slot 0 included.
 void ClearWholeMoveRequestQueue(int player);
 
+// Per player the progress of each stick sequence of its character's recogniser (entry c - 1 for motion
+// command c); an entry set to 0 from outside restarts that command's recognition.
+constexpr int kMotionProgressLength = 40;
+extern int32_t motionProgress[kPlayerCount][kMotionProgressLength];
+
 // The stick-motion recognisers of all fighters for one player; the one of the player's character acts.
 void ReadAllMotionCommands(int player);
 

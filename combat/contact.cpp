@@ -4,6 +4,22 @@
 #include <cmath>
 
 
+EffectEntry* SpawnEffect(EffectEntry* pool, int capacity, int x, int y, int direction) {
+  EffectEntry* e = FirstFreeEffect(pool, capacity);
+  if (!e) return nullptr;
+  e->x = x;
+  e->y = y;
+  e->direction = direction;
+  e->age = 1;
+  return e;
+}
+
+EffectEntry* SpawnPoolEffect(int pool, int x, int y, int direction) {
+  const int capacity = EffectPoolCapacity(pool);
+  if (capacity == 0) return nullptr;
+  return SpawnEffect(effectPools[pool], capacity, x, y, direction);
+}
+
 int TruncateToInt(double value) {
   if (std::isnan(value)) return 0;
   if (value >= static_cast<double>(INT_MAX)) return INT_MAX;

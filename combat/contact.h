@@ -2,6 +2,7 @@
 // clamped conversions of damage and positions.
 #pragma once
 
+#include "battle/effects.h"
 #include "common/fighter_record.h"
 
 // Plays battle sound `number` once in the background, from its start; numbers outside the table play
@@ -9,6 +10,13 @@
 void PlayBattleSound(int number);
 // Plays voice slot `slot` of the player's voice table the same way.
 void PlayFighterVoice(int player, int slot);
+
+// Spawns one effect by the spawn rule (the first free entry of the pool's first `capacity` entries) at age
+// 1 with its position and direction; returns it so the caller can set the pool's own fields, or nullptr
+// when the pool is full.
+EffectEntry* SpawnEffect(EffectEntry* pool, int capacity, int x, int y, int direction);
+// The same into numbered effect pool 0-22 with its own capacity.
+EffectEntry* SpawnPoolEffect(int pool, int x, int y, int direction);
 
 // Truncates toward zero after clamping to the int range (a NaN counts as 0).
 int TruncateToInt(double value);

@@ -1,9 +1,17 @@
 #include "tests/support/fighter_fixture.h"
 
+#include "battle/camera.h"
+#include "battle/draw.h"
+#include "battle/effects.h"
 #include "battle/match_flow.h"
 #include "battle/player_control.h"
+#include "battle/training.h"
 #include "combat/attack_objects.h"
+#include "common/battle_sounds.h"
+#include "common/input.h"
 #include "kit/kit.h"
+#include "shell/scene.h"
+#include "shell/settings.h"
 
 namespace testsupport {
 
@@ -63,7 +71,33 @@ void SetUpTwoFighters() {
     ClearWholeMoveRequestQueue(p);
   }
   for (AttackObject& row : attackObjects) row.age = 0;
+  for (auto& pool : effectPools) {
+    for (EffectEntry& e : pool) e = {};
+  }
+  for (EffectEntry& e : parrySparks) e = {};
+  for (EffectEntry& e : guardSparks) e = {};
+  for (auto& pool : hitSparks) {
+    for (EffectEntry& e : pool) e = {};
+  }
+  for (int p = 0; p < kPlayerCount; ++p) {
+    inputStates[p] = {};
+    throwOverlays[p] = {};
+    counterDisplay[p] = 0;
+    for (int& step : motionProgress[p]) step = 0;
+    for (int slot = 0; slot < kVoiceSlotCount; ++slot) voiceHandles[p][slot] = kFixtureVoiceBase + 100 * p + slot;
+  }
+  for (int n = 0; n < kSceneSoundCount; ++n) sceneSounds[n] = kFixtureSoundBase + n;
+  cameraX = 320;
+  cameraY = 480;
+  cameraZoom = 0;
+  zoomEventTimer = 0;
+  zoomFocusX = zoomFocusY = 0;
+  shakeAmountX = shakeAmountY = 0;
   globalFreeze = 0;
+  trainingMode = 0;
+  dummyMode = 0;
+  autoGuard = 0;
+  cpuLevel = 0;
   KitClearSoundLog();
 }
 

@@ -1,0 +1,202 @@
+// The melee hit check: an armed attack box of one fighter against the other fighter's hurt boxes, and the
+// guard decision made at the moment of contact.
+#include "battle/camera.h"
+#include "battle/effects.h"
+#include "battle/match_flow.h"
+#include "battle/player_control.h"
+#include "battle/training.h"
+#include "combat/combat.h"
+#include "combat/contact.h"
+#include "combat/attack_objects.h"
+#include "common/input.h"
+#include "kit/kit.h"
+#include "shell/settings.h"
+
+namespace {
+
+constexpr int kLifeRegenDelayOnContact = 120;
+constexpr int kScreenEdgeMargin = 40;
+constexpr float kViewWidth = 640;
+constexpr float kCancelRankSinglePushBack = 3;  // below this the attacker is pushed back twice as far
+constexpr int kParryGauge = 4;
+constexpr float kParryFallingSpeed = 5;
+constexpr int kParryFallingKnockback = 3;
+constexpr int kTapTimerBlocked = 24;
+constexpr int kGuardRegenDelay = 120;
+constexpr float kGuardCrushBelow = 1;
+constexpr float kGuardGaugeFull = 100;
+constexpr int kGuardCrushStun = 40;
+constexpr int kGuardCrushReaction = 30;  // the stagger
+constexpr int kGuardSparkOffset = 64;
+constexpr int kMotionCommandParried = 3;  // the recogniser's third motion restarts after a parry
+
+// Computer guard chance in percent by difficulty; from difficulty 2 on the computer always guards.
+constexpr int kCpuGuardChance[] = {30, 70};
+
+// Whether attack class `guardClass` may touch v at all this frame (a ground-only attack waits, armed, for
+// a grounded victim that is not guarding).
+bool ClassCanTouch(int guardClass, const FighterRecord& v) {
+  switch (guardClass) {
+    case kGuardClassMid:
+    case kGuardClassLow:
+    case kGuardClassHigh:
+    case kGuardClassUnblockable: return true;
+    case kGuardClassGroundOnly: return v.airborne == 0 && v.guardState == kGuardNone;
+    default: return false;
+  }
+}
+
+int ParryWindowAgainst(int guardClass) {
+  return guardClass == kGuardClassLow ? kParryWindowDown : kParryWindowForward;
+}
+
+bool GuardHolds(int guardClass, int guardState) {
+  switch (guardClass) {
+    case kGuardClassMid: return guardState != kGuardNone;
+    case kGuardClassLow: return guardState == kGuardCrouching;
+    case kGuardClassHigh: return guardState == kGuardStanding;
+    default: return false;
+  }
+}
+
+void Parry(int attacker, int victim, int i) {
+  FighterRecord& a = fighters[attacker];
+  FighterRecord& v = fighters[victim];
+  const int window = v.parryWindow;
+  PlayBattleSound(kSoundParry);
+  v.powerGauge += kParryGauge;
+  motionProgress[victim][kMotionCommandParried - 1] = 0;
+  a.knockback = 0;
+  v.knockback = 0;
+  if (v.airborne && v.speedY < 0) {
+    // A falling parrier is lifted and pushed toward the attacker.
+    v.speedY = kParryFallingSpeed;
+    v.knockback = a.facing == 0 ? -kParryFallingKnockback : kParryFallingKnockback;
+  }
+  globalFreeze = a.hitStopOnParry;
+  if (window == kParryWindowDown) {
+    v.downTapTimer = kTapTimerBlocked;
+    v.crouching = 1;
+  } else {
+    v.forwardTapTimer = kTapTimerBlocked;
+  }
+  v.parryHoldTimer = a.hitStopOnParry;
+  const int x = TruncateToInt(v.posX) + (v.facing == 0 ? v.bodyBox.right : v.bodyBox.left);
+  const int y = TruncateToInt(a.attackTop[i] + a.attackBottom[i] + 2 * a.posY) / 2;
+  SpawnEffect(parrySparks, kSparkPoolSize, x, y, 1);
+}
+
+void Guard(int attacker, int victim, int j) {
+  FighterRecord& a = fighters[attacker];
+  FighterRecord& v = fighters[victim];
+  v.guardGauge -= a.guardDamage;
+  v.guardRegenDelay = kGuardRegenDelay;
+  if (v.guardGauge < kGuardCrushBelow) {
+    PlayBattleSound(kSoundGuardCrush);
+    PlayBattleSound(kSoundGuardCrushShatter);
+    SpawnPoolEffect(kPoolGuardCrushShards, TruncateToInt(v.posX + v.spriteWidth / 2),
+                    TruncateToInt(v.posY + v.spriteHeight / 2), v.facing);
+    v.hitStun = kGuardCrushStun;
+    v.hitReaction = kGuardCrushReaction;
+    v.guardGauge = kGuardGaugeFull;
+    v.guardState = kGuardNone;
+    a.blockStunGiven = 0;
+  }
+  if (a.guardSound > 0) PlayBattleSound(a.guardSound);
+  v.powerGauge += a.gaugeGivenOnGuard;
+  globalFreeze = a.hitStopOnGuard;
+  v.blockStun = a.blockStunGiven;
+  if (a.cancelRank >= kSpecialCancelRank) {
+    // Chip damage: a quarter of the hit; the combo total still counts all of it.
+    const int d = ComputeMeleeDamage(attacker, a.damageFactor);
+    v.life -= d / 4;
+  }
+  const int x = TruncateToInt(v.posX) + v.bodyBox.left - kGuardSparkOffset;
+  const int y = TruncateToInt(v.hurtTop[j] + v.hurtBottom[j] + 2 * v.posY) / 2 - kGuardSparkOffset;
+  SpawnEffect(guardSparks, kSparkPoolSize, x, y, a.facing);
+}
+
+bool ThreatExists(int opponent) {
+  if (fighters[opponent].moveFrame > 0) return true;
+  if (partnerFighters[opponent].moveFrame > 0) return true;
+  for (const AttackObject& row : attackObjects) {
+    if (row.age > 0) return true;
+  }
+  return false;
+}
+
+bool ComputerGuardFires() {
+  if (trainingMode != 0) {
+    switch (dummyMode) {
+      case 0:
+      case 1:
+      case 2: return autoGuard == 1;
+      case 4: break;  // the character's own computer control: guards as outside training
+      default: return false;  // a person plays the dummy
+    }
+  }
+  if (cpuLevel == 0 || cpuLevel == 1) return Random() % 100 < kCpuGuardChance[cpuLevel];
+  return true;
+}
+
+}  // namespace
+
+void ApplyScreenEdgePushBack(FighterRecord& a, FighterRecord& v, int attackerFacing) {
+  const float cx = BodyCentre(v);
+  const bool atEdge = attackerFacing == 0 ? cx + kScreenEdgeMargin > cameraX + kViewWidth + cameraZoom
+                                          : cx - kScreenEdgeMargin < cameraX - cameraZoom;
+  if (!atEdge) return;
+  v.knockback = 0;
+  const int push = a.cancelRank >= kCancelRankSinglePushBack ? a.knockbackGiven : 2 * a.knockbackGiven;
+  a.knockback = attackerFacing == 0 ? -push : push;
+}
+
+void DecideGuard(int defender) {
+  FighterRecord& d = fighters[defender];
+  const int opponent = 1 - defender;
+  if (!ThreatExists(opponent)) return;
+  if (d.hitStun != 0 || d.moveFrame != 0 || d.airborne != 0) return;
+
+  const int back = d.facing == 0 ? -1 : 1;
+  if (inputStates[defender].horizontal == back) d.guardState = d.crouching ? kGuardCrouching : kGuardStanding;
+
+  if (d.cpuControlled > 0 && ComputerGuardFires()) {
+    d.guardState = fighters[opponent].guardClass == kGuardClassLow ? kGuardCrouching : kGuardStanding;
+  }
+}
+
+void MeleeHitCheck(int attacker) {
+  FighterRecord& a = fighters[attacker];
+  const int victim = 1 - attacker;
+  FighterRecord& v = fighters[victim];
+  if (a.moveFrame <= 0 || v.invulnerable != 0) return;
+  if (a.attackArmed != 1 || !ClassCanTouch(a.guardClass, v)) return;
+
+  int i = 0;
+  int j = 0;
+  if (!FindContact(a, v, &i, &j)) return;
+
+  // The contact, whatever comes of it.
+  a.attackArmed = 0;
+  v.knockback = a.facing == 0 ? a.knockbackGiven : -a.knockbackGiven;
+  a.moveNumber = a.afterHitMove;
+  a.drawOnTop = 1;
+  v.drawOnTop = 0;
+  v.walkInput = 0;
+  v.lifeRegenDelay = kLifeRegenDelayOnContact;
+  a.powerGauge += a.gaugeGainOnHit;
+  ClearMoveRequestQueue(victim);
+  DecideGuard(victim);
+  ApplyScreenEdgePushBack(a, v, a.facing);
+
+  if (v.parryWindow == ParryWindowAgainst(a.guardClass)) {
+    Parry(attacker, victim, i);
+  } else if (GuardHolds(a.guardClass, v.guardState)) {
+    Guard(attacker, victim, j);
+  } else if (a.facing == 0) {
+    // A guard the wrong way is hit; its guardState stays until the battle step clears it.
+    ApplyMeleeHitFacingRight(attacker, j, victim, i);
+  } else {
+    ApplyMeleeHitFacingLeft(attacker, j, victim, i);
+  }
+}
