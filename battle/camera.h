@@ -20,4 +20,13 @@ extern float shakeAmountY;
 extern int32_t shakeOffsetX;  // screen offsets added to every stage-space draw
 extern int32_t shakeOffsetY;
 
+// The camera's own movement, run by the battle step (never while paused).
+extern int32_t cameraTargetX;    // this frame's target for cameraX
+extern int32_t cameraHeld;       // 1 in a frame in which the horizontal follow is suspended
+extern int32_t fighterDistance;  // between the two body centres, truncated, never negative
 extern int32_t zoomEventTimer;   // frames left of the running zoom event; 0 none
+
+// Follows the fighters' midpoint, at most 10 pixels a frame, and keeps the view on the stage.
+void UpdateCameraFollow();
+// The zoom by the fighters' distance and the zoom events, the vertical position and both shakes.
+void UpdateZoomAndShake();

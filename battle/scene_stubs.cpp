@@ -6,5 +6,3 @@ int32_t tintBlue;
 int32_t fadeOutFighter;
 int32_t fadeInFighter;
 int32_t afterImagePass;
-
-void UpdateBattle() {}
