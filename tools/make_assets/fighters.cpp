@@ -7,19 +7,27 @@ namespace assets {
 namespace {
 
 // Rows whose animation must run longer than the usual length, because the fighter's moves are timed
-// (or drawn) past it. Lengths in frames; a row longer than 100 frames reads on into the next rows.
+// (or act) past it. Lengths in frames; a row longer than 100 frames reads on into the next rows.
 struct RowOverride {
+  int fighter;  // character id; -1 the pair's second figure
   int row;
   int length;
 };
 
 // clang-format off
-// tolvar times its moves by its own durations; its frame-table rows only need to be long enough.
-constexpr RowOverride kTolvarRows[] = {
-  {104, 18}, {109, 18}, {112, 22}, {114, 19}, {117, 31}, {119, 20}, {123, 54}, {127, 113},
-  {150, 46}, {151, 40}, {152, 40}, {153, 28}, {154, 34}, {155, 206}, {165, 9}, {166, 98},
-  {167, 150}, {169, 67}, {171, 32}, {172, 70}, {173, 20}, {174, 90}, {175, 54}, {177, 83},
-  {178, 63}, {179, 151}, {180, 98}, {181, 44},
+constexpr RowOverride kLongRows[] = {
+  // tolvar times its moves by its own durations; its rows only need to be as long.
+  {0, 104, 18}, {0, 109, 18}, {0, 112, 22}, {0, 114, 19}, {0, 117, 31}, {0, 119, 20}, {0, 123, 54},
+  {0, 127, 113}, {0, 150, 46}, {0, 151, 40}, {0, 152, 40}, {0, 153, 28}, {0, 154, 34}, {0, 155, 206},
+  {0, 165, 9}, {0, 166, 98}, {0, 167, 150}, {0, 169, 67}, {0, 171, 32}, {0, 172, 70}, {0, 173, 20},
+  {0, 174, 90}, {0, 175, 54}, {0, 177, 83}, {0, 178, 63}, {0, 179, 151}, {0, 180, 98}, {0, 181, 44},
+  // The others end a move at its row's end marker: rows of moves whose scripts act late.
+  {1, 150, 70},                  // pellow: re-arms up to frame 67
+  {2, 168, 168}, {2, 176, 156},  // sennit: super to frame 166, top super's follow-up to frame 153
+  {3, 150, 82}, {3, 151, 82},    // dunmor
+  {4, 159, 75}, {4, 163, 95}, {4, 164, 75},  // mirrak
+  {6, 170, 66}, {6, 176, 66},    // ostrel
+  {7, 160, 80}, {7, 165, 80},    // garvin
 };
 // clang-format on
 
@@ -27,10 +35,8 @@ constexpr RowOverride kTolvarRows[] = {
 constexpr int kDefaultLength = 40;
 
 const RowOverride* FindOverride(const FighterArt& f, int row) {
-  if (f.id == 0) {
-    for (const RowOverride& o : kTolvarRows) {
-      if (o.row == row) return &o;
-    }
+  for (const RowOverride& o : kLongRows) {
+    if (o.fighter == f.id && o.row == row) return &o;
   }
   return nullptr;
 }
