@@ -69,7 +69,12 @@ void EmptyEffectsAndObjects() {
   for (auto& pool : effectPools) FreeAll(pool);
   FreeAll(superFlash);
   FreeAll(knockdownDust);
+  for (auto& pool : hitSparks) FreeAll(pool);
+  FreeAll(guardSparks);
+  FreeAll(parrySparks);
   FreeAll(attackObjects);
+  counterDisplay[0] = 0;
+  counterDisplay[1] = 0;
   for (int p = 0; p < kPlayerCount; p++) ClearWholeMoveRequestQueue(p);
 }
 
