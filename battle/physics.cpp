@@ -69,18 +69,18 @@ void Walk(int p) {
   f.walkDirection = forward ? 1 : -1;
   if (forward) {
     f.posX += sign * f.walkSpeed;
-    PushFightersApart(p, static_cast<int>(f.walkSpeed));
+    PushFightersApart(p, TruncateToInt(f.walkSpeed));
     if (f.airborne == 1) {
       f.posX += sign * f.airSpeed;
-      PushFightersApart(p, static_cast<int>(f.airSpeed));
+      PushFightersApart(p, TruncateToInt(f.airSpeed));
     }
   } else {
     f.posX = static_cast<float>(f.posX + sign * back);
-    PushFightersApart(p, static_cast<int>(back));
+    PushFightersApart(p, TruncateToInt(back));
     if (f.airborne == 1) {
       f.posX = static_cast<float>(f.posX + sign * back / 2);
       // The drift's push is halved only when facing left, as the game always did.
-      PushFightersApart(p, f.facing == 1 ? static_cast<int>(back) / 2 : static_cast<int>(back));
+      PushFightersApart(p, f.facing == 1 ? TruncateToInt(back) / 2 : TruncateToInt(back));
     }
   }
   f.walkCounter += 1;
@@ -128,8 +128,8 @@ void LandSpecialMove(int p) {
       if (f.moveNumber == 22 && f.moveFrame < 121) {
         o.life -= static_cast<float>(ComputeMeleeDamage(p, f.controlVariant == 1 ? 7.4f : 6.0f));
         PlayBattleSound(kSoundDiveLanding);
-        SpawnAt(FirstFreeEffectInPool(kPoolDiveImpact), static_cast<int>(BodyCentre(f)),
-                static_cast<int>(f.posY + f.spriteHeight - 150), 0);
+        SpawnAt(FirstFreeEffectInPool(kPoolDiveImpact), TruncateToInt(BodyCentre(f)),
+                TruncateToInt(f.posY + f.spriteHeight - 150), 0);
       }
       break;
     default:
@@ -145,9 +145,9 @@ void Land(int p) {
   f.redFlash = 0;
   const float centre = BodyCentre(f);
   if (f.knockdownTimer == 0) {
-    SpawnAt(FirstFreeEffectInPool(kPoolLandingDust), static_cast<int>(centre + 50), kGroundY, 0);
-    SpawnAt(FirstFreeEffectInPool(kPoolLandingDust), static_cast<int>(centre - 50), kGroundY, 0);
-    SpawnAt(FirstFreeEffectInPool(kPoolLandingDust), static_cast<int>(centre), kGroundY, 0);
+    SpawnAt(FirstFreeEffectInPool(kPoolLandingDust), TruncateToInt(centre + 50), kGroundY, 0);
+    SpawnAt(FirstFreeEffectInPool(kPoolLandingDust), TruncateToInt(centre - 50), kGroundY, 0);
+    SpawnAt(FirstFreeEffectInPool(kPoolLandingDust), TruncateToInt(centre), kGroundY, 0);
   }
   if (f.cancelRank >= kSpecialRank) {
     LandSpecialMove(p);
@@ -157,7 +157,7 @@ void Land(int p) {
   }
   ClearMoveRequestQueue(p);
   if (f.speedY < kHardLandingSpeed && f.cancelRank < kSpecialRank) {
-    SpawnLandingShock(static_cast<int>(centre), static_cast<int>(f.posY + f.spriteHeight));
+    SpawnLandingShock(TruncateToInt(centre), TruncateToInt(f.posY + f.spriteHeight));
   }
   f.knockback = 0;
   f.wallBounce = 0;
@@ -170,7 +170,7 @@ void Land(int p) {
   f.hitStun = 0;
   if (f.knockdownTimer == 1) {
     if (EffectEntry* dust = FirstFreeEffect(knockdownDust, 10)) {
-      dust->x = static_cast<int>(centre);
+      dust->x = TruncateToInt(centre);
       dust->y = kGroundY;
       dust->age = 1;
     }

@@ -2,13 +2,22 @@
 // the intro to the next scene.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "battle/battle.h"
+#include "battle/camera.h"
+#include "battle/draw.h"
+#include "battle/effects.h"
 #include "battle/match_flow.h"
 #include "battle/player_control.h"
 #include "battle/training.h"
+#include "combat/attack_objects.h"
+#include "common/data_tables.h"
 #include "common/input.h"
 #include "kit/kit.h"
 #include "shell/scene.h"
+#include "shell/settings.h"
 #include "tests/support/test_fighter.h"
 
 using namespace testsupport;
@@ -338,4 +347,158 @@ TEST(UpdateBattle, PauseStopsTheMatchButNotTheFadeOrDrawing) {
   fadeCounter = 5;
   RunBattleFrames(1);
   EXPECT_EQ(fadeCounter, 15);
+}
+
+TEST(UpdateBattle, SuperFreezeHoldsTheFightersForItsFramesAndFreesTheFlashes) {
+  StartTestFight();
+  ASSERT_TRUE(RunUntilFightStarts());
+  fighters[0].moveNumber = kTestHeavy;
+  fighters[0].moveFrame = 2;
+  superFreeze = 5;
+  superFlash[0].age = 1;
+  superFlash[1].age = 1;
+  for (int i = 0; i < 5; ++i) {
+    RunBattleFrames(1);
+    EXPECT_EQ(fighters[0].moveFrame, 2) << "frozen frame " << i;
+  }
+  EXPECT_EQ(superFlash[0].age, 0) << "freed in the freeze's last frame";
+  EXPECT_EQ(superFlash[1].age, 0);
+  EXPECT_EQ(globalFreeze, 0);
+  RunBattleFrames(1);
+  EXPECT_EQ(fighters[0].moveFrame, 3);
+}
+
+TEST(UpdateBattle, FreezePassKeepsAFewMovesRunning) {
+  struct Case {
+    int character;
+    int move;
+    int frame;
+    int moveAfter;
+    int frameAfter;
+  };
+  const Case cases[] = {
+      {kCharacterPellow, 17, 5, 17, 6},  {kCharacterPellow, 17, 32, 17, 32}, {kCharacterPellow, 17, 4, 17, 4},
+      {kCharacterOstrel, 41, 56, 41, 57}, {kCharacterOstrel, 41, 57, 41, 57}, {kCharacterMirrak, 41, 94, 41, 95},
+      {kCharacterMirrak, 40, 94, 40, 95}, {kCharacterTolvar, 20, 5, 20, 5},
+  };
+  for (const Case& c : cases) {
+    StartTestFight(c.character, 0);
+    ASSERT_TRUE(RunUntilFightStarts());
+    // Keep the frame row of mirrak's move 40 going so it does not switch to move 41.
+    for (int col = 0; col < 200; ++col) frameTables[0].plane[kFramePlaneSprite][163 * kFramesPerRow + col] = 1;
+    fighters[0].moveNumber = c.move;
+    fighters[0].moveFrame = c.frame;
+    fighters[0].parryHoldTimer = 3;
+    globalFreeze = 10;
+    RunBattleFrames(1);
+    EXPECT_EQ(fighters[0].moveNumber, c.moveAfter) << c.character << " move " << c.move << " frame " << c.frame;
+    EXPECT_EQ(fighters[0].moveFrame, c.frameAfter) << c.character << " move " << c.move << " frame " << c.frame;
+    EXPECT_EQ(fighters[0].parryHoldTimer, 2) << "the parry pose counts down only in a freeze";
+    EXPECT_EQ(globalFreeze, 9);
+  }
+}
+
+TEST(UpdateBattle, MirrakMove40TurnsInto41WhereItsRowEnds) {
+  StartTestFight(kCharacterMirrak, 0);
+  ASSERT_TRUE(RunUntilFightStarts());
+  for (int col = 0; col < 200; ++col) {
+    frameTables[0].plane[kFramePlaneSprite][163 * kFramesPerRow + col] = col < 12 ? 1 : kFrameEnd;
+  }
+  fighters[0].moveNumber = 40;
+  fighters[0].moveFrame = 10;
+  globalFreeze = 10;
+  RunBattleFrames(1);
+  EXPECT_EQ(fighters[0].moveNumber, 41);
+  EXPECT_EQ(fighters[0].moveFrame, 1) << "not advanced a second time as move 41";
+  EXPECT_EQ(fighters[0].attackArmed, 1);
+  EXPECT_EQ(effectPools[kPoolSpiralSpark][0].age, 1) << "a spiral spark each freeze frame below 40";
+}
+
+TEST(UpdateBattle, TolvarFinaleSwitchesTheStage) {
+  StartTestFight(kCharacterTolvar, 1);
+  ASSERT_TRUE(RunUntilFightStarts());
+  backgroundDetail = 0;
+  fighters[0].moveNumber = 41;
+  fighters[0].moveFrame = 88;
+  fighters[0].specialUseCount = 8;
+  finaleOverlayAlpha = 250;
+  globalFreeze = 10;
+  KitClearSoundLog();
+  RunBattleFrames(1);
+  EXPECT_EQ(fighters[0].moveFrame, 89);
+  EXPECT_EQ(stageIndex, 1);
+  EXPECT_EQ(finaleOverlayAlpha, 255);
+  EXPECT_TRUE(BattleSoundPlayed(28));
+  bool stopped = false;
+  for (const std::string& line : KitSoundLog()) stopped = stopped || line == "stop 1000";
+  EXPECT_TRUE(stopped) << "the stage music stops";
+}
+
+TEST(UpdateBattle, AttackObjectRowsMoveCullAndStrikeTheFloor) {
+  StartTestFight();
+  ASSERT_TRUE(RunUntilFightStarts());
+  cameraX = 320;
+  auto spawn = [](int i, int kind, int direction, float x, float y, float vx, float vy, int height) {
+    AttackObject& row = attackObjects[i];
+    row = {};
+    row.age = 1;
+    row.kind = kind;
+    row.direction = direction;
+    row.x = x;
+    row.y = y;
+    row.velocityX = vx;
+    row.velocityY = vy;
+    row.height = height;
+    row.width = 200;
+    row.owner = 0;
+  };
+  spawn(0, 2, 0, 500, 600, 20, 0, 32);      // flies on
+  spawn(1, 2, 0, 1555, 600, 10, 0, 32);     // passes cameraX + 1240: culled
+  spawn(2, 2, 1, -375, 600, -10, 0, 32);    // below cameraX - 700: culled
+  spawn(3, 31, 0, 400, 800, 0, 20, 200);    // 200 + 820 - 100 > 910: five explosions
+  spawn(4, 3, 1, 400, 840, 0, 10, 64);      // 64 + 850 > 910: impact, no sound
+  spawn(5, 25, 0, 400, 720, 0, 20, 200);    // 200 + 740 > 930: impact and sound 62
+  spawn(6, 19, 0, 400, 600, 0, 20, 100);    // 620 + 300 > 910: impact at the floor
+  spawn(7, 2, 0, 500, 600, 0, 0, 32);
+  attackObjects[7].cancelOnOwnerHit = 1;
+  fighters[0].hitStun = 5;
+  for (EffectEntry& e : impactEffects) e.age = 0;
+  KitClearSoundLog();
+  RunBattleFrames(1);
+  EXPECT_EQ(attackObjects[0].age, 2);
+  EXPECT_FLOAT_EQ(attackObjects[0].x, 520);
+  for (int i = 1; i <= 7; ++i) EXPECT_EQ(attackObjects[i].age, 0) << "row " << i;
+  std::vector<int> explosionAges;
+  for (const EffectEntry& e : effectPools[kPoolExplosion]) {
+    if (e.age > 0) explosionAges.push_back(e.age);
+  }
+  EXPECT_EQ(explosionAges, (std::vector<int>{1, 3, 6, 9, 12})) << "staggered by their start ages";
+  EXPECT_EQ(effectPools[kPoolExplosion][0].x, 600);
+  EXPECT_EQ(effectPools[kPoolExplosion][0].y, 970);
+  EXPECT_EQ(impactEffects[0].variant, 3);
+  EXPECT_EQ(impactEffects[0].direction, 1);
+  EXPECT_EQ(impactEffects[1].variant, 25);
+  EXPECT_EQ(impactEffects[2].variant, 19);
+  EXPECT_EQ(impactEffects[2].x, 500);
+  EXPECT_EQ(impactEffects[2].y, 910);
+  EXPECT_EQ(BattleSoundPlays(62), 1) << "only kinds 24 to 29 sound on the floor";
+}
+
+TEST(UpdateBattle, ThrowOverlayEndsWhereThePlacementRowEnds) {
+  StartTestFight(kCharacterTolvar, kCharacterPellow);
+  ASSERT_TRUE(RunUntilFightStarts());
+  const int row = ThrowPlacementRow(2);  // throw base 1 + pellow
+  for (int col = 0; col < kThrowColumns; ++col) {
+    throwPlacementTable.plane[kThrowPlanePicture][row * kThrowColumns + col] = col < 6 ? 3 : -1;
+  }
+  throwOverlays[1] = {1, 0, 2};
+  fighters[0].moveNumber = kTestHeavy;
+  fighters[0].moveFrame = 3;
+  fighters[0].cancelRank = 9;
+  RunBattleFrames(1);
+  EXPECT_EQ(throwOverlays[1].age, 2) << "the thrower is at frame 4 now";
+  RunBattleFrames(1);
+  EXPECT_EQ(throwOverlays[1].age, 3);
+  RunBattleFrames(1);
+  EXPECT_EQ(throwOverlays[1].age, 0) << "frame 6 has no picture";
 }
