@@ -40,6 +40,8 @@ extern EffectEntry guardSparks[kSparkPoolSize];
 extern EffectEntry hitSparks[kHitSparkKinds][kSparkPoolSize];  // [spark kind - 1]
 extern EffectEntry superFlash[2];
 extern EffectEntry knockdownDust[10];
+extern EffectEntry tolvarEffect[10];  // tolvar's shot flash
+extern EffectEntry pellowEffect[10];  // pellow's air-dash effect
 
 // The capacity a pool's spawners, ageing and drawing use (pools 20-22 use fewer than 100 entries); 0 for a
 // number that is no pool.

@@ -69,6 +69,8 @@ void EmptyEffectsAndObjects() {
   for (auto& pool : effectPools) FreeAll(pool);
   FreeAll(superFlash);
   FreeAll(knockdownDust);
+  FreeAll(pellowEffect);
+  FreeAll(tolvarEffect);
   for (auto& pool : hitSparks) FreeAll(pool);
   FreeAll(guardSparks);
   FreeAll(parrySparks);

@@ -21,6 +21,8 @@ void UpdateTrainingMenu() {}
 EffectEntry effectPools[kEffectPoolCount][kEffectPoolSize] = {};
 EffectEntry superFlash[2] = {};
 EffectEntry knockdownDust[10] = {};
+EffectEntry tolvarEffect[10] = {};
+EffectEntry pellowEffect[10] = {};
 
 int EffectPoolCapacity(int pool) {
   if (pool < 0 || pool >= kEffectPoolCount) return 0;

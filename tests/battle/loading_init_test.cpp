@@ -48,6 +48,7 @@ TEST_F(BattleSetUp, TheLastFightsStateIsGone) {
   throwOverlays[1].age = 12; effectPools[22][4].age = 3; effectPools[0][99].age = 1;
   superFlash[1].age = 2; knockdownDust[9].age = 7; attackObjects[99].age = 50;
   hitSparks[6][49].age = 3; guardSparks[0].age = 1; parrySparks[49].age = 2; counterDisplay[1] = 30;
+  tolvarEffect[9].age = 4; pellowEffect[0].age = 5;
   moveRequestQueue[1][0] = 4; moveRequestQueue[0][29] = 7;
   vanishEffects[0].age = 5;  // ages out by itself
   trainingMode = 0;
@@ -72,6 +73,7 @@ TEST_F(BattleSetUp, TheLastFightsStateIsGone) {
   EXPECT_EQ(throwOverlays[1].age + effectPools[22][4].age + effectPools[0][99].age, 0);
   EXPECT_EQ(superFlash[1].age + knockdownDust[9].age + attackObjects[99].age, 0);
   EXPECT_EQ(hitSparks[6][49].age + guardSparks[0].age + parrySparks[49].age + counterDisplay[1], 0);
+  EXPECT_EQ(tolvarEffect[9].age + pellowEffect[0].age, 0);
   EXPECT_EQ(moveRequestQueue[1][0], -1);
   EXPECT_EQ(moveRequestQueue[0][29], -1);
   EXPECT_EQ(vanishEffects[0].age, 5);
