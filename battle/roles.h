@@ -18,7 +18,8 @@ struct RoleList {
 };
 
 enum Role {
-  kRoleCpuControl,       // writes a computer player's input record like a pad
+  kRoleCpuControl,       // writes a computer player's input record like a pad (the training dummy's mode 4
+                         // calls the same list: exactly one member acts, so the order makes no difference)
   kRoleMotionCommands,   // turns the stick history into motionCommand
   kRoleRequestMove,      // turns new presses into queued requests and starts the oldest that may start
   kRoleMoveScript,       // performs the current move frame's actions
