@@ -77,7 +77,7 @@ int StoryWinScene() {
   fighters[1].characterId = StoryOpponent(player, storyStage);
   storyStage += 1;
   if (storyStage > 6) {
-    if (player >= 0 && player < 10) storyClearFlags[player] = 1;
+    if (player >= 0 && player < kCharacterCount) storyClearFlags[player] = 1;
     return kSceneEnding;
   }
   if (storyStage == 6 || storyStage == 3) return kSceneIntermission;

@@ -16,7 +16,6 @@
 #include "common/input.h"
 #include "kit/kit.h"
 #include "shell/scene.h"
-#include "shell/settings.h"
 #include "story/dialogue.h"
 
 namespace {
