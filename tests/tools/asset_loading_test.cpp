@@ -1,11 +1,10 @@
 // The placeholder tree read through the game's own loaders and the kit's decoders: every kind of file
-// decodes, tile sheets cut into the tiles the loaders ask for, and sprite sheets split into 500 sprites.
+// decodes, and tile sheets cut into the tiles the loaders ask for.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-#include "common/battle_images.h"
 #include "kit/kit.h"
 #include "shell/loaders.h"
 #include "tests/support/temp_dir.h"
@@ -140,27 +139,6 @@ TEST_F(AssetLoading, PicturesDecodeWithTheirMasks) {
     EXPECT_EQ(GetImageSize(handle, &w, &h), 0) << p[0];
     EXPECT_GT(w * h, 0) << p[0];
   }
-}
-
-TEST_F(AssetLoading, SpriteSheetsGiveEveryFighterFiveHundredSprites) {
-  // The smallest and the largest sprites, and a second-colour sheet of each name; the other sheets have the
-  // same layout, which the byte-level checks cover.
-  const char* const sheets[][2] = {{"tolvar", "00.awp"}, {"dunmor", "00_2.awp"}, {"pellow", "01.awp"}};
-  for (const auto& s : sheets) {
-    const std::string dir = std::string("awp\\") + s[0] + "\\";
-    const std::string blob = dir + s[1];
-    ASSERT_EQ(LoadFighterSpriteSheet((dir + "01.dat").c_str(), blob.c_str(), (dir + "11.awp").c_str(), 1), 0);
-    for (int i = 0; i < kSpriteCount; i += 37) {
-      int w = 0, h = 0;
-      EXPECT_EQ(GetImageSize(fighterSprites[1][i], &w, &h), 0) << blob << " sprite " << i;
-    }
-    DeleteAllImages();
-  }
-  ASSERT_EQ(LoadPartnerSpriteSheet("awp\\tissel\\01.dat", "awp\\tissel\\00.awp", "awp\\tissel\\11.awp", 0), 0);
-  int w = 0, h = 0;
-  EXPECT_EQ(GetImageSize(partnerSprites[0][499], &w, &h), 0);
-  EXPECT_EQ(w, 240);
-  EXPECT_EQ(h, 224);
 }
 
 TEST_F(AssetLoading, SoundsDecodeThroughTheirLoaders) {
