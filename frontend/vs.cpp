@@ -1,0 +1,100 @@
+// The VS screen: the two fighters' portrait cards slide in from the sides while everything the battle draws
+// is loaded, in three stages spread over the slide, so no single frame carries the whole load.
+#include "battle/loading.h"
+#include "battle/match_flow.h"
+#include "common/fighter_record.h"
+#include "frontend/frontend.h"
+#include "kit/kit.h"
+#include "shell/loaders.h"
+#include "shell/scene.h"
+#include "shell/stage_draw.h"
+
+int32_t vsPortraitX[2] = {};
+int32_t vsBackground = -1;
+int32_t vsPortraits[kCharacterCount] = {-1, -1, -1, -1, -1, -1, -1, -1};
+void (*vsLoadingStages[kVsLoadingStages])() = {LoadBattleImages, LoadPlayerOneAssets, LoadPlayerTwoAssets};
+
+namespace {
+
+// Its sounds in sceneSounds.
+constexpr int kMusic = 0;
+constexpr int kWhoosh = 1;
+
+constexpr int kPlayerOneStart = -880;
+constexpr int kPlayerOneStop = 120;
+constexpr int kPlayerTwoStart = 1520;
+constexpr int kPlayerTwoStop = 520;
+constexpr int kSlideStep = 20;
+
+int Portrait(int characterId) {
+  if (characterId < 0 || characterId >= kCharacterCount) return -1;
+  return vsPortraits[characterId];
+}
+
+void PlayVsSound(int sound) { PlaySoundHandle(sceneSounds[sound], kPlayBackground, 1); }
+
+void EnterBattle() {
+  fadeCounter = 0;
+  // The battle has no picture initialiser: everything loaded here stays for the fight, except these three.
+  // Only the first two portraits are let go, whichever fighters were shown.
+  DeleteImage(vsBackground);
+  DeleteImage(vsPortraits[0]);
+  DeleteImage(vsPortraits[1]);
+  vsBackground = vsPortraits[0] = vsPortraits[1] = -1;
+  ChangeScene(kSceneBattle);
+}
+
+}  // namespace
+
+void InitVsData() {
+  ResetSceneView();
+  vsPortraitX[0] = kPlayerOneStart;
+  vsPortraitX[1] = kPlayerTwoStart;
+  // In story mode the stage preview has chosen the stage already.
+  if (storyStage == 0) stageIndex = StageOfCharacter(fighters[1].characterId);
+}
+
+void LoadVsImages() {
+  vsBackground = LoadImageFile("awp\\vs\\moto.awp");
+  for (int id = 0; id < kCharacterCount; ++id) {
+    const char* file = nullptr;
+    const char* mask = nullptr;
+    vsPortraits[id] = PortraitFilesOf(id, &file, &mask) ? LoadMaskedImage(file, mask) : -1;
+  }
+}
+
+void LoadVsSounds() {
+  sceneSounds[kMusic] = LoadComplementedSound("wave\\music\\03.ogg");
+  sceneSounds[kWhoosh] = LoadSoundFile("wave\\se\\27.WAV");
+}
+
+void VsSceneFrame() {
+  if (vsPortraitX[0] == kPlayerOneStart) {
+    vsLoadingStages[0]();
+    PlayVsSound(kWhoosh);
+    PlayVsSound(kMusic);  // once, not looped: the screen is over before it ends
+  }
+  if (vsPortraitX[0] < kPlayerOneStop) {
+    vsPortraitX[0] += kSlideStep;
+    if (vsPortraitX[0] == kPlayerOneStop) {
+      vsLoadingStages[1]();
+      PlayVsSound(kWhoosh);
+    }
+  } else if (vsPortraitX[1] > kPlayerTwoStop) {
+    vsPortraitX[1] -= kSlideStep;
+    if (vsPortraitX[1] == kPlayerTwoStop) {
+      vsLoadingStages[2]();
+      fadeCounter = 5;
+    }
+  }
+  if (fadeCounter > 0) fadeCounter += 10;
+  DrawVsScene();
+  if (fadeCounter > 255) EnterBattle();
+}
+
+void DrawVsScene() {
+  DrawStageImage(0, 0, 640, 480, vsBackground, 1, 0);
+  DrawStageCardYaw(vsPortraitX[0], 240, 240, 300, 0, 0, Portrait(fighters[0].characterId), 1, 0);
+  DrawStageCardYaw(vsPortraitX[1], 240, 240, 300, 0, 0, Portrait(fighters[1].characterId), 1, 1);
+  DrawDarkened(vsBackground, fadeCounter);
+}
