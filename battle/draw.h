@@ -1,12 +1,12 @@
 // The battle drawing and the records it shows that the battle step advances: the after-image trail, the
-// throw overlays and the hit-count displays.
+// throw overlays, the hit-count and counter displays.
 #pragma once
 
 #include <cstdint>
 
 #include "common/fighter_record.h"
 
-// After-image trail, per player, entry 0 newest.
+// After-image trail, per player, entry 0 newest. Not cleared when a battle starts.
 constexpr int kAfterImageEntries = 100;
 struct AfterImageEntry {
   int32_t frame;  // the fighter's moveFrame when written
@@ -14,6 +14,14 @@ struct AfterImageEntry {
   float y;        // its posY
 };
 extern AfterImageEntry afterImageTrail[kPlayerCount][kAfterImageEntries];
+
+// The position of the fighter whose ghosts are being drawn, written back unchanged after them.
+struct GhostDrawSave {
+  float posX;
+  float posY;
+  int32_t moveFrame;
+};
+extern GhostDrawSave ghostDrawSave;
 
 // Throw overlay, one per thrown fighter (the thrower is the other one).
 struct ThrowOverlay {
@@ -23,6 +31,17 @@ struct ThrowOverlay {
 };
 extern ThrowOverlay throwOverlays[kPlayerCount];
 
+// Hit-count display, one per attacking player: the opponent's combo count sliding in, rolling its digits
+// and fading out. Not cleared when a battle starts, so a fade left over finishes in the next battle.
+struct HitCountDisplay {
+  int32_t slideX;      // -350 when it opens, +30 per frame while below 0
+  int32_t state;       // 0 closed, 1 counting, 2.. fading by 5 per frame (alpha 255 - state), closed above 255
+  int32_t shownCount;  // the opponent's comboCount
+  int32_t popTimer;    // 54 when the count changes, -10 per frame: the roll of the changed digits
+};
+extern HitCountDisplay hitCountDisplays[kPlayerCount];
+extern int32_t comboDamageShown[kPlayerCount];  // the opponent's comboDamage, truncated
+
 // Counter display per attacking player: 0 none; set to 1 by the hit code on a counter hit, then counted
 // up by the effect ageing and back to 0 above 60.
 extern int32_t counterDisplay[kPlayerCount];
@@ -30,5 +49,107 @@ extern int32_t counterDisplay[kPlayerCount];
 // The hit-count displays follow the combo counts, player 0's display then player 1's.
 void UpdateHitCountDisplays();
 
+// The thrown fighters' poses behind both fighters, and in front of them on the frames that show it.
+void DrawThrowOverlaysBack();
+void DrawThrowOverlaysFront();
+
 // Draws one battle frame from the state the step has left.
 void DrawBattle();
+// The stage behind everything, with the screen negative of a super freeze on the stage alone.
+void DrawStageBackground();
+
+// The HUD's parts at their places in the battle frame. Each puts blending, brightness and clip back.
+void DrawTopHud();             // frame, faces, life bars, guard gauges, extra-bar icons, name plates
+void DrawPowerGauges();        // in the style of each player's control variant
+void DrawKnockOutBanner();
+void DrawBarLostBanner();
+void DrawRoundStartBanners();  // letterbox, crest and the two calls
+void DrawHitCountDisplays();
+void DrawCounterDisplays();
+void DrawContinuePrompt();     // story and arcade mode only
+void DrawTrainingMenu();       // training only, while the pause is open and the menu shown
+void DrawBattleFade();
+
+// ---------------------------------------------------------------------------------------------------------
+// Entries of sceneImages the battle drawing reads, named by the file loaded into them. A tile sheet's tile
+// i is entry + i.
+// ---------------------------------------------------------------------------------------------------------
+constexpr int kPicStage = 0;             // near layer, or the whole stage with simple backgrounds
+constexpr int kPicStageFar = 1;          // far layer, or a plain white picture with simple backgrounds
+constexpr int kPicHudFrame = 2;          // se\kgeji
+constexpr int kPicCrest = 5;             // se\monsyou
+constexpr int kPicFightCall = 6;         // se\kaisimoji, 2 tiles
+constexpr int kPicGuardSpark = 8;        // efe\gefekuto, 5 tiles
+constexpr int kPicLifeBar = 16;          // se\hpgeiji, 4 tiles
+constexpr int kPicStageScroll = 32;      // haikei\1_2, stage 0
+constexpr int kPicStagePieces = 33;      // haikei\2-2 .. 2-8, stage 1
+constexpr int kPicLaunchOverlay = 40;    // haikei\dasuto
+constexpr int kPicLaunchOverlay2 = 41;   // haikei\dasuto2
+constexpr int kPicHitDigits = 50;        // se\hitkazu, 10 tiles
+constexpr int kPicHitLabel = 60;         // se\hit
+constexpr int kPicKnockdownDust = 61;    // se\dawn_effect, 4 tiles
+constexpr int kPicChainEffect = 65;      // efe\k', 8 tiles
+constexpr int kPicSuperRing = 79;        // efe\tyouhi2
+constexpr int kPicSuperGlow = 80;        // efe\tyouhi3
+constexpr int kPicParrySpark = 95;       // efe\blefe, 4 tiles
+constexpr int kPicDownBanner = 99;       // se\daun, 2 tiles: the bar lost, the knock-out
+constexpr int kPicFaces = 101;           // kao of player one's character; 102 player two's
+constexpr int kPicChainCircle = 110;     // pellow\en
+constexpr int kPicGuardCancel = 112;     // efe\gkefe, 9 tiles
+constexpr int kPicSmoke = 121;           // se\kemuri\0 .. 16
+constexpr int kPicLargeSpark = 150;      // se\hit2\0 .. 17
+constexpr int kPicCounterLabel = 170;    // se\kauntamoji, 2 tiles
+constexpr int kPicGuardGauge = 172;      // se\gadogeiji
+constexpr int kPicSuperBurst = 173;      // efe\tyouhi4, 8 tiles
+constexpr int kPicPuff = 181;            // efe\2
+constexpr int kPicWhite = 182;           // efe\siro
+constexpr int kPicSlash = 183;           // efe\zanzan
+constexpr int kPicSlash2 = 184;          // efe\zanzan2
+constexpr int kPicSparkTrail = 185;      // efe\7, 6 tiles
+constexpr int kPicBurst = 195;           // efe\8, 16 tiles
+constexpr int kPicDust = 211;            // efe\9, 8 tiles
+constexpr int kPicElectric = 219;        // efe\10, 4 tiles
+constexpr int kPicDiveImpact = 223;      // efe\11, 4 tiles
+constexpr int kPicQuake = 227;           // efe\12, 4 tiles
+constexpr int kPicShock = 231;           // efe\13, 4 tiles
+constexpr int kPicFlare = 235;           // efe\14, 10 tiles
+constexpr int kPicMenuPanel = 245;       // se\tore\mein
+constexpr int kPicMenuBack = 246;        // se\tore\ura
+constexpr int kPicMenuWords = 247;       // se\tore\moji, 11 tiles
+constexpr int kPicMenuWordsDark = 258;   // se\tore\kuromoji, 11 tiles
+constexpr int kPicMenuCursor = 269;      // se\tore\ba
+constexpr int kPicBlueSpark = 270;       // efe\denki, 4 tiles
+constexpr int kPicHeld = 274;            // efe\ganmajin, 2 tiles
+constexpr int kPicSpiral = 276;          // mirrak\tama
+constexpr int kPicFreezeBackground = 277;  // efe\thefe
+constexpr int kPicGaugeFrame = 278;      // se\mp\rgeji; 279 rgeji2
+constexpr int kPicGaugeFill = 280;       // se\mp\rgejinaka
+constexpr int kPicGaugeCount = 281;      // se\mp\rkazu, 4 tiles
+constexpr int kPicGaugePiece = 285;      // se\mp\rgejisoto
+constexpr int kPicGaugePiece2 = 286;     // se\mp\rgejisoto2
+constexpr int kPicGaugeFrameS = 287;     // se\mp\sgeji; 288 sgeji2
+constexpr int kPicGaugeFillS = 289;      // se\mp\sgeijinaka
+constexpr int kPicGaugeFull = 290;       // se\mp\smax
+constexpr int kPicJumpDust = 291;        // efe\Kemuri2, 9 tiles
+constexpr int kPicFinaleWords = 300;     // sennit\skiffamoji, 5 tiles
+constexpr int kPicFinale = 305;          // sennit\skiffa1, 3 tiles, then skiffa2, 3 tiles
+constexpr int kPicExtraBar = 311;        // se\sutoku, 4 tiles
+constexpr int kPicNamePlates = 315;      // se\bm, 8 tiles
+constexpr int kPicOstrelLarge = 323;     // ostrel\rumbal, 7 tiles
+constexpr int kPicSpear = 330;           // garvin\spindra
+constexpr int kPicContinue = 331;        // konte\konte
+constexpr int kPicContinueDigits = 332;  // konte\kazu, 10 tiles
+constexpr int kPicChainTrail = 342;      // pellow\rain; 343 rain2
+constexpr int kPicOstrelName = 344;      // se\veknamae
+constexpr int kPicGuardCrush = 345;      // se\gk, 7 tiles
+
+// Entries of objectImages the battle drawing reads.
+constexpr int kObjArrowEffect = 7;       // tolvar\ya_effect1, 4 tiles
+constexpr int kObjArrowEffect2 = 13;     // tolvar\yaeffect2, 4 tiles
+constexpr int kObjSmokeRing = 27;        // efe\3, 6 tiles
+constexpr int kObjMagicCircle = 40;      // pellow\jin, 8 tiles
+
+// A sceneImages entry, or -1 outside the table; a tile of a sheet, or -1 when the tile is outside it.
+int ScenePicture(int entry);
+int SceneTile(int first, int count, int tile);
+int ObjectTile(int first, int count, int tile);

@@ -12,7 +12,19 @@ extern int32_t infiniteGauge;       // 1 = both power gauges are kept at their c
 extern int32_t trainingMenuCursor;  // 0..7
 extern int32_t trainingMenuHidden;  // 1 = the menu is hidden while the pause stays open
 
+constexpr int kDummyStand = 0;
+constexpr int kDummyCrouch = 1;
+constexpr int kDummyJump = 2;
+constexpr int kDummyPad = 3;
+constexpr int kDummyComputer = 4;
+constexpr int kDummyModeCount = 5;
+
+// Menu items by cursor position.
 constexpr int kTrainingItemRestart = 0;
+constexpr int kTrainingItemDummyMode = 1;
+constexpr int kTrainingItemAutoGuard = 2;
+constexpr int kTrainingItemAutoTech = 3;
+constexpr int kTrainingItemInfiniteGauge = 4;
 constexpr int kTrainingItemSelect = 5;
 constexpr int kTrainingItemHide = 6;
 constexpr int kTrainingItemTitle = 7;

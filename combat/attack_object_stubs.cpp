@@ -12,3 +12,4 @@ void SetAttackObjectHitData(int) {}
 void ClashAttackObjects(int) {}
 void AttackObjectHitFighters(int) {}
 void AgeAttackObjectEffects() {}
+void DrawAttackObjects() {}

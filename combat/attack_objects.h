@@ -75,3 +75,6 @@ void ClashAttackObjects(int row);
 void AttackObjectHitFighters(int row);
 // Ages the vanish and impact effects once per frame.
 void AgeAttackObjectEffects();
+
+// Draws every live row by its kind, then the vanish and impact effects; changes only the drawing state.
+void DrawAttackObjects();

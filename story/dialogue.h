@@ -14,3 +14,8 @@ extern int dialoguePortrait[kDialogueSides];  // index into portraitImages, -1 n
 extern int dialogueReveal[4];                 // bytes of each line shown so far
 extern int dialoguePage;                      // page of the running script
 extern int dialoguePageStarted;               // 1 once the page has started its voice and portrait
+
+// The dialogue windows the battle drawing runs: before the fight while the intro holds for it, and the
+// post-fight line after player one's win. Each draws its bands and text and runs the pairing's script.
+void RunPreFightDialogue();
+void RunPostFightLines();
