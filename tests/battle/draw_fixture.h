@@ -3,6 +3,7 @@
 // role that draws each fighter as one solid picture through DrawFighterSprite and logs what it saw.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -78,6 +79,10 @@ inline void ResetBattleView() {
   trainingMode = 0;
   pauseMenuOpen = 0;
   tintRed = tintBlue = fadeOutFighter = fadeInFighter = afterImagePass = 0;
+  for (int a = 0; a < 360; ++a) {
+    sinTable[a] = std::sin(a * 3.14159265358979 / 180);
+    cosTable[a] = std::cos(a * 3.14159265358979 / 180);
+  }
   drawCalls.clear();
   fighterPictures[0] = fighterPictures[1] = -1;
   const RoleFunction draw[] = {DrawTestFighter};
