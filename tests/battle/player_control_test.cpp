@@ -75,7 +75,7 @@ TEST(PlayerControl, GroundJumpRepeatsWhileUpIsHeldButAnAirJumpNeedsANewPress) {
   SetInput(0, 0, kUp);
   RunBattleFrames(1);
   EXPECT_EQ(f.airborne, 1);
-  EXPECT_EQ(effectPools[kPoolJumpDust][0].age, 1) << "a jump's dust";
+  EXPECT_EQ(effectPools[kPoolJumpDust][0].age, 2) << "a jump's dust, spawned at 1 and aged later in the frame";
   int jumps = 1;
   bool wasAirborne = true;
   for (int i = 0; i < 200; ++i) {

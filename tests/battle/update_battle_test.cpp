@@ -53,8 +53,8 @@ TEST(UpdateBattle, OneFightFrameCallsTheRolesInOrder) {
   RunBattleFrames(1);
   EXPECT_EQ(CallsText(testCalls),
             "cpu:1 motion:0 motion:1 request:0 request:1 second:-1 "
-            "move:0 end:0 attack:0 body:0 hurt:0 move:1 end:1 attack:1 body:1 hurt:1 partner:0 partner:1")
-      << "computer control, player control, then each fighter's whole update, then the hit checks";
+            "move:0 end:0 attack:0 body:0 hurt:0 move:1 end:1 attack:1 body:1 hurt:1 partner:0 partner:1 draw:0 draw:1")
+      << "computer control, player control, then each fighter's whole update, the hit checks, the drawing";
 }
 
 TEST(UpdateBattle, MoveScriptSeesTheFrameTheEndCheckThenAdvances) {
@@ -84,8 +84,9 @@ TEST(UpdateBattle, FighterInHitStopIsSkippedAndKeepsItsBoxes) {
   testCalls.clear();
   RunBattleFrames(1);
   EXPECT_EQ(CallsText(testCalls),
-            "motion:0 motion:1 request:1 second:-1 move:1 end:1 attack:1 body:1 hurt:1 partner:0 partner:1")
-      << "only the stick motion runs for a fighter in its own hit-stop";
+            "motion:0 motion:1 request:1 second:-1 move:1 end:1 attack:1 body:1 hurt:1 partner:0 partner:1 draw:0 "
+            "draw:1")
+      << "only the stick motion (and the drawing) runs for a fighter in its own hit-stop";
   EXPECT_EQ(fighters[0].hitStopSelf, 1);
   EXPECT_EQ(fighters[0].hurtLeft[0], 12345) << "its old boxes stay for the hit checks";
   EXPECT_NE(fighters[1].hurtLeft[0], 12345);
