@@ -2,6 +2,11 @@
 // sizes, and the same bytes on every run.
 #include <gtest/gtest.h>
 
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -238,11 +243,52 @@ TEST(MakeAssets, SoundsAreStoredAsTheirLoadersExpect) {
   }
 }
 
-TEST(MakeAssets, MoviesAreMpegProgramStreams) {
+// Decodes a movie's video stream and returns its frame count; -1 when it does not open as MPEG video with
+// MPEG audio beside it.
+int DecodedVideoFrames(const fs::path& movie) {
+  AVFormatContext* format = nullptr;
+  if (avformat_open_input(&format, movie.c_str(), nullptr, nullptr) < 0) return -1;
+  int frames = -1;
+  // A program stream names its streams only as they are found, so they are looked for after the probe.
+  const bool probed = avformat_find_stream_info(format, nullptr) >= 0;
+  const int video = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  const int audio = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+  if (probed && video >= 0 && audio >= 0 &&
+      format->streams[video]->codecpar->codec_id == AV_CODEC_ID_MPEG1VIDEO &&
+      format->streams[audio]->codecpar->codec_id == AV_CODEC_ID_MP2) {
+    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_MPEG1VIDEO);
+    AVCodecContext* ctx = avcodec_alloc_context3(codec);
+    avcodec_parameters_to_context(ctx, format->streams[video]->codecpar);
+    if (avcodec_open2(ctx, codec, nullptr) == 0) {
+      frames = 0;
+      AVPacket* packet = av_packet_alloc();
+      AVFrame* frame = av_frame_alloc();
+      auto drain = [&] {
+        while (avcodec_receive_frame(ctx, frame) == 0) ++frames;
+      };
+      while (av_read_frame(format, packet) >= 0) {
+        if (packet->stream_index == video && avcodec_send_packet(ctx, packet) == 0) drain();
+        av_packet_unref(packet);
+      }
+      avcodec_send_packet(ctx, nullptr);
+      drain();
+      av_frame_free(&frame);
+      av_packet_free(&packet);
+    }
+    avcodec_free_context(&ctx);
+  }
+  avformat_close_input(&format);
+  return frames;
+}
+
+TEST(MakeAssets, MoviesAreShortMpegProgramStreamsWithSound) {
   for (const char* movie : {"op.mpg", "corvane_lm_ed.mpg"}) {
     const std::vector<uint8_t> bytes = ReadAll(kTree / movie);
     ASSERT_GE(bytes.size(), 4096u) << movie;
     EXPECT_EQ(Be32(bytes, 0), 0x000001BAu) << movie << " starts with a pack header";
+    const int frames = DecodedVideoFrames(kTree / movie);
+    EXPECT_GE(frames, 50) << movie << ": a few seconds at 25 frames a second";
+    EXPECT_LE(frames, 150) << movie;
   }
 }
 
