@@ -171,3 +171,81 @@ TEST(DrawBattle, SennitFinalePicturesByMoveFrame) {
     EXPECT_EQ(ScreenPixel(c.x, c.y), c.expected) << "move frame " << c.moveFrame << " at " << c.x << ", " << c.y;
   }
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// A training fight between two test fighters on the placeholder asset tree, drawn by the battle step.
+// ---------------------------------------------------------------------------------------------------------
+
+#include "battle/loading.h"
+#include "common/input.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_fighter.h"
+
+namespace {
+
+void DrawTreeFighter(int p) {
+  const FighterRecord& f = fighters[p];
+  const int x = static_cast<int>(f.posX), y = static_cast<int>(f.posY);
+  DrawFighterSprite(x, y, x + f.spriteWidth, y + f.spriteHeight, FighterSpriteHandle(p, 0), 1, f.facing);
+}
+
+// Pixels that differ between two frames inside a rectangle.
+int Changed(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int x1, int y1, int x2, int y2) {
+  int n = 0;
+  for (int y = y1; y < y2; ++y)
+    for (int x = x1; x < x2; ++x) n += a[y * kScreenWidth + x] != b[y * kScreenWidth + x];
+  return n;
+}
+
+std::vector<uint32_t> Frame() { return {KitFramebuffer(), KitFramebuffer() + kScreenWidth * kScreenHeight}; }
+
+}  // namespace
+
+TEST(DrawBattleTree, TrainingFightDrawsEveryLayerWithTheRealPictures) {
+  ScopedWorkingDir cwd{std::string(CORVANE_BINARY_DIR) + "/assets"};
+  testsupport::StartTestFight(0, 3);
+  trainingMode = 1;
+  backgroundDetail = 1;
+  stageIndex = 2;
+  fighters[1].cpuControlled = 1;
+  LoadBattleImages();
+  LoadPlayerOneAssets();
+  LoadPlayerTwoAssets();
+  const RoleFunction draw[] = {DrawTreeFighter};
+  SetRoleList(kRoleDraw, draw, 1);
+
+  testsupport::RunBattleFrames(100);  // the intro's banners
+  SaveFrame("tree_intro.png");
+  ASSERT_TRUE(testsupport::RunUntilFightStarts());
+  ClearScreen();
+  testsupport::RunBattleFrames(1);
+  const std::vector<uint32_t> plain = Frame();
+  SaveFrame("tree_fight.png");
+
+  // Effects, a combo and a counter hit, a super freeze.
+  fighters[1].comboCount = 12;
+  fighters[1].comboDamage = 4321;
+  counterDisplay[0] = 1;
+  EffectEntry* spark = FirstFreeEffectInPool(kPoolLargeHitSpark);
+  *spark = {800, 700, 1, 0, 0};
+  SpawnLandingShock(500, 900);
+  hitSparks[0][0] = {700, 650, 1, 1, 1};
+  superFreeze = 20;
+  ClearScreen();
+  testsupport::RunBattleFrames(12);
+  const std::vector<uint32_t> busy = Frame();
+  SaveFrame("tree_effects.png");
+  EXPECT_GT(Changed(plain, busy, 0, 80, 300, 240), 1000) << "the hit count and the counter display";
+  EXPECT_GT(Changed(plain, busy, 0, 240, 640, 430), 1000) << "the negative stage and the effects";
+
+  // The pause shows the training menu.
+  superFreeze = 0;
+  testsupport::RunBattleFrames(30);
+  const std::vector<uint32_t> before = Frame();
+  testsupport::SetInput(0, 0, 0, 1 << 5);
+  ClearScreen();
+  testsupport::RunBattleFrames(1);
+  ASSERT_EQ(pauseMenuOpen, 1);
+  SaveFrame("tree_menu.png");
+  EXPECT_GT(Changed(before, Frame(), 130, 100, 510, 380), 10000) << "the menu panel";
+}

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/input.h"
+#include "tests/support/test_fighter.h"
 #include "tests/battle/draw_fixture.h"
 
 using namespace drawtest;
@@ -256,4 +257,76 @@ TEST(TrainingMenu, DrawnWordsAndCursor) {
   ClearScreen();
   DrawTrainingMenu();
   EXPECT_EQ(CountLitPixels(), 0);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// In the battle step, between two test fighters.
+// ---------------------------------------------------------------------------------------------------------
+
+namespace {
+
+void StartTrainingFight() {
+  testsupport::StartTestFight();
+  trainingMode = 1;
+  dummyMode = autoGuard = autoTechOff = infiniteGauge = 0;
+  trainingMenuCursor = trainingMenuHidden = 0;
+  fighters[1].cpuControlled = 1;
+  ASSERT_TRUE(testsupport::RunUntilFightStarts());
+  testsupport::SetInput(0, 0, 0, kPause);
+  testsupport::RunBattleFrames(1);
+  ASSERT_EQ(pauseMenuOpen, 1);
+  testsupport::SetInput(0, 0, 0, 0);
+  testsupport::RunBattleFrames(1);
+}
+
+}  // namespace
+
+TEST(TrainingBattle, ExitsLeadToSelectAndTitle) {
+  struct Case {
+    int item;
+    int scene;
+  };
+  for (const Case& c : {Case{kTrainingItemSelect, kSceneSelect}, Case{kTrainingItemTitle, kSceneTitle}}) {
+    StartTrainingFight();
+    trainingMenuCursor = c.item;
+    testsupport::SetInput(0, 0, 0, kConfirm);
+    int frames = 0;
+    while (sceneIndex == kSceneBattle && frames < 100) {
+      testsupport::RunBattleFrames(1);
+      ++frames;
+    }
+    EXPECT_EQ(sceneIndex, c.scene) << "item " << c.item;
+    EXPECT_EQ(frames, 25) << "the fade starts at 10 and rises by 10 in the same frame: past 255 in the 25th";
+  }
+}
+
+TEST(TrainingBattle, RestartStartsTheFightOverAndKeepsTheSettings) {
+  StartTrainingFight();
+  dummyMode = 2;
+  trainingMenuCursor = kTrainingItemRestart;
+  fighters[0].life = 10;
+  const int frameCount = battleFrameCount;
+  testsupport::SetInput(0, 0, 0, kConfirm);
+  testsupport::RunBattleFrames(1);
+  EXPECT_EQ(pauseMenuOpen, 0) << "the restart closes the pause";
+  EXPECT_EQ(battlePhaseTimer, kPhaseAtLoad);
+  EXPECT_GT(fighters[0].life, 10);
+  EXPECT_EQ(battleFrameCount, frameCount + 1) << "the rest of the frame already runs, unpaused";
+  EXPECT_EQ(dummyMode, 2);
+  EXPECT_EQ(trainingMenuCursor, kTrainingItemRestart);
+}
+
+TEST(TrainingBattle, InfiniteGaugeKeepsBothGaugesAtTheirCap) {
+  StartTrainingFight();
+  testsupport::SetInput(0, 0, 0, kPause);
+  testsupport::RunBattleFrames(1);  // the pause closes
+  testsupport::SetInput(0, 0, 0, 0);
+  ASSERT_EQ(pauseMenuOpen, 0);
+  infiniteGauge = 1;
+  fighters[0].powerGauge = 0;
+  fighters[1].controlVariant = 1;
+  fighters[1].powerGauge = 10;
+  testsupport::RunBattleFrames(1);
+  EXPECT_EQ(fighters[0].powerGauge, 300);
+  EXPECT_EQ(fighters[1].powerGauge, 150);
 }
