@@ -2,6 +2,8 @@
 // that is not built yet simply has no entry, and the others keep their relative order.
 #include "battle/roles.h"
 
+#include "fighters/tolvar/tolvar.h"
+
 // Computer control, for a computer player after its input record is cleared:
 //   TolvarCpuControl, PellowCpuControl, DunmorCpuControl, MirrakCpuControl, OstrelCpuControl,
 //   SennitCpuControl, GarvinCpuControl (the pair has none).
@@ -37,15 +39,15 @@
 // Each list is written {{ FirstFunction, SecondFunction, ... }}.
 // The second figure's hit check: TisselHitCheck. Its update: TisselUpdate (partnerUpdate).
 RoleList roleLists[kRoleCount] = {
-    {{}},  // kRoleCpuControl
+    {{TolvarCpuControl}},  // kRoleCpuControl
     {{}},  // kRoleMotionCommands
     {{}},  // kRoleRequestMove
-    {{}},  // kRoleMoveScript
+    {{TolvarMoveScript}},  // kRoleMoveScript
     {{}},  // kRoleEndMoveCheck
     {{}},  // kRoleDefineAttack
-    {{}},  // kRoleBodyBox
+    {{TolvarUpdateBodyBox}},  // kRoleBodyBox
     {{}},  // kRoleHurtBoxes
-    {{}},  // kRoleDraw
+    {{TolvarDraw}},  // kRoleDraw
     {{}},  // kRolePartnerHitCheck
 };
 

@@ -1,0 +1,159 @@
+// Tolvar's push box: box 10 of the sprite its current state shows, mirrored by facing. States without a
+// rule keep the box of the frame before.
+#include "common/data_tables.h"
+#include "common/fighter_record.h"
+#include "fighters/tolvar/script_tables.h"
+#include "fighters/tolvar/tolvar.h"
+
+namespace {
+
+constexpr int kCentreLine = 144;  // half of tolvar's sprite rectangle
+
+// Writes box 10 of `sprite`, moved by (dx, dy); the x offset is mirrored with the box. A sprite outside the
+// box table writes nothing.
+void WriteBodyBox(int player, int sprite, int dx, int dy) {
+  BoxEdges b{};
+  if (!FighterBox(player, sprite, kBodyBoxIndex, &b)) return;
+  FighterRecord& f = fighters[player];
+  if (f.facing == 0) {
+    f.bodyBox.left = kCentreLine + b.left + dx;
+    f.bodyBox.right = kCentreLine + b.right + dx;
+  } else {
+    f.bodyBox.left = kCentreLine - b.right - dx;
+    f.bodyBox.right = kCentreLine - b.left - dx;
+  }
+  f.bodyBox.top = b.top + dy;
+  f.bodyBox.bottom = b.bottom + dy;
+}
+
+// A hit-stun list past its end holds its last entry; below 0 its first.
+int SequenceClamped(const tolvar::SpriteSequence& s, int index) {
+  if (index < 0) index = 0;
+  if (index >= s.length) index = s.length - 1;
+  return s.At(index);
+}
+
+void HitRules(int player) {
+  FighterRecord& f = fighters[player];
+  if (f.airborne != 0) {
+    if (f.airHitTimer != 0) {
+      WriteBodyBox(player, FighterFrame(player, 42, 2).sprite, 0, 0);
+      return;
+    }
+    const bool even = (f.animClock / 4) % 2 == 0;
+    int sprite = 0;
+    if (f.speedY > 3.0f) sprite = even ? 156 : 157;
+    else if (f.speedY > 0.0f) sprite = 158;
+    else if (f.speedY > -3.0f) sprite = 159;
+    else if (f.speedY > -6.0f) sprite = 160;
+    else sprite = even ? 161 : 211;
+    WriteBodyBox(player, sprite, 0, 0);
+    return;
+  }
+  const int r = f.hitReaction;
+  if (f.crouching == 0) {
+    if (r >= 0 && r <= 5) {
+      WriteBodyBox(player, SequenceClamped(tolvar::kStandingHitSequence[r], f.hitStun), 0, 0);
+    } else if (r == 6) {
+      WriteBodyBox(player, FighterFrame(player, 39, 0).sprite, 0, 0);
+    } else if (r == 7) {
+      WriteBodyBox(player, FighterFrame(player, 41, 0).sprite, 0, 0);
+    } else if (r == 30) {
+      WriteBodyBox(player, FighterFrame(player, 50, f.hitStun).sprite, 0, 0);
+    } else if (r == 100) {
+      f.bodyBox = {kBodyBoxNone, kBodyBoxNone, kBodyBoxNone, kBodyBoxNone};
+    }
+    return;
+  }
+  if (r >= 0 && r <= 5) {
+    WriteBodyBox(player, SequenceClamped(tolvar::kCrouchingHitSequence[r / 2], f.hitStun), 0, 0);
+  } else if (r == 6 || r == 7) {
+    WriteBodyBox(player, FighterFrame(player, 40, 0).sprite, 0, 0);
+  } else if (r == 30) {
+    WriteBodyBox(player, FighterFrame(player, 51, f.hitStun).sprite, 0, 0);
+  }
+}
+
+int KnockdownSprite(int t) {
+  if (t <= 4) return 162;
+  if (t <= 8) return 163;
+  if (t <= 12) return 164;
+  if (t <= 59) return 165;
+  return 166 + (t - 61) / 4;
+}
+
+void JumpRules(int player) {
+  FighterRecord& f = fighters[player];
+  int row = 8;
+  if (f.walkDirection == 1) row = f.landingDone != 0 ? 13 : (f.dashCounter != 0 ? 16 : 12);
+  else if (f.walkDirection == -1) row = f.landingDone != 0 ? 15 : 14;
+  else row = f.landingDone != 0 ? 11 : 8;
+  if (f.landingDone == 0) {
+    // The opening row plays once; its last frame still uses it.
+    if (FighterFrame(player, row, f.animClock + 1).sprite < 0) f.landingDone = 1;
+  } else if (FighterFrame(player, row, f.animClock).sprite < 0) {
+    f.animClock = 0;
+  }
+  const FrameCell c = FighterFrame(player, row, f.animClock);
+  WriteBodyBox(player, c.sprite, 0, c.y);
+}
+
+void GroundRules(int player) {
+  FighterRecord& f = fighters[player];
+  if (f.crouchFrame != 0) {
+    if (f.crouchFrame > 3) f.crouchFrame = 4;
+    WriteBodyBox(player, f.crouchFrame == 4 ? 9 : 8, 0, 0);
+  } else if (f.walkDirection == 0) {
+    WriteBodyBox(player, (f.animClock / 6) % 8, 0, 0);
+  } else if (f.walkDirection == 1) {
+    WriteBodyBox(player, 11 + (f.walkCounter / 6) % 6, 0, 0);
+  } else if (f.walkDirection == -1) {
+    WriteBodyBox(player, 17 + (f.walkCounter / 6) % 6, 0, 0);
+  }
+}
+
+}  // namespace
+
+void TolvarUpdateBodyBox(int player) {
+  if (player < 0 || player >= kPlayerCount) return;
+  FighterRecord& f = fighters[player];
+  if (f.characterId != kTolvarId) return;
+  if (f.moveFrame != 0) {
+    TolvarUpdateMoveBodyBox(player);
+  } else if (f.hitStun != 0) {
+    HitRules(player);
+  } else if (f.knockdownTimer != 0) {
+    WriteBodyBox(player, KnockdownSprite(f.knockdownTimer), 0, 0);
+  } else if (f.parryHoldTimer != 0) {
+    WriteBodyBox(player, 68, 0, 0);
+  } else if (f.guardState != 0) {
+    if (f.guardState == 1) WriteBodyBox(player, 58, 0, 0);
+    if (f.guardState == 2) WriteBodyBox(player, 60, 0, 0);
+  } else if (f.airborne != 0) {
+    JumpRules(player);
+  } else {
+    GroundRules(player);
+  }
+}
+
+void TolvarUpdateMoveBodyBox(int player) {
+  if (player < 0 || player >= kPlayerCount) return;
+  const FighterRecord& f = fighters[player];
+  const tolvar::MoveBoxRule rule = tolvar::MoveBodyBoxOf(f.moveNumber);
+  switch (rule.kind) {
+    case tolvar::MoveBoxKind::kNone:
+      return;
+    case tolvar::MoveBoxKind::kSequence:
+      // Frames past a sequence's end keep its last sprite.
+      WriteBodyBox(player, SequenceClamped(*rule.sequence, f.moveFrame), 0, 0);
+      return;
+    case tolvar::MoveBoxKind::kRowWithOffsets: {
+      const FrameCell c = FighterFrame(player, rule.row, f.moveFrame);
+      WriteBodyBox(player, c.sprite, c.x, c.y);
+      return;
+    }
+    case tolvar::MoveBoxKind::kRowNoOffsets:
+      WriteBodyBox(player, FighterFrame(player, rule.row, f.moveFrame).sprite, 0, 0);
+      return;
+  }
+}
