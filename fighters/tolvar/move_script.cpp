@@ -5,6 +5,9 @@
 // step already shows N + 1.
 #include "battle/camera.h"
 #include "battle/effects.h"
+#include "battle/match_flow.h"
+#include "combat/attack_objects.h"
+#include "common/data_tables.h"
 #include "battle/player_control.h"
 #include "combat/combat.h"
 #include "common/battle_sounds.h"
@@ -20,6 +23,11 @@ constexpr int kCountedSpecialFinale = 8;
 constexpr float kGaugeDripLimit = 300.0f;
 constexpr float kFinisherRank = 6.0f;
 constexpr int kDashMomentumFrames = 14;
+constexpr int kVoiceSlotCountedSpecial = 23;
+constexpr int kSuperFreeze = 32;
+constexpr int kLaunchAge = 600;
+constexpr int kBackgroundPool = 17;
+constexpr int kSwordFlashPool = 5;
 
 void PlaySound(int number) {
   if (number > 0 && number < kSceneSoundCount) PlaySoundHandle(sceneSounds[number], kPlayBackground, 1);
@@ -61,6 +69,255 @@ void FrameTwoSounds(int player) {
   const int bit = Random() % 2;
   PlayVoice(player, bit == 0 ? tolvar::EntryOr(tolvar::kTolvarMoveVoiceA, move, -1)
                              : tolvar::EntryOr(tolvar::kTolvarMoveVoiceB, move, -1));
+  if (move == 41) PlayVoice(player, kVoiceSlotCountedSpecial + fighters[player].specialUseCount);
+}
+
+void Chain(FighterRecord& f, int move) {
+  f.moveFrame = 1;
+  f.attackArmed = 1;
+  f.moveNumber = move;
+}
+
+// The freeze of a super and its flash at the fighter; x offsets by facing.
+void SuperFlash(int player, int freeze, int xRight, int xLeft, int yOffset) {
+  const FighterRecord& f = fighters[player];
+  superFreeze = freeze;
+  EffectEntry& e = superFlash[player];
+  e.age = 1;
+  e.x = static_cast<int>(f.posX) + (f.facing == 0 ? xRight : xLeft);
+  e.y = static_cast<int>(f.posY) + yOffset;
+}
+
+// Thirty streaks over the background that drift right while the freeze lasts.
+void BackgroundBurst() {
+  for (int i = 0; i < 30; ++i) {
+    EffectEntry& e = effectPools[kBackgroundPool][i];
+    e.age = 1;
+    e.variant = 10 + Random() % 40;
+    e.x = i < 15 ? Random() % 1280 - 640 : Random() % 640 - 1280;
+    e.y = Random() % 380;
+  }
+}
+
+struct ObjectSpawn {
+  int kind;
+  int width, height;
+  int xRight, xLeft;  // x offset from posX by facing
+  int yOffset;
+  float forwardSpeed;  // positive: forward
+  float speedY;
+};
+
+// The first free row of the attack-object table, filled in the order the object code expects; nullptr
+// when the table is full.
+AttackObject* SpawnObject(int player, const ObjectSpawn& s, bool swordFlash = false) {
+  const FighterRecord& f = fighters[player];
+  for (AttackObject& row : attackObjects) {
+    if (row.age != 0) continue;
+    row.owner = player;
+    row.age += 1;
+    row.kind = s.kind;
+    row.velocityY = 0;
+    row.height = s.height;
+    row.width = s.width;
+    row.y = f.posY + static_cast<float>(s.yOffset);
+    row.hitsLeft = 1;
+    row.x = f.posX + static_cast<float>(f.facing == 0 ? s.xRight : s.xLeft);
+    row.velocityX = f.facing == 0 ? s.forwardSpeed : -s.forwardSpeed;
+    row.velocityY = s.speedY;
+    if (swordFlash) {
+      // The flash at the sword's point, which faces forward.
+      if (EffectEntry* e = FirstFreeEffectInPool(kSwordFlashPool)) {
+        e->age = 1;
+        e->x = static_cast<int>(f.facing == 0 ? row.x + static_cast<float>(row.width - 32) : row.x + 32.0f);
+        e->direction = f.facing == 0 ? 0 : 1;
+        e->y = static_cast<int>(row.y + static_cast<float>(row.height / 2));
+      }
+    }
+    row.direction = f.facing;
+    return &row;
+  }
+  return nullptr;
+}
+
+void ShotEffect(const FighterRecord& f, int variant, int yOffset) {
+  EffectEntry* e = FirstFreeEffect(tolvarEffect, 10);
+  if (e == nullptr) return;
+  e->age = 1;
+  e->direction = f.facing;
+  e->x = static_cast<int>(f.posX);
+  e->y = static_cast<int>(f.posY) + yOffset;
+  e->variant = variant;
+}
+
+bool OpponentAirborneInHitStun(const FighterRecord& o) {
+  return o.hitStun > 0 && o.airborne == 1 && o.posY + static_cast<float>(o.spriteHeight) > 0.0f;
+}
+
+int SpriteOfRow(int player, int row, int index) { return FighterFrame(player, row, index).sprite; }
+
+// Supers, chains, the counted special and the moves that spawn attack objects, in the order whose
+// chains into later moves take effect in the same call.
+void SpecialMoves(int player) {
+  FighterRecord& f = fighters[player];
+  FighterRecord& o = fighters[1 - player];
+  if (f.moveNumber == 46) {
+    if (f.moveFrame > 90) f.moveFrame = 90;
+    if (f.attackArmed == 0 && OpponentAirborneInHitStun(o) && o.speedY < 0.0f) Chain(f, 44);
+  }
+  if (f.moveNumber == 47) {
+    f.speedY = 2.0f;
+    o.speedY = 2.0f;
+    if (f.moveFrame == 8 || f.moveFrame == 19 || f.moveFrame == 34) f.attackArmed = 1;
+    if (f.moveFrame == 43) Chain(f, 38);
+  }
+  if (f.moveNumber == 35) {
+    if (f.moveFrame >= 8 && f.moveFrame <= 21) Forward(f, 6.0f);
+    if (f.moveFrame > 90) f.moveFrame = 90;
+    if (f.attackArmed == 0 && OpponentAirborneInHitStun(o)) Chain(f, 46);
+  }
+  if (f.moveNumber == 44) {
+    if (f.moveFrame == 10) {
+      f.airborne = 1;
+      f.speedY = 30.0f;
+    }
+    if (f.attackArmed == 0 && o.hitStun > 0) Chain(f, 45);
+  }
+  if (f.moveNumber == 45) {
+    f.speedY = 5.0f;
+    o.speedY = 2.0f;
+    const int sprite = SpriteOfRow(player, 179, f.moveFrame);
+    if (sprite == 377 || sprite == 381) f.attackArmed = 1;
+    if (sprite == 377) PlayVoice(player, 7);
+    if (sprite == 381) PlayVoice(player, 6);
+    if (f.moveFrame == 54) Chain(f, 47);
+  }
+  if (f.moveNumber == 43) {
+    const int fr = f.moveFrame;
+    if (fr == 3 || fr == 16 || fr == 31 || fr == 51 || fr == 78) f.attackArmed = 1;
+    o.crouching = 0;
+  }
+  if (f.moveNumber == 34 && f.moveFrame == 1) {
+    // Launch every hovering blade of this player at once.
+    for (AttackObject& row : attackObjects) {
+      if (row.owner == player && row.age > 0 && row.age < kLaunchAge &&
+          (row.kind == 1 || row.kind == 9 || row.kind == 10)) {
+        row.age = kLaunchAge;
+      }
+    }
+  }
+  if (f.moveNumber == 42) {
+    if (f.moveFrame == 24) {
+      SuperFlash(player, kSuperFreeze, 179, 109, 80);
+      PlaySound(6);
+    }
+    if (f.moveFrame == 36) {
+      constexpr ObjectSpawn kSwords[] = {
+          {11, 208, 8, -168, 248, 164, 0, 0}, {12, 176, 24, -100, 252, 114, 0, 0},
+          {13, 120, 32, -36, 204, 214, 0, 0}, {14, 136, 32, -59, 213, 90, 0, 0},
+          {15, 120, 24, -36, 204, 76, 0, 0},  {16, 176, 24, -120, 232, 264, 0, 0}};
+      for (const ObjectSpawn& s : kSwords) SpawnObject(player, s, true);
+    }
+  }
+  if (f.moveNumber == 41 && f.moveFrame == 2) {
+    f.specialUseCount += 1;
+    if (f.specialUseCount == kCountedSpecialFinale) {
+      SuperFlash(player, 90, 144, 144, 160);
+      PlaySound(63);
+      PlaySound(64);
+    }
+  }
+  if (f.moveNumber == 38) {
+    if (f.moveFrame == 3) {
+      SuperFlash(player, kSuperFreeze, 144, 144, 160);
+      PlaySound(6);
+      BackgroundBurst();
+    }
+    if (f.moveFrame < 18 && f.attackArmed > 0) {
+      f.speedY = 0.5f;
+      if (o.speedY < 1.0f) o.speedY = 0.5f;
+    }
+  }
+  if (f.moveNumber == 37) {
+    if (f.moveFrame == 2) {
+      SuperFlash(player, kSuperFreeze, 144, 144, 160);
+      PlaySound(6);
+    }
+    if (f.moveFrame == 17) {
+      f.speedY = 30.0f;
+      f.airborne = 1;
+    }
+    const int sprite = SpriteOfRow(player, 169, f.moveFrame);
+    if (sprite == 376 || sprite == 373) f.attackArmed = 1;
+    if (SpriteOfRow(player, 169, f.moveFrame + 2) < 1) {
+      const float d = (o.posX + static_cast<float>(o.spriteWidth / 2)) -
+                      (f.posX + static_cast<float>(f.spriteWidth / 2));
+      Chain(f, d > -20.0f && d < 20.0f ? 38 : 39);
+    }
+  }
+  if (f.moveNumber == 29) {
+    if (f.moveFrame == 78) Chain(f, 35);
+    const int fr = f.moveFrame;
+    if (fr == 3 || fr == 6 || fr == 12 || fr == 19 || fr == 28 || fr == 41 || fr == 56 || fr == 70) {
+      f.attackArmed = 1;
+    }
+    constexpr int kRushVoiceFrames[] = {3, 6, 12, 19, 28, 41, 58};
+    constexpr int kRushVoices[] = {1, 0, 2, 3, 4, 6, 7};
+    for (int i = 0; i < 7; ++i) {
+      if (fr == kRushVoiceFrames[i]) PlayVoice(player, kRushVoices[i]);
+    }
+  }
+  if (f.moveNumber == 28) {
+    if (f.moveFrame == 5) {
+      SuperFlash(player, kSuperFreeze, 154, 134, 140);
+      PlaySound(6);
+      BackgroundBurst();
+    }
+    if (f.moveFrame >= 6 && f.moveFrame <= 25) Forward(f, 10.0f);
+    if (f.moveFrame == 26) {
+      f.attackArmed = 0;
+      f.walkInput = 0;
+    }
+  }
+  if (f.moveNumber == 27) {
+    if (f.moveFrame == 13) {
+      SuperFlash(player, kSuperFreeze, 199, 89, 72);
+      PlaySound(6);
+      BackgroundBurst();
+    }
+    if (f.moveFrame == 16) {
+      PlaySound(25);
+      f.damageDivider += 1;
+      ShotEffect(f, 3, 0);
+      SpawnObject(player, {4, 300, 300, -4, -8, -25, 24.0f, -19.0f});
+    }
+  }
+  if (f.moveNumber == 25 || f.moveNumber == 26) {
+    if (f.moveFrame < 30) {
+      f.speedY = 0.0f;
+      f.walkInput = 0;
+    }
+  }
+  const int fr = f.moveFrame;
+  if (f.moveNumber == 26 && (fr == 18 || fr == 24 || fr == 30)) {
+    PlaySound(15);
+    ShotEffect(f, 2, 54);
+    SpawnObject(player, {3, 104, 64, 196, -12, 164, 10.0f, 10.0f});
+  }
+  if (f.moveNumber == 25 && (fr == 18 || fr == 24 || fr == 30)) {
+    PlaySound(15);
+    ShotEffect(f, 1, 54);
+    SpawnObject(player, {2, 128, 32, 128, 0, 149, 20.0f, 0.0f});
+  }
+  if (f.moveNumber == 24 && (fr == 18 || fr == 26 || fr == 34)) {
+    PlaySound(15);
+    ShotEffect(f, 1, 0);
+    SpawnObject(player, {2, 128, 32, 128, 0, 115, 20.0f, 0.0f});
+  }
+  if (fr == 23 && (f.moveNumber == 14 || f.moveNumber == 31 || f.moveNumber == 32)) {
+    const int kind = f.moveNumber == 14 ? 1 : (f.moveNumber == 31 ? 9 : 10);
+    SpawnObject(player, {kind, 60, 60, 168, 28, 145, 0.0f, 0.0f});
+  }
 }
 
 // The carried throw: the opponent rides along for twelve frames, then is slammed down behind tolvar.
@@ -178,6 +435,7 @@ void TolvarMoveScript(int player) {
   }
   if (f.moveFrame > 0) {
     if (f.moveFrame == 2) FrameTwoSounds(player);
+    SpecialMoves(player);
     BasicMoves(player);
   }
   DashMomentum(player);
