@@ -14,7 +14,6 @@ constexpr Rgb kRed{210, 50, 40}, kGold{240, 190, 50}, kBlue{60, 120, 230}, kGrey
 // clang-format off
 constexpr Listed kBattlePictures[] = {
   // picture                        mask                          n  ac dn  w    h    look          colour   labels
-  {"awp\\se\\monsyou.awp",          "awp\\se\\monsyoumasu.awp",   0, 0, 0, 160, 115, Look::kGlow,   kGold,   "CREST"},
   {"awp\\se\\kaisimoji.awp",        "awp\\se\\kaisimojimasu.awp", 2, 1, 2, 640, 128, Look::kWords,  kGold,   "READY|FIGHT"},
   {"awp\\haikei\\dasuto.awp",       "awp\\haikei\\dasutomasu.awp",0, 0, 0, 128, 64,  Look::kGlow,   kBrown,  "DUST"},
   {"awp\\haikei\\dasuto2.awp",      "awp\\haikei\\dasuto2masu.awp",0,0, 0, 128, 64,  Look::kGlow,   kBrown,  "DUST 2"},
@@ -193,6 +192,14 @@ void WriteStages(Tree* tree) {
 
 void WriteBattlePictures(Tree* tree) {
   WriteStages(tree);
+  {
+    // The crest lies over the whole view while a round starts: a thin ring, so the fighters show through.
+    Canvas crest(160, 115);
+    const uint8_t gold = crest.Colour(kGold.r, kGold.g, kGold.b);
+    crest.Disc(80, 57, 50, gold);
+    crest.Disc(80, 57, 47, 0);
+    tree->Masked("awp\\se\\monsyou.awp", "awp\\se\\monsyoumasu.awp", crest);
+  }
   for (const Listed& item : kBattlePictures) WriteListed(tree, item);
   // Numbered single pictures: smoke puffs and hit sparks, and the flying weapons tobi 01-06.
   for (int n = 0; n <= 16; ++n) {
