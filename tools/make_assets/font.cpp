@@ -97,7 +97,7 @@ void DrawText(Canvas* canvas, int x, int y, const std::string& text, int scale, 
 
 int FitScale(const std::string& text, int w, int h) {
   int scale = 1;
-  while (TextWidth(text, scale + 1) <= w - 2 && 7 * (scale + 1) <= h - 2) ++scale;
+  while (TextWidth(text, scale + 1) <= w && 7 * (scale + 1) <= h) ++scale;
   return scale;
 }
 

@@ -9,8 +9,9 @@ namespace {
 
 constexpr Rgb kWhite{250, 250, 250}, kGold{250, 200, 60}, kGrey{150, 150, 160}, kNight{20, 30, 80};
 
-// A full-screen picture (stored at half size; the game stretches it) with a horizon and a caption.
-Canvas Backdrop(Rgb sky, const std::string& caption, const std::string& subtitle) {
+// A full-screen picture (stored at half size; the game stretches it) with a horizon and a caption; the
+// caption keeps to the left part when the right part holds a menu.
+Canvas Backdrop(Rgb sky, const std::string& caption, const std::string& subtitle, int captionWidth = 320) {
   Canvas c(320, 240);
   for (int y = 0; y < 160; ++y) {
     const Rgb band = Tint(sky, 0.4 + 0.9 * y / 160);
@@ -19,8 +20,10 @@ Canvas Backdrop(Rgb sky, const std::string& caption, const std::string& subtitle
   const Rgb ground = Tint(sky, 0.3);
   c.Fill(0, 160, 320, 80, c.Colour(ground.r, ground.g, ground.b));
   c.Fill(0, 160, 320, 1, c.Colour(250, 250, 250));
-  DrawTextCentred(&c, 0, 20, 320, 50, caption, c.Colour(kWhite.r, kWhite.g, kWhite.b), 5);
-  if (!subtitle.empty()) DrawTextCentred(&c, 0, 70, 320, 20, subtitle, c.Colour(kGold.r, kGold.g, kGold.b), 2);
+  DrawTextCentred(&c, 0, 20, captionWidth, 50, caption, c.Colour(kWhite.r, kWhite.g, kWhite.b), 5);
+  if (!subtitle.empty()) {
+    DrawTextCentred(&c, 0, 70, captionWidth, 20, subtitle, c.Colour(kGold.r, kGold.g, kGold.b), 2);
+  }
   return c;
 }
 
@@ -53,7 +56,7 @@ constexpr Listed kFrontEndTiles[] = {
 // clang-format on
 
 void WriteTitle(Tree* tree) {
-  tree->Picture("awp\\taitoru\\moto.awp", Backdrop(kNight, "CORVANE", "LUMIREL"));
+  tree->Picture("awp\\taitoru\\moto.awp", Backdrop(kNight, "CORVANE", "LUMIREL", 230));
   // Options panel, stored at half size: the labels of its three rows.
   Canvas frame(188, 82);
   const uint8_t edge = frame.Colour(200, 200, 220);

@@ -24,7 +24,8 @@ std::string LabelOf(const std::vector<std::string>& labels, int i, int count) {
   return labels[0] + " " + std::to_string(i);
 }
 
-void DrawCell(Canvas* c, const Listed& item, const std::string& label, int i, int x, int y, int w, int h) {
+void DrawCell(Canvas* c, const Listed& item, const std::string& label, int i, int x, int y, int w, int h,
+              int wordScale) {
   const Rgb ink = item.look == Look::kPlate ? Rgb{250, 250, 250} : Tint(item.colour, 1.6);
   const uint8_t fill = c->Colour(item.colour.r, item.colour.g, item.colour.b);
   const uint8_t text = c->Colour(ink.r, ink.g, ink.b);
@@ -52,7 +53,7 @@ void DrawCell(Canvas* c, const Listed& item, const std::string& label, int i, in
       break;
     }
     case Look::kWords:
-      DrawTextCentred(c, x, y, w, h, label, fill);
+      DrawTextCentred(c, x, y, w, h, label, fill, wordScale);
       break;
     case Look::kDigits:
       DrawTextCentred(c, x, y, w, h, std::to_string(i % 10), fill);
@@ -67,12 +68,20 @@ void WriteListed(Tree* tree, const Listed& item) {
   Canvas c = item.count == 0
                  ? Canvas(item.w, item.h)
                  : TileSheet(item.count, item.across, item.down, item.w, item.h, [](Canvas*, int, int, int) {});
+  // The words of one sheet share one size, so a menu reads evenly.
+  int wordScale = 0;
+  for (int i = 0; i < std::max(1, item.count); ++i) {
+    const std::string label = LabelOf(labels, i, item.count);
+    if (label.empty()) continue;
+    const int fit = FitScale(label, item.w, item.h);
+    wordScale = wordScale == 0 ? fit : std::min(wordScale, fit);
+  }
   if (item.count == 0) {
-    DrawCell(&c, item, LabelOf(labels, 0, 1), 0, 0, 0, item.w, item.h);
+    DrawCell(&c, item, LabelOf(labels, 0, 1), 0, 0, 0, item.w, item.h, wordScale);
   } else {
     for (int i = 0; i < item.count; ++i) {
       DrawCell(&c, item, LabelOf(labels, i, item.count), i, (i % item.across) * item.w, (i / item.across) * item.h,
-               item.w, item.h);
+               item.w, item.h, wordScale);
     }
   }
   const std::string mask = item.mask;

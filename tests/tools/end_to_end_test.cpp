@@ -1,0 +1,152 @@
+// The real program in a real (virtual) window: it starts in a copy of the placeholder tree, plays the
+// opening movie, shows the title, takes key presses and exits on Escape, writing its settings; and it
+// starts and exits cleanly in an empty folder too.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Drives the program inside the virtual display: screenshots by ImageMagick, keys by xdotool (held for a
+// few frames so a frame's poll sees them). Writes name=value lines to results: the exit status, the mean
+// brightness of each screenshot and the pixels that differ between two of them.
+constexpr const char* kDriver = R"SH(
+set -u
+work="$1"; program="$2"; out="$3"; mode="$4"
+results="$out/results"
+: > "$results"
+cd "$work"
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+# Libraries below the kit (D-Bus) keep some memory to the end; that is theirs, not the game's.
+export ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}"
+"$program" > "$out/program.log" 2>&1 &
+pid=$!
+# Screenshots are raw RGB, taken with one program call each, so a busy machine still catches the movie;
+# they are measured after the run.
+shot() { import -window root -depth 8 "rgb:$out/$1.rgb" 2>/dev/null; }
+black() { [ -z "$(tr -d '\000' < "$out/$1.rgb" | head -c 1)" ]; }
+same() { cmp -s "$out/$1.rgb" "$out/$2.rgb"; }
+press() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; sleep 0.3; }
+win=""
+# The window may take a while to open on a busy machine (and the sanitized build starts slowly).
+for i in $(seq 1 600); do
+  win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+  [ -n "$win" ] && break
+  sleep 0.1
+done
+xdotool windowfocus --sync "$win" 2>/dev/null
+if [ "$mode" = tree ]; then
+  # The scenes are waited for rather than timed: the movie is the first picture that is not black, the
+  # title the first after it that stands still and is not the movie's.
+  for i in $(seq 1 150); do shot movie; black movie || break; sleep 0.1; done
+  cp "$out/movie.rgb" "$out/previous.rgb"
+  for i in $(seq 1 150); do
+    shot title
+    same title previous && ! same title movie && break
+    cp "$out/title.rgb" "$out/previous.rgb"
+    sleep 0.1
+  done
+  press Down; shot cursor
+  press Down; press Down; press Down; press Down   # to the options item
+  press z; shot options                            # confirm opens the options panel
+  press Right                                      # difficulty 1 -> 2
+  press z                                          # confirm closes the panel
+  pictures="movie title cursor options"
+else
+  sleep 2; shot empty
+  pictures="empty"
+fi
+# Escape is held for a few frames, and again every few seconds until the program has gone.
+status=timeout
+for i in $(seq 1 300); do
+  [ $((i % 30)) = 1 ] && { xdotool keydown Escape; sleep 0.2; xdotool keyup Escape; }
+  if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; status=$?; break; fi
+  sleep 0.1
+done
+[ "$status" = timeout ] && kill "$pid"
+echo "status=$status" >> "$results"
+for p in $pictures; do
+  convert -size 640x480 -depth 8 "rgb:$out/$p.rgb" "$out/$p.png"
+  echo "$p=$(convert "$out/$p.png" -format '%[fx:mean]' info:)" >> "$results"
+done
+if [ "$mode" = tree ]; then
+  for pair in "movie title" "title cursor" "cursor options"; do
+    set -- $pair
+    echo "$1_$2=$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1)" >> "$results"
+  done
+fi
+)SH";
+
+std::map<std::string, std::string> RunInWindow(const std::string& work, const std::string& mode, const TempDir& out) {
+  const std::string driver = out.Join("driver.sh");
+  std::ofstream(driver) << kDriver;
+  // Each run starts looking for a free display at a number of its own, so runs side by side do not race.
+  const std::string display = std::to_string(100 + ::getpid() % 800);
+  const std::string command = "xvfb-run -a -n " + display + " -s '-screen 0 640x480x24' bash " + driver + " '" + work + "' '" +
+                              CORVANE_BINARY_DIR + "/corvane' '" + out.Path() + "' " + mode + " > /dev/null 2>&1";
+  std::system(command.c_str());
+  std::map<std::string, std::string> results;
+  std::ifstream in(out.Join("results"));
+  std::string line;
+  while (std::getline(in, line)) {
+    const size_t eq = line.find('=');
+    if (eq != std::string::npos) results[line.substr(0, eq)] = line.substr(eq + 1);
+  }
+  return results;
+}
+
+double Number(const std::map<std::string, std::string>& r, const std::string& key) {
+  auto it = r.find(key);
+  return it == r.end() || it->second.empty() ? -1.0 : std::atof(it->second.c_str());
+}
+
+std::vector<int32_t> Ints(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<int32_t> values;
+  int32_t v;
+  while (in.read(reinterpret_cast<char*>(&v), 4)) values.push_back(v);
+  return values;
+}
+
+TEST(EndToEnd, PlaysTheMovieShowsTheTitleTakesKeysAndExitsOnEscape) {
+  TempDir work, out;
+  fs::copy(fs::path(CORVANE_BINARY_DIR) / "assets", work.Path(), fs::copy_options::recursive);
+  const auto r = RunInWindow(work.Path(), "tree", out);
+  EXPECT_EQ(r.count("status") ? r.at("status") : "none", "0") << "exits with status 0 on Escape";
+  EXPECT_GT(Number(r, "movie"), 0.01) << "the opening movie is on the screen";
+  EXPECT_GT(Number(r, "title"), 0.01) << "the title is on the screen";
+  EXPECT_GT(Number(r, "movie_title"), 1000) << "the title is not the movie's frame";
+  EXPECT_GT(Number(r, "title_cursor"), 0) << "a cursor key moves the menu's highlight";
+  EXPECT_GT(Number(r, "cursor_options"), 0) << "confirm on the options item opens the panel";
+  // The options edited with the keys are written back at exit, and the story-clear file with them.
+  const std::vector<int32_t> options = Ints(fs::path(work.Path()) / "op.dat");
+  ASSERT_EQ(options.size(), 10u);
+  EXPECT_EQ(options[0], 2) << "difficulty raised from 1 by one press of right";
+  EXPECT_EQ(options[1], 1);
+  EXPECT_EQ(options[2], 1);
+  EXPECT_EQ(fs::file_size(fs::path(work.Path()) / "dat" / "se" / "vek.dat"), 40u);
+}
+
+TEST(EndToEnd, StartsInAnEmptyFolderShowsBlackAndExitsOnEscape) {
+  TempDir work, out;
+  const auto r = RunInWindow(work.Path(), "empty", out);
+  EXPECT_EQ(r.count("status") ? r.at("status") : "none", "0") << "no crash without any asset file";
+  EXPECT_GE(Number(r, "empty"), 0.0) << "a screenshot was taken";
+  EXPECT_LT(Number(r, "empty"), 0.01) << "black frames";
+  EXPECT_TRUE(fs::exists(fs::path(work.Path()) / "op.dat"));
+}
+
+}  // namespace
