@@ -45,6 +45,7 @@ struct OptionsCase {
   int cpu, life, detail;
   std::vector<int32_t> written;
 };
+void PrintTo(const OptionsCase& c, std::ostream* os) { *os << testing::PrintToString(c.file); }
 class StartupOptions : public testing::TestWithParam<OptionsCase> {};
 
 TEST_P(StartupOptions, AreReadClampedAndTheTailWrittenBackAsRead) {
@@ -85,6 +86,7 @@ struct ScreenCase {
   std::vector<int32_t> file;
   int windowed, bits;
 };
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << testing::PrintToString(c.file); }
 class StartupScreen : public testing::TestWithParam<ScreenCase> {};
 
 TEST_P(StartupScreen, GameFileChoosesWindowAndColourDepth) {

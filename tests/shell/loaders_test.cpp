@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "common/battle_images.h"
+#include "kit/kit.h"
+#include "shell/loaders.h"
+#include "shell/scene.h"
+#include "tests/support/harness.h"
+#include "tests/support/pictures.h"
+#include "tests/support/sounds.h"
+
+namespace {
+
+constexpr uint32_t kRed = 0xFFFF0000;
+constexpr uint32_t kBlue = 0xFF0000FF;
+
+// A PNG padded with zero bytes to exactly size bytes, as one sprite of a sheet (decoders stop at its end).
+std::vector<uint8_t> PngOfSize(const TestPicture& picture, size_t size) {
+  std::vector<uint8_t> bytes = EncodePng(picture);
+  EXPECT_LE(bytes.size(), size);
+  bytes.resize(size, 0);
+  return bytes;
+}
+
+std::vector<uint8_t> Concat(const std::vector<std::vector<uint8_t>>& parts) {
+  std::vector<uint8_t> all;
+  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+// The colour the picture shows when drawn over black at the top-left corner, or -1 when nothing is drawn.
+int64_t Shown(const GameHarness& game, int pic) {
+  ClearScreen();
+  DrawImageStretched(0, 0, 4, 4, pic, 1);
+  int w = 0, h = 0;
+  if (GetImageSize(pic, &w, &h) != 0) return -1;
+  return game.Pixel(1, 1);
+}
+
+void ExpectPlainPictureSettings(const char* when) {
+  EXPECT_EQ(GetNewImageBitDepth(), 16) << when;
+  EXPECT_EQ(GetNewBlankImageAlpha(), 0) << when;
+}
+
+}  // namespace
+
+TEST(Loaders, ComplementedPicturesWithAndWithoutMask) {
+  GameHarness game;
+  ASSERT_EQ(game.Start(), 0);
+  game.WriteFile("awp\\a.awp", Complemented(EncodePng(SolidPicture(6, 5, kRed))));
+  game.WriteFile("awp\\a_.awp", Complemented(EncodePng(GreyPicture(6, 5, 128))));
+  game.WriteFile("awp\\plain.awp", EncodePng(SolidPicture(6, 5, kRed)));
+
+  const int plain = LoadImageFile("awp\\a.awp");
+  ExpectPlainPictureSettings("after LoadImageFile");
+  int w = 0, h = 0;
+  ASSERT_EQ(GetImageSize(plain, &w, &h), 0);
+  EXPECT_EQ(w, 6);
+  EXPECT_EQ(h, 5);
+  EXPECT_EQ(Shown(game, plain), 0xFF0000);
+
+  const int masked = LoadMaskedImage("AWP\\A.awp", "awp\\a_.awp");
+  ExpectPlainPictureSettings("after LoadMaskedImage");
+  EXPECT_NEAR(Shown(game, masked) >> 16, 128, 2) << "the mask's grey is the opacity";
+
+  EXPECT_EQ(LoadImageFile("awp\\plain.awp"), -1) << "an uncomplemented file does not decode";
+  EXPECT_EQ(LoadImageFile("awp\\none.awp"), -1);
+  EXPECT_EQ(LoadMaskedImage("awp\\a.awp", "awp\\none_.awp"), -1) << "a missing mask fails the picture";
+  ExpectPlainPictureSettings("after a failed load");
+  EXPECT_EQ(LoadMaskedImage("awp\\none.awp", "awp\\a_.awp"), -1);
+  ExpectPlainPictureSettings("after a failed load");
+}
+
+TEST(Loaders, TileSheetsAreCutRowByRow) {
+  GameHarness game;
+  ASSERT_EQ(game.Start(), 0);
+  // 2 across, 2 down, tiles of 3 x 2: red, blue / white, black.
+  TestPicture sheet = SolidPicture(6, 4, 0xFFFF0000);
+  const uint32_t tiles[4] = {0xFFFF0000, 0xFF0000FF, 0xFFFFFFFF, 0xFF000000};
+  for (int y = 0; y < 4; y++)
+    for (int x = 0; x < 6; x++) sheet.At(x, y) = tiles[(y / 2) * 2 + x / 3];
+  game.WriteFile("awp\\t.awp", Complemented(EncodePng(sheet)));
+  game.WriteFile("awp\\t_.awp", Complemented(EncodePng(GreyPicture(6, 4, 255))));
+  int32_t handles[4] = {-7, -7, -7, -7};
+  EXPECT_EQ(LoadMaskedImageTiles("awp\\t.awp", "awp\\t_.awp", 4, 2, 2, 3, 2, handles), 1);
+  ExpectPlainPictureSettings("after LoadMaskedImageTiles");
+  for (int i = 0; i < 4; i++) EXPECT_EQ(Shown(game, handles[i]), tiles[i] & 0xFFFFFF) << "tile " << i;
+
+  int32_t untouched[2] = {-7, -7};
+  EXPECT_EQ(LoadMaskedImageTiles("awp\\t.awp", "awp\\none.awp", 2, 2, 1, 3, 2, untouched), -1);
+  EXPECT_EQ(untouched[0], -7) << "a missing mask leaves the handles as they were";
+  ExpectPlainPictureSettings("after a failed tile load");
+  int32_t tooMany[9];
+  EXPECT_EQ(LoadMaskedImageTiles("awp\\t.awp", "awp\\t_.awp", 9, 3, 3, 3, 2, tooMany), 1)
+      << "the files were read; what the kit made of them is its own business";
+}
+
+struct SheetCase {
+  const char* name;
+  std::vector<int32_t> sizes;
+  std::vector<int64_t> shown;  // per sprite: the colour drawn, -1 = -1 stored, -2 = entry not written
+};
+
+void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
+
+class SpriteSheets : public testing::TestWithParam<SheetCase> {};
+
+TEST_P(SpriteSheets, AreSplitByTheSizeTableWithinBothBlobs) {
+  const SheetCase& c = GetParam();
+  GameHarness game;
+  ASSERT_EQ(game.Start(), 0);
+  // Picture blob: a red sprite of 1000 bytes, then a blue one of 500; the mask blob matches byte for byte.
+  game.WriteFile("awp\\f\\00.awp", Concat({PngOfSize(SolidPicture(4, 4, kRed), 1000),
+                                           PngOfSize(SolidPicture(4, 4, kBlue), 500)}));
+  game.WriteFile("awp\\f\\11.awp", Concat({PngOfSize(GreyPicture(4, 4, 255), 1000),
+                                           PngOfSize(GreyPicture(4, 4, 255), 500)}));
+  game.WriteFile("awp\\f\\01.dat", Ints(c.sizes));
+  constexpr int kNotWritten = -99;
+  for (int i = 0; i < kFighterSpriteCount; i++) fighterSprites[1][i] = kNotWritten;
+  EXPECT_EQ(LoadFighterSpriteSheet("awp\\f\\01.dat", "awp\\f\\00.awp", "awp\\f\\11.awp", 1), 0);
+  for (size_t i = 0; i < c.shown.size(); i++) {
+    const int pic = fighterSprites[1][i];
+    if (c.shown[i] == -2) {
+      EXPECT_EQ(pic, kNotWritten) << "sprite " << i;
+    } else if (c.shown[i] == -1) {
+      EXPECT_EQ(pic, -1) << "sprite " << i;
+    } else {
+      EXPECT_EQ(Shown(game, pic), c.shown[i]) << "sprite " << i;
+    }
+  }
+  for (size_t i = c.shown.size(); i < kFighterSpriteCount; i++) EXPECT_EQ(fighterSprites[1][i], kNotWritten);
+  for (int i = 0; i < kFighterSpriteCount; i++) EXPECT_EQ(fighterSprites[0][i], -1) << "only the player's row";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loaders, SpriteSheets,
+    testing::Values(
+        SheetCase{"SizesWithAGap", {1000, 0, 500}, {0xFF0000, -2, 0x0000FF}},
+        SheetCase{"NegativeCountsAsNone", {-40, 1000, 500}, {-2, 0xFF0000, 0x0000FF}},
+        // More than the blobs hold: that sprite gets -1 and nothing after it is read.
+        SheetCase{"OversizedStopsTheSplit", {1000, 501, 500}, {0xFF0000, -1, -2}},
+        SheetCase{"HugeSizesDoNotWrap", {1000, 0x7FFFFFFF, 0x7FFFFFFF}, {0xFF0000, -1, -2}}),
+    [](const testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
+
+TEST(Loaders, TheSizeTableIsClearedBeforeEachSheet) {
+  GameHarness game;
+  ASSERT_EQ(game.Start(), 0);
+  game.WriteFile("awp\\f\\00.awp", PngOfSize(SolidPicture(4, 4, kRed), 1000));
+  game.WriteFile("awp\\f\\11.awp", PngOfSize(GreyPicture(4, 4, 255), 1000));
+  game.WriteFile("awp\\f\\01.dat", Ints({1000}));
+  ASSERT_EQ(LoadFighterSpriteSheet("awp\\f\\01.dat", "awp\\f\\00.awp", "awp\\f\\11.awp", 0), 0);
+  EXPECT_EQ(spriteSizeTable[0], 1000);
+
+  DeleteSceneImages();
+  EXPECT_EQ(LoadPartnerSpriteSheet("awp\\g\\01.dat", "awp\\f\\00.awp", "awp\\f\\11.awp", 0), 0);
+  EXPECT_EQ(spriteSizeTable[0], 0) << "a missing size table splits nothing, not the last sheet's sizes";
+  EXPECT_EQ(partnerSprites[0][0], -1);
+
+  game.WriteFile("awp\\g\\01.dat", Ints({1000}));
+  EXPECT_EQ(LoadPartnerSpriteSheet("awp\\g\\01.dat", "awp\\f\\00.awp", "awp\\f\\11.awp", 0), 0);
+  EXPECT_EQ(Shown(game, partnerSprites[0][0]), 0xFF0000) << "the second figure's sheet goes to its own table";
+  EXPECT_EQ(LoadFighterSpriteSheet("awp\\g\\01.dat", "awp\\f\\none.awp", "awp\\f\\11.awp", 0), -1);
+  EXPECT_EQ(LoadFighterSpriteSheet("awp\\g\\01.dat", "awp\\f\\00.awp", "awp\\f\\none.awp", 0), -1);
+}
+
+TEST(Loaders, MusicIsComplementedAndSoundEffectsArePlain) {
+  GameHarness game;
+  ASSERT_EQ(game.Start(), 0);
+  game.WriteFile("wave\\music\\01.ogg", Complemented(testsupport::MakeOgg(200)));
+  game.WriteFile("wave\\se\\1.ogg", testsupport::MakeOgg(200));
+  game.WriteFile("wave\\se\\1.WAV", testsupport::MakeWav(100));
+  EXPECT_GE(LoadComplementedSound("wave\\music\\01.ogg"), 0);
+  EXPECT_GE(LoadSoundFile("wave\\se\\1.ogg"), 0);
+  EXPECT_GE(LoadSoundFile("wave\\se\\1.wav"), 0);
+  EXPECT_EQ(LoadSoundFile("wave\\music\\01.ogg"), -1) << "complemented music read plain does not decode";
+  EXPECT_EQ(LoadComplementedSound("wave\\se\\1.ogg"), -1) << "a plain file read complemented does not decode";
+  EXPECT_EQ(LoadSoundFile("wave\\se\\none.wav"), -1);
+  EXPECT_EQ(LoadComplementedSound("wave\\music\\none.ogg"), -1);
+}
