@@ -75,6 +75,7 @@ void EmptyEffectsAndObjects() {
   FreeAll(guardSparks);
   FreeAll(parrySparks);
   FreeAll(attackObjects);
+  ResetAttackObjectEffects();
   counterDisplay[0] = 0;
   counterDisplay[1] = 0;
   for (int p = 0; p < kPlayerCount; p++) ClearWholeMoveRequestQueue(p);

@@ -50,7 +50,8 @@ TEST_F(BattleSetUp, TheLastFightsStateIsGone) {
   hitSparks[6][49].age = 3; guardSparks[0].age = 1; parrySparks[49].age = 2; counterDisplay[1] = 30;
   tolvarEffect[9].age = 4; pellowEffect[0].age = 5;
   moveRequestQueue[1][0] = 4; moveRequestQueue[0][29] = 7;
-  vanishEffects[0].age = 5;  // ages out by itself
+  vanishEffects[0].age = 5;
+  impactEffects[99].age = 4;
   trainingMode = 0;
   dummyMode = 3;
 
@@ -76,7 +77,7 @@ TEST_F(BattleSetUp, TheLastFightsStateIsGone) {
   EXPECT_EQ(tolvarEffect[9].age + pellowEffect[0].age, 0);
   EXPECT_EQ(moveRequestQueue[1][0], -1);
   EXPECT_EQ(moveRequestQueue[0][29], -1);
-  EXPECT_EQ(vanishEffects[0].age, 5);
+  EXPECT_EQ(vanishEffects[0].age + impactEffects[99].age, 0) << "the objects' effects start empty too";
   EXPECT_EQ(dummyMode, 3);
   EXPECT_FLOAT_EQ(fighters[0].posX, 240) << "the records are set up too";
 }
