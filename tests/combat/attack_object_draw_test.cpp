@@ -176,4 +176,27 @@ TEST_F(AttackObjectDrawing, FreedRowsAndUnknownKindsAreNotDrawn) {
   EXPECT_EQ(CountLitPixels(), 0) << "kind 6";
 }
 
+// With every picture in place, every kind with behaviour draws something, and so does the vanish effect of
+// every kind that has a picture for it.
+TEST_F(AttackObjectDrawing, EveryKindIsDrawn) {
+  for (int slot = 0; slot < kObjectImageCount; ++slot) Picture(slot, 0xFFFFFF);
+  sceneImages[73] = objectImages[0];
+  sceneImages[110] = objectImages[0];
+  for (int s = 51; s <= 53; ++s) fighterEffectSprites[0][s] = objectImages[0];
+  for (int kind = 1; kind < kAttackObjectKindCount; ++kind) {
+    const bool drawn = kind < 5 || kind > 7;
+    Row(kind, 2, 100, 100).owner = 0;
+    Draw();
+    EXPECT_EQ(CountLitPixels() > 0, drawn) << "kind " << kind;
+  }
+  attackObjects[0].age = 0;
+  for (int variant = 1; variant < kAttackObjectKindCount; ++variant) {
+    const bool drawn = variant <= 4 || (variant >= 9 && variant <= 16) || variant == 19 || variant == 20 ||
+                       (variant >= 22 && variant <= 29);
+    vanishEffects[0] = {300, 200, 2, 0, variant};
+    Draw();
+    EXPECT_EQ(CountLitPixels() > 0, drawn) << "vanish of kind " << variant;
+  }
+}
+
 }  // namespace

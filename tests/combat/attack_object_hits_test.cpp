@@ -402,4 +402,59 @@ TEST_F(AttackObjectHits, FreedRowsStillClashAndHitButAreNoClashTarget) {
   EXPECT_EQ(fighters[1].hitStun, 15) << "and a freed row still hits";
 }
 
+// Every kind with behaviour, laid over the victim: it hits, is guarded (kind 31 cannot be), is parried,
+// and meets a shot of the other player flying the other way.
+TEST_F(AttackObjectHits, EveryKindHitsIsGuardedParriedAndClashes) {
+  for (int kind = 1; kind < kAttackObjectKindCount; ++kind) {
+    if (kind >= 5 && kind <= 7) continue;
+    const std::string name = "kind " + std::to_string(kind);
+    const bool persistent = kind == 8 || kind == 17 || kind == 21 || kind == 31;
+    const bool lastHit = !persistent && kind != 20;
+
+    SetUp();
+    AttackObjectHitFighters(Shot(kind));
+    EXPECT_GT(fighters[1].hitStun, 0) << name << " hits";
+    EXPECT_EQ(vanishEffects[0].age == 1 && vanishEffects[0].variant == kind, lastHit) << name << " vanishes";
+
+    SetUp();
+    fighters[1].guardState = kGuardStanding;
+    fighters[1].moveFrame = 1;
+    AttackObjectHitFighters(Shot(kind));
+    EXPECT_EQ(fighters[1].blockStun > 0, kind != 31) << name << " is guarded";
+
+    SetUp();
+    fighters[1].parryWindow = kParryWindowForward;
+    AttackObjectHitFighters(Shot(kind));
+    EXPECT_EQ(fighters[1].parryHoldTimer, 12) << name << " is parried";
+
+    SetUp();
+    const int a = Shot(kind, 0);
+    const int b = Shot(2, 1);
+    const int hits = attackObjects[a].hitsLeft + attackObjects[b].hitsLeft;
+    ClashAttackObjects(a);
+    EXPECT_LT(attackObjects[a].hitsLeft + attackObjects[b].hitsLeft, hits) << name << " clashes";
+  }
+}
+
+// Spark kinds and sounds left in a row are checked before they index anything; so is the owner.
+TEST_F(AttackObjectHits, OutOfRangeSparkSoundAndOwnerDoNothing) {
+  const int i = Shot(2);
+  AttackObject& row = attackObjects[i];
+  row.sparkKind = 8;
+  row.hitSound = 999;
+  row.effectKindGiven = 3;
+  TakeSoundLog();
+  AttackObjectHitFighters(i);
+  EXPECT_EQ(fighters[1].hitStun, 15) << "the hit itself lands";
+  for (const auto& pool : hitSparks) EXPECT_EQ(LiveEntries(pool, 50), 0);
+  for (const std::string& line : TakeSoundLog()) EXPECT_EQ(line.find("play 1999"), std::string::npos) << line;
+  SetUp();
+  const int j = Shot(2);
+  attackObjects[j].owner = 7;
+  AttackObjectHitFighters(j);
+  ClashAttackObjects(j);
+  EXPECT_EQ(attackObjects[j].hitsLeft, 1) << "a row of no player touches nobody";
+  EXPECT_EQ(fighters[1].hitStun, 0);
+}
+
 }  // namespace
