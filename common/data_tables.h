@@ -9,6 +9,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <span>
 
 #include "common/fighter_record.h"
 
@@ -157,3 +158,11 @@ EffectLayerCell FighterEffectLayer(int player, int layer, int row, int column); 
 int ThrowPlacementRow(int throwNumber);
 // Cell 300 x row + column of each plane; outside the table the end marker (picture -1, offsets 0).
 ThrowPlacementCell ReadThrowPlacement(int row, int column);
+
+// Entry `index` of a fixed sequence indexed by a move frame, a hit-stun or another timer that can outrun
+// it: past the end the last entry stands; before the start (or for an empty sequence) kFrameEnd.
+constexpr int SequenceEntry(std::span<const int> sequence, int index) {
+  if (index < 0 || sequence.empty()) return kFrameEnd;
+  if (static_cast<size_t>(index) >= sequence.size()) return sequence.back();
+  return sequence[static_cast<size_t>(index)];
+}

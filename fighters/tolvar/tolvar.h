@@ -1,8 +1,26 @@
 // Fighter tolvar (character id 0): the role functions the battle calls for it. Each takes the player index
-// (0 or 1) and returns at once unless that player's characterId is tolvar's.
+// (0 or 1) and returns at once unless that player's characterId is tolvar's (request handlers and attack
+// definitions: also unless the player plays their control variant).
 #pragma once
 
 constexpr int kTolvarId = 0;
+
+// Stick motions and move requests.
+void TolvarReadMotionCommands(int player);
+void TolvarRequestMoveVariant0(int player);
+void TolvarRequestMoveVariant1(int player);
+
+// End of move: advances the move frame, ends the move at its fixed duration.
+void TolvarEndMoveCheck(int player);
+
+// Attack definitions and attack boxes (the boxes are placed by the definitions only).
+void TolvarDefineAttackVariant0(int player);
+void TolvarDefineAttackVariant1(int player);
+void TolvarUpdateMoveAttackBoxes(int player);
+
+// Hurt boxes (the move boxes are placed by TolvarUpdateHurtBoxes only).
+void TolvarUpdateHurtBoxes(int player);
+void TolvarUpdateMoveHurtBoxes(int player, int box);
 
 // Drawing: the basic-state pose, or the move sprite and its additive effect layers during a move.
 void TolvarDraw(int player);

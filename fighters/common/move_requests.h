@@ -1,0 +1,87 @@
+// The move-request handler every fighter runs, once per player and control frame: new presses of the five
+// attack buttons become at most one request in slot 0 of the player's queue, a throw pass looks for the
+// oldest queued throw, and a start pass starts the oldest pending request when the fighter's state, the
+// current attack, the gauge and the cancel rank allow it (or, for a guarding fighter, tries the guard
+// cancel). Each fighter gives its start table, its button mapping and the rules it differs in.
+#pragma once
+
+#include <span>
+
+#include "common/fighter_record.h"
+
+constexpr int kGaugePerBar = 100;
+constexpr int kThrowButtonWindow = 10;  // a partner button held this long no longer makes a throw
+constexpr int kTapTimerLock = 24;       // written to both tap timers by every start: no parry window
+constexpr int kGuardCancelFreeze = 18;
+constexpr int kAttackButtonCount = 5;
+constexpr float kChainBandLow = 1.0f;   // a current rank in this closed band lets an equal rank start
+constexpr float kChainBandHigh = 2.0f;
+constexpr float kVariant1ChainEscapeRank = 4.5f;
+
+// Commands the handlers read before any button.
+constexpr int kCommandDashForward = 3;
+constexpr int kCommandDashBack = 4;
+
+// One row of a start table: what starting the move costs and gives. Gauge cost in bars; gains in points.
+struct MoveStart {
+  int move;
+  float gaugeCost;
+  float cancelRank;
+  int gaugeGainOnStart;
+  int gaugeGainOnHit;
+  int gaugeGivenOnHit;
+  int gaugeGivenOnGuard;
+};
+
+// The row of a move; a move the table has no row for gets all zeros.
+MoveStart FindMoveStart(std::span<const MoveStart> table, int move);
+
+// How a rank test passed: refused, through the strict comparison (r > c), or through the chain band.
+enum class RankPass { kRefused, kStrict, kBand };
+// The current rank is f.cancelRank; requestedMove is there for fighters whose rule looks at it.
+using RankRule = RankPass (*)(const FighterRecord& f, float requested, int requestedMove);
+
+RankPass RankStrict(const FighterRecord& f, float requested, int requestedMove);
+// Outside the chain band a higher rank; inside it an equal or higher one.
+RankPass RankChainBandEqualOrHigher(const FighterRecord& f, float requested, int requestedMove);
+// Outside the chain band a higher rank; inside it the same rank or one of 4.5 and more.
+RankPass RankChainBandSameOrHigh(const FighterRecord& f, float requested, int requestedMove);
+
+// Buttons 0 and 1 count the frames they are held, or keep a flag like buttons 2-4.
+enum class ButtonLatch { kHeldCounts, kHeldFlags };
+
+// The fighter's mapping of a new press to a request (kNoRequest: none; the latch is set all the same).
+using ButtonMapping = int (*)(int player, int button, int distance);
+
+struct MoveRequestRules {
+  std::span<const MoveStart> starts;
+  ButtonLatch latch01;
+  ButtonMapping mapButton;
+  int forwardDash;  // command 3 on the ground; -1 none
+  int airDash;      // command 3 in the air, once per jump; -1 none
+  int backDash;     // command 4 on the ground; -1 none
+  int throws[2];    // the two throw numbers the throw pass looks for
+  RankRule throwRank;
+  RankRule startRank;
+  bool guardCancel;         // a guarding fighter tries the guard cancel in the start pass
+  int guardCancelRequest;   // the queued request that fires it
+  int guardCancelMove;      // the move it starts
+  bool specialCancelDamageCut;          // a strict start out of a rank of 5 or more sets cancelDamageCut
+  bool clearParryWindowOnStrictStarts;  // strict starts and the guard cancel set parryWindow 0
+  bool detectDirectionTaps;             // the handler ends with DetectDirectionTaps
+};
+
+// One whole handler call for the player (the caller has tested character and control variant).
+void RunMoveRequests(int player, const MoveRequestRules& rules);
+
+// Pieces of the call that the fighters' mappings use.
+// Whole pixels between the two body centres.
+int FighterDistance();
+// The stick relative to the player's facing.
+bool StickHeldForward(int player);
+bool StickHeldBack(int player);
+// The two-button throw for a new press of button 0 or 1 standing: the back throw with the stick held
+// back, else the forward throw; kNoRequest while the partner button is not held or held too long.
+int TwoButtonThrowRequest(int player, int button, int forwardThrow, int backThrow);
+// A live row of the attack-object table of this kind owned by the player.
+bool OwnsLiveAttackObject(int player, int kind);

@@ -1,0 +1,518 @@
+// Tolvar's constant data: stick commands, start tables, button map, move durations, box sprite sequences,
+// the box sources of each move and the attack-definition rows. Each table is in the order the moves are
+// listed in the game's design notes, one row per line.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+
+#include "battle/player_control.h"
+#include "combat/combat.h"
+#include "fighters/common/motion_commands.h"
+#include "fighters/common/move_requests.h"
+#include "fighters/common/sprite_runs.h"
+
+// ---------------------------------------------------------------------------------------------------------
+// Move numbers the handlers and the boxes name.
+// ---------------------------------------------------------------------------------------------------------
+constexpr int kTolvarForwardDash = 20;
+constexpr int kTolvarBackDash = 21;
+constexpr int kTolvarAirDash = 22;
+constexpr int kTolvarForwardThrow = 18;
+constexpr int kTolvarBackThrow = 50;
+constexpr int kTolvarGuardCancelMove = 15;     // queued 15 starts 15
+constexpr int kTolvarButton3Near = 10;         // standing button 3 close in (variant 0) / not forward (1)
+constexpr int kTolvarButton3Far = 17;
+constexpr int kTolvarSpecialUseLimit = 8;      // from this count command 5 with button 0 gives move 42
+constexpr int kTolvarCountedSpecial = 41;
+constexpr int kTolvarCountedFinale = 42;
+
+// Kinds of tolvar's hovering blades (moves 14, 31, 32) in the attack-object table.
+constexpr int kTolvarBladeKind14 = 1;
+constexpr int kTolvarBladeKind31 = 9;
+constexpr int kTolvarBladeKind32 = 10;
+
+// ---------------------------------------------------------------------------------------------------------
+// Stick commands, in the order they are tested (digits on the numpad, 6 forward when facing right).
+// ---------------------------------------------------------------------------------------------------------
+// clang-format off
+// command  steps  facing right   facing left    counts from
+constexpr MotionCommand kTolvarCommands[] = {
+  { 3,      4,     {5, 6, 5, 6},  {5, 4, 5, 4} },       // dash forward
+  { 4,      4,     {5, 4, 5, 4},  {5, 6, 5, 6} },       // dash back
+  { 9,      4,     {5, 2, 5, 2},  {5, 2, 5, 2} },       // down twice: the blades and their release
+  { 5,      3,     {4, 2, 6},     {6, 2, 4} },          // back, down, forward
+  { 1,      4,     {6, 2, 3, 6},  {4, 2, 1, 4},  3 },   // forward, down, down-forward (forward)
+  { 7,      4,     {2, 6, 2, 6},  {2, 4, 2, 4} },       // down, forward, down, forward
+  { 8,      4,     {2, 4, 2, 6},  {2, 6, 2, 4} },       // down, back, down, forward
+};
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------------------
+// Start tables: cost in bars, cancel rank, gauge gained on start, on contact, given to the victim on a hit
+// and on a guard. Moves without a row are never requested.
+// ---------------------------------------------------------------------------------------------------------
+// clang-format off
+// move  cost   rank   gainOnStart  gainOnHit  givenOnHit  givenOnGuard
+constexpr MoveStart kTolvarStartsVariant0[] = {
+  {  0,  0.0f,  1.0f,  0,           2,         1,          1 },
+  {  2,  0.0f,  1.0f,  0,           2,         1,          1 },
+  {  3,  0.0f,  1.0f,  0,           3,         1,          1 },
+  {  4,  0.0f,  1.0f,  0,           3,         1,          1 },
+  {  5,  0.0f,  2.5f,  0,           3,         1,          1 },
+  {  6,  0.0f,  2.3f,  0,           2,         1,          1 },
+  {  7,  0.0f,  3.0f,  2,           2,         3,          1 },
+  {  8,  0.0f,  3.5f,  2,           2,         3,          1 },
+  {  9,  0.0f,  3.0f,  2,           2,         3,          1 },
+  { 10,  0.0f,  4.0f,  3,           3,         4,          2 },
+  { 11,  0.0f,  4.0f,  3,           3,         4,          2 },
+  { 12,  0.0f,  4.0f,  3,           3,         4,          2 },
+  { 13,  0.0f,  5.0f,  5,           4,         6,          3 },
+  { 14,  0.0f,  5.0f,  5,           4,         6,          3 },
+  { 15,  0.0f,  5.0f,  5,           4,         6,          3 },
+  { 16,  0.0f,  4.5f,  4,           4,         5,          2 },
+  { 17,  0.0f,  4.5f,  3,           3,         4,          2 },
+  { 18,  0.0f,  0.5f,  0,           0,         0,          0 },
+  { 20,  0.0f,  0.5f,  0,           0,         0,          0 },
+  { 21,  0.0f,  0.5f,  0,           0,         0,          0 },
+  { 22,  0.0f,  5.0f,  0,           0,         0,          0 },
+  { 23,  0.0f,  4.5f,  4,           4,         4,          2 },
+  { 24,  0.0f,  5.0f,  5,           5,         6,          3 },
+  { 25,  0.0f,  5.0f,  5,           5,         6,          3 },
+  { 26,  0.0f,  5.0f,  5,           5,         6,          3 },
+  { 27,  1.0f,  5.0f,  0,           0,         8,          5 },
+  { 28,  1.0f,  5.0f,  0,           0,         8,          5 },
+  { 31,  0.0f,  5.0f,  5,           0,         0,          0 },
+  { 32,  0.0f,  5.0f,  5,           0,         0,          0 },
+  { 34,  0.0f,  5.0f,  5,           0,         0,          0 },
+  { 41,  0.5f,  5.0f,  0,           0,         0,          0 },
+  { 42,  3.0f,  5.0f,  0,           0,         0,          0 },
+  { 50,  0.0f,  0.5f,  0,           0,         0,          0 },
+};
+
+// move  cost   rank   gainOnStart  gainOnHit  givenOnHit  givenOnGuard
+constexpr MoveStart kTolvarStartsVariant1[] = {
+  {  0,  0.0f,  1.0f,  0,           2,         1,          1 },
+  {  2,  0.0f,  1.0f,  0,           2,         1,          1 },
+  {  3,  0.0f,  1.0f,  0,           3,         1,          1 },
+  {  4,  0.0f,  1.0f,  0,           3,         1,          1 },
+  {  5,  0.0f,  1.0f,  0,           3,         1,          1 },
+  {  6,  0.0f,  1.0f,  0,           2,         1,          1 },
+  {  7,  0.0f,  4.0f,  2,           2,         3,          1 },
+  {  8,  0.0f,  4.0f,  2,           2,         3,          1 },
+  {  9,  0.0f,  4.0f,  2,           2,         3,          1 },
+  { 10,  0.0f,  4.0f,  3,           3,         4,          2 },
+  { 11,  0.0f,  4.0f,  3,           3,         4,          2 },
+  { 12,  0.0f,  4.0f,  3,           3,         4,          2 },
+  { 13,  0.0f,  5.0f,  5,           4,         6,          3 },
+  { 14,  0.0f,  5.0f,  5,           4,         6,          3 },
+  { 15,  0.0f,  5.0f,  5,           4,         6,          3 },
+  { 16,  0.0f,  4.5f,  4,           4,         5,          2 },
+  { 17,  0.0f,  4.5f,  3,           3,         4,          2 },
+  { 18,  0.0f,  0.5f,  0,           0,         0,          0 },
+  { 20,  0.0f,  0.5f,  0,           0,         0,          0 },
+  { 21,  0.0f,  0.5f,  0,           0,         0,          0 },
+  { 22,  0.0f,  5.0f,  0,           0,         0,          0 },
+  { 23,  0.0f,  4.5f,  4,           4,         4,          2 },
+  { 24,  0.0f,  5.0f,  5,           5,         6,          3 },
+  { 25,  0.0f,  5.0f,  5,           5,         6,          3 },
+  { 26,  0.0f,  5.0f,  5,           5,         6,          3 },
+  { 27,  1.5f,  6.0f,  0,           0,         8,          5 },
+  { 28,  1.5f,  5.0f,  0,           0,         8,          5 },
+  { 31,  0.0f,  5.0f,  5,           0,         0,          0 },
+  { 32,  0.0f,  5.0f,  5,           0,         0,          0 },
+  { 34,  0.0f,  5.0f,  5,           0,         0,          0 },
+  { 35,  0.0f,  6.0f,  5,           4,         6,          3 },
+  { 36,  0.0f,  6.1f,  5,           4,         6,          3 },
+  { 37,  1.5f,  6.5f,  0,           0,         8,          5 },
+  { 41,  0.25f, 6.0f,  0,           0,         0,          0 },
+  { 42,  1.5f,  6.0f,  0,           0,         0,          0 },
+  { 50,  0.0f,  0.5f,  0,           0,         0,          0 },
+};
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------------------
+// The plain request of each button by state; the handlers' replacements (throws, commands) are logic in
+// requests.cpp. Standing button 3 chooses between kTolvarButton3Near and kTolvarButton3Far.
+// ---------------------------------------------------------------------------------------------------------
+// clang-format off
+// button  standing            crouching  in the air
+struct TolvarPlainRequest { int button; int standing; int crouching; int inAir; };
+constexpr TolvarPlainRequest kTolvarPlainRequests[kAttackButtonCount] = {
+  { 0,     0,                  2,         6 },
+  { 1,     4,                  3,         5 },
+  { 2,     7,                  8,         9 },
+  { 3,     kTolvarButton3Near, 11,        12 },
+  { 4,     23,                 16,        kNoRequest },  // nothing in the air, the latch is set all the same
+};
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------------------
+// Move durations in frames: a move of duration D runs through move frames 1 to D - 1; 0, 1 or 2 end it at
+// its first check.
+// ---------------------------------------------------------------------------------------------------------
+constexpr int kTolvarMoveCount = 100;
+// clang-format off
+constexpr int kTolvarMoveDuration[kTolvarMoveCount] = {
+   12,  16,  12,  14,  14,  18,  18,  26,  22,  19,   // 0-9
+   33,  31,  20,  83,  35,  66,  42,  51,  18,  28,   // 10-19
+   18,  22,  16,  54,  46,  40,  40,  28,  34, 206,   // 20-29
+  200,  35,  35,   0,   9,  98, 150,  67,  32,  70,   // 30-39
+   20,  90,  54, 113,  63, 151,  98,  44,   0,   0,   // 40-49
+   18,                                                // 50; 51-99 are 0
+};
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------------------
+// Box sprite sequences of the table-driven moves: the sprite of each move frame, from frame 0.
+// ---------------------------------------------------------------------------------------------------------
+// clang-format off
+inline constexpr auto kTolvarSprites0  = ExpandSpriteRuns<12>({{49, 4}, {50, 4}, {51, 4}});
+inline constexpr auto kTolvarSprites1  = ExpandSpriteRuns<16>({{49, 4}, {50, 4}, {51, 8}});
+inline constexpr auto kTolvarSprites2  = ExpandSpriteRuns<12>({{52, 4}, {53, 4}, {54, 4}});
+inline constexpr auto kTolvarSprites3  = ExpandSpriteRuns<14>({{55, 4}, {56, 6}, {57, 4}});
+inline constexpr auto kTolvarSprites4  = ExpandSpriteRuns<14>({{69, 4}, {70, 6}, {71, 4}});
+inline constexpr auto kTolvarSprites7  = ExpandSpriteRuns<26>({{87, 2}, {88, 1}, {89, 1}, {90, 1}, {91, 1},
+    {92, 1}, {93, 2}, {94, 2}, {95, 4}, {96, 4}, {97, 3}, {98, 2}, {99, 2}});
+inline constexpr auto kTolvarSprites10 = ExpandSpriteRuns<33>({{132, 2}, {133, 1}, {134, 1}, {135, 1},
+    {136, 1}, {137, 1}, {138, 2}, {139, 3}, {140, 4}, {141, 4}, {142, 4}, {143, 3}, {144, 2}, {145, 2},
+    {146, 2}});
+inline constexpr auto kTolvarSprites11 = ExpandSpriteRuns<31>({{119, 2}, {120, 1}, {121, 1}, {122, 1},
+    {123, 1}, {124, 1}, {125, 3}, {126, 4}, {127, 4}, {128, 3}, {129, 2}, {130, 2}, {131, 2}, {132, 2},
+    {133, 1}, {134, 1}});
+inline constexpr auto kTolvarSprites14 = ExpandSpriteRuns<35>({{200, 2}, {201, 2}, {202, 2}, {203, 2},
+    {204, 3}, {205, 5}, {206, 5}, {207, 5}, {208, 5}, {209, 4}});  // also moves 31 and 32
+inline constexpr auto kTolvarSprites15 = ExpandSpriteRuns<66>({{187, 2}, {188, 2}, {189, 4}, {210, 6},
+    {191, 6}, {192, 6}, {193, 4}, {194, 4}, {195, 4}, {196, 4}, {195, 4}, {196, 4}, {195, 4}, {199, 4},
+    {197, 4}, {198, 4}});
+inline constexpr auto kTolvarSprites16 = ExpandSpriteRuns<42>({{212, 6}, {213, 6}, {214, 6}, {215, 6},
+    {216, 6}, {217, 4}, {218, 8}});
+inline constexpr auto kTolvarSprites17 = ExpandSpriteRuns<51>({{219, 4}, {220, 1}, {221, 1}, {222, 1},
+    {223, 1}, {224, 1}, {225, 4}, {226, 4}, {227, 4}, {228, 2}, {229, 2}, {230, 2}, {231, 4}, {232, 4},
+    {233, 4}, {234, 2}, {235, 2}, {236, 4}, {219, 4}});
+inline constexpr auto kTolvarSprites18 = ExpandSpriteRuns<18>({{237, 6}, {238, 6}, {239, 6}});  // also 50
+inline constexpr auto kTolvarSprites19 = ExpandSpriteRuns<28>({{240, 4}, {241, 4}, {242, 4}, {243, 4},
+    {244, 4}, {245, 4}, {246, 4}});
+// clang-format on
+
+struct TolvarMoveSequence {
+  int move;
+  std::span<const int> sprites;
+};
+
+constexpr TolvarMoveSequence kTolvarMoveSprites[] = {
+    {0, kTolvarSprites0},   {1, kTolvarSprites1},   {2, kTolvarSprites2},   {3, kTolvarSprites3},
+    {4, kTolvarSprites4},   {7, kTolvarSprites7},   {10, kTolvarSprites10}, {11, kTolvarSprites11},
+    {14, kTolvarSprites14}, {15, kTolvarSprites15}, {16, kTolvarSprites16}, {17, kTolvarSprites17},
+    {18, kTolvarSprites18}, {19, kTolvarSprites19},
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// Where a move's hurt boxes and attack boxes come from: a sprite sequence (of the move named), a
+// frame-table row at column moveFrame with or without the cell's offsets, or nothing.
+// ---------------------------------------------------------------------------------------------------------
+enum class TolvarBoxSource { kSequence, kRow };
+constexpr bool kWithOffsets = true;
+constexpr bool kNoOffsets = false;
+
+struct TolvarMoveBoxes {
+  int move;
+  TolvarBoxSource source;
+  int from;      // the sequence's move, or the frame-table row
+  bool offsets;  // the cell's x and y offsets are added
+};
+
+// clang-format off
+// move  source                      from  offsets
+constexpr TolvarMoveBoxes kTolvarMoveHurtBoxes[] = {
+  {  0,  TolvarBoxSource::kSequence,   0,  kNoOffsets },
+  {  1,  TolvarBoxSource::kSequence,   1,  kNoOffsets },
+  {  2,  TolvarBoxSource::kSequence,   2,  kNoOffsets },
+  {  3,  TolvarBoxSource::kSequence,   3,  kNoOffsets },
+  {  4,  TolvarBoxSource::kSequence,   4,  kNoOffsets },
+  {  7,  TolvarBoxSource::kSequence,   7,  kNoOffsets },
+  { 10,  TolvarBoxSource::kSequence,  10,  kNoOffsets },
+  { 11,  TolvarBoxSource::kSequence,  11,  kNoOffsets },
+  { 14,  TolvarBoxSource::kSequence,  14,  kNoOffsets },
+  { 15,  TolvarBoxSource::kSequence,  15,  kNoOffsets },
+  { 16,  TolvarBoxSource::kSequence,  16,  kNoOffsets },
+  { 17,  TolvarBoxSource::kSequence,  17,  kNoOffsets },
+  { 18,  TolvarBoxSource::kSequence,  18,  kNoOffsets },
+  { 19,  TolvarBoxSource::kSequence,  19,  kNoOffsets },
+  { 31,  TolvarBoxSource::kSequence,  14,  kNoOffsets },
+  { 32,  TolvarBoxSource::kSequence,  14,  kNoOffsets },
+  {  5,  TolvarBoxSource::kRow,      109,  kWithOffsets },
+  {  6,  TolvarBoxSource::kRow,      104,  kWithOffsets },
+  {  8,  TolvarBoxSource::kRow,      112,  kWithOffsets },
+  {  9,  TolvarBoxSource::kRow,      114,  kWithOffsets },
+  { 12,  TolvarBoxSource::kRow,      119,  kWithOffsets },
+  { 22,  TolvarBoxSource::kRow,      122,  kWithOffsets },
+  { 25,  TolvarBoxSource::kRow,      151,  kWithOffsets },
+  { 26,  TolvarBoxSource::kRow,      152,  kWithOffsets },
+  { 13,  TolvarBoxSource::kRow,      177,  kNoOffsets },
+  { 20,  TolvarBoxSource::kRow,      120,  kNoOffsets },
+  { 21,  TolvarBoxSource::kRow,      121,  kNoOffsets },
+  { 23,  TolvarBoxSource::kRow,      123,  kNoOffsets },
+  { 24,  TolvarBoxSource::kRow,      150,  kNoOffsets },
+  { 27,  TolvarBoxSource::kRow,      153,  kNoOffsets },
+  { 28,  TolvarBoxSource::kRow,      154,  kNoOffsets },
+  { 34,  TolvarBoxSource::kRow,      165,  kNoOffsets },
+  { 35,  TolvarBoxSource::kRow,      166,  kNoOffsets },
+  { 36,  TolvarBoxSource::kRow,      167,  kNoOffsets },
+  { 37,  TolvarBoxSource::kRow,      169,  kNoOffsets },
+  { 38,  TolvarBoxSource::kRow,      171,  kNoOffsets },
+  { 39,  TolvarBoxSource::kRow,      172,  kNoOffsets },
+  { 40,  TolvarBoxSource::kRow,      173,  kNoOffsets },
+  { 41,  TolvarBoxSource::kRow,      174,  kNoOffsets },
+  { 42,  TolvarBoxSource::kRow,      175,  kNoOffsets },
+};  // every other move (29, 30, 33, 43-50, ...) has no hurt box: tolvar cannot be hit in it
+
+// move  source                      from  offsets
+constexpr TolvarMoveBoxes kTolvarMoveAttackBoxes[] = {
+  {  0,  TolvarBoxSource::kSequence,   0,  kNoOffsets },
+  {  1,  TolvarBoxSource::kSequence,   1,  kNoOffsets },
+  {  2,  TolvarBoxSource::kSequence,   2,  kNoOffsets },
+  {  3,  TolvarBoxSource::kSequence,   3,  kNoOffsets },
+  {  4,  TolvarBoxSource::kSequence,   4,  kNoOffsets },
+  {  7,  TolvarBoxSource::kSequence,   7,  kNoOffsets },
+  { 10,  TolvarBoxSource::kSequence,  10,  kNoOffsets },
+  { 15,  TolvarBoxSource::kSequence,  15,  kNoOffsets },
+  { 16,  TolvarBoxSource::kSequence,  16,  kNoOffsets },
+  { 17,  TolvarBoxSource::kSequence,  17,  kNoOffsets },
+  { 18,  TolvarBoxSource::kSequence,  18,  kNoOffsets },
+  { 50,  TolvarBoxSource::kSequence,  18,  kNoOffsets },
+  {  5,  TolvarBoxSource::kRow,      109,  kWithOffsets },
+  {  6,  TolvarBoxSource::kRow,      104,  kWithOffsets },
+  {  8,  TolvarBoxSource::kRow,      112,  kWithOffsets },
+  {  9,  TolvarBoxSource::kRow,      114,  kWithOffsets },
+  { 12,  TolvarBoxSource::kRow,      119,  kWithOffsets },
+  { 25,  TolvarBoxSource::kRow,      151,  kWithOffsets },
+  { 26,  TolvarBoxSource::kRow,      152,  kWithOffsets },
+  { 11,  TolvarBoxSource::kRow,      117,  kNoOffsets },
+  { 13,  TolvarBoxSource::kRow,      177,  kNoOffsets },
+  { 23,  TolvarBoxSource::kRow,      123,  kNoOffsets },
+  { 24,  TolvarBoxSource::kRow,      150,  kNoOffsets },
+  { 27,  TolvarBoxSource::kRow,      153,  kNoOffsets },
+  { 28,  TolvarBoxSource::kRow,      154,  kNoOffsets },
+  { 29,  TolvarBoxSource::kRow,      155,  kNoOffsets },
+  { 34,  TolvarBoxSource::kRow,      165,  kNoOffsets },
+  { 35,  TolvarBoxSource::kRow,      166,  kNoOffsets },
+  { 36,  TolvarBoxSource::kRow,      167,  kNoOffsets },
+  { 37,  TolvarBoxSource::kRow,      169,  kNoOffsets },
+  { 38,  TolvarBoxSource::kRow,      171,  kNoOffsets },
+  { 39,  TolvarBoxSource::kRow,      172,  kNoOffsets },
+  { 40,  TolvarBoxSource::kRow,      173,  kNoOffsets },
+  { 41,  TolvarBoxSource::kRow,      174,  kNoOffsets },
+  { 42,  TolvarBoxSource::kRow,      175,  kNoOffsets },
+  { 43,  TolvarBoxSource::kRow,      127,  kNoOffsets },
+  { 44,  TolvarBoxSource::kRow,      178,  kNoOffsets },
+  { 45,  TolvarBoxSource::kRow,      179,  kNoOffsets },
+  { 46,  TolvarBoxSource::kRow,      180,  kNoOffsets },
+  { 47,  TolvarBoxSource::kRow,      181,  kNoOffsets },
+};  // every other move (14, 19-22, 30-33, 48, 49, ...) has no attack box
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------------------
+// Basic-state sprites of the hurt boxes.
+// ---------------------------------------------------------------------------------------------------------
+constexpr int kTolvarStandingSprites = 8;   // (animClock / 6) mod 8, six frames each
+constexpr int kTolvarWalkForwardSprite = 11;  // + (walkCounter / 6) mod 6
+constexpr int kTolvarWalkBackSprite = 17;
+constexpr int kTolvarWalkSprites = 6;
+constexpr int kTolvarCrouchedSprite = 9;    // crouchFrame 4
+constexpr int kTolvarCrouchingSprite = 8;   // going down or rising
+constexpr int kTolvarCrouchedFrame = 4;
+constexpr int kTolvarStandingGuardSprite = 58;
+constexpr int kTolvarCrouchingGuardSprite = 60;
+constexpr int kTolvarParrySprite = 68;
+
+// Jump rows by direction: the start row (the dash jump's when dashCounter runs) and the loop row.
+// clang-format off
+// walkDirection  start  dash start  loop
+struct TolvarJumpRows { int walkDirection; int startRow; int dashStartRow; int loopRow; };
+constexpr TolvarJumpRows kTolvarJumpRows[] = {
+  {  0,           8,     8,          11 },  // straight up
+  {  1,           12,    16,         13 },  // forward
+  { -1,           14,    14,         15 },  // back
+};
+// clang-format on
+
+// Ground hit reactions: the sprite of hit-stun frame k (frames still to run), from k = 0.
+// clang-format off
+inline constexpr auto kTolvarStandingReaction0 = ExpandSpriteRuns<16>({{65, 4}, {64, 8}, {65, 4}});
+inline constexpr auto kTolvarStandingReaction1 = ExpandSpriteRuns<24>({{72, 4}, {73, 8}, {74, 4}, {0, 8}});
+inline constexpr auto kTolvarStandingReaction2 = ExpandSpriteRuns<20>({{65, 4}, {64, 12}, {65, 4}});
+inline constexpr auto kTolvarStandingReaction3 = ExpandSpriteRuns<20>({{72, 4}, {73, 12}, {74, 4}});
+inline constexpr auto kTolvarStandingReaction4 = ExpandSpriteRuns<24>({{64, 4}, {66, 16}, {64, 4}});
+inline constexpr auto kTolvarStandingReaction5 = ExpandSpriteRuns<24>({{72, 4}, {73, 16}, {74, 4}});
+inline constexpr auto kTolvarCrouchingReaction01 = ExpandSpriteRuns<24>({{75, 4}, {76, 8}, {77, 4}, {0, 8}});
+inline constexpr auto kTolvarCrouchingReaction23 = ExpandSpriteRuns<20>({{75, 4}, {76, 12}, {77, 4}});
+inline constexpr auto kTolvarCrouchingReaction45 = ExpandSpriteRuns<24>({{75, 4}, {76, 16}, {77, 4}});
+// clang-format on
+
+constexpr std::span<const int> kTolvarStandingReactions[] = {
+    kTolvarStandingReaction0, kTolvarStandingReaction1, kTolvarStandingReaction2,
+    kTolvarStandingReaction3, kTolvarStandingReaction4, kTolvarStandingReaction5,
+};
+constexpr std::span<const int> kTolvarCrouchingReactions[] = {  // by reaction / 2
+    kTolvarCrouchingReaction01, kTolvarCrouchingReaction23, kTolvarCrouchingReaction45,
+};
+
+// Frame-table rows of the other reactions (column hitStun).
+constexpr int kTolvarReactionRow6 = 39;            // standing, both offsets
+constexpr int kTolvarReactionRow7 = 41;            // standing, both offsets
+constexpr int kTolvarStaggerRow = 50;              // standing guard-crush stagger (30), no offsets
+constexpr int kTolvarCrouchingReactionRow67 = 40;  // both offsets
+constexpr int kTolvarCrouchingStaggerRow = 51;     // both offsets
+constexpr int kTolvarAirHitRow = 42;               // column 2, both offsets, while airHitTimer runs
+constexpr int kTolvarAirHitColumn = 2;
+
+// ---------------------------------------------------------------------------------------------------------
+// Attack-definition rows. A row writes its values on the move frames firstFrame..lastFrame, rows of one
+// move in order, a later one over an earlier one; a field a row leaves empty keeps its reset value or
+// the value of the frame before. Variant 1 takes blockStunVariant1 where a row gives one.
+// ---------------------------------------------------------------------------------------------------------
+constexpr int kTolvarFramesOn = 1 << 30;  // "from firstFrame on"
+
+enum class TolvarOpponentTest { kAny, kDunmor, kNotDunmor };
+
+struct TolvarAttackRow {
+  int move;
+  int firstFrame;
+  int lastFrame;
+  TolvarOpponentTest opponent = TolvarOpponentTest::kAny;
+  AttackValues values = {};
+  std::optional<int> blockStunVariant1 = {};
+  // "rN": the opponent's own speedY (truncated) as air-hit speed while it rises, else N.
+  std::optional<int> risingAirHitSpeed = {};
+  bool comboCutOnFreshCombo = false;  // comboDamageCut 1 while the opponent's comboCount is 0
+};
+
+namespace tolvar_rows {
+constexpr int kOn = kTolvarFramesOn;
+constexpr int kBig = 1;
+constexpr auto kDunmor = TolvarOpponentTest::kDunmor;
+constexpr auto kNotDunmor = TolvarOpponentTest::kNotDunmor;
+
+// clang-format off
+// Values in the order: damage, stun, block, freeze on hit / guard / parry, push, class, reaction,
+// sound on hit / guard, spark, cancel frame, guard damage, counter window, air / launch speed, the rest.
+constexpr TolvarAttackRow kTolvarAttackRows[] = {
+  {0, 0, kOn, {}, {.damageFactor = 0.3f, .hitStunGiven = 15, .blockStunGiven = 12, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 0, .reactionGiven = 0,
+      .hitSound = 1, .guardSound = 21, .bigSparkGiven = kBig, .guardDamage = 1, .airHitSpeedGiven = 5, .afterHitMove = 0}},
+  {0, 1, kOn, {}, {.cancelFrame = 9}},  // the basic state keeps cancel frame -1
+  {1, 0, kOn, {}, {.cancelFrame = 13}},  // nothing else: every carried field keeps its value
+  {2, 0, kOn, {}, {.damageFactor = 0.2f, .hitStunGiven = 15, .blockStunGiven = 12, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 0, .reactionGiven = 1,
+      .hitSound = 1, .guardSound = 21, .bigSparkGiven = kBig, .cancelFrame = 9, .guardDamage = 1, .airHitSpeedGiven = 5, .afterHitMove = 2}, {}, {}, true},
+  {3, 0, kOn, {}, {.damageFactor = 0.3f, .hitStunGiven = 15, .blockStunGiven = 16, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 1, .reactionGiven = 1,
+      .hitSound = 1, .guardSound = 21, .bigSparkGiven = kBig, .cancelFrame = 9, .guardDamage = 1, .airHitSpeedGiven = 5, .afterHitMove = 3}, {}, {}, true},
+  {4, 0, kOn, {}, {.damageFactor = 0.4f, .hitStunGiven = 15, .blockStunGiven = 12, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 1, .reactionGiven = 1,
+      .hitSound = 1, .guardSound = 21, .bigSparkGiven = kBig, .cancelFrame = 7, .guardDamage = 1, .airHitSpeedGiven = 5, .afterHitMove = 4}},
+  {5, 0, kOn, {}, {.damageFactor = 0.4f, .hitStunGiven = 15, .blockStunGiven = 26, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 2, .reactionGiven = 0,
+      .hitSound = 1, .guardSound = 21, .bigSparkGiven = kBig, .cancelFrame = 8, .guardDamage = 1, .airHitSpeedGiven = 8, .afterHitMove = 5, .jumpCancelable = 1}},
+  {6, 0, kOn, {}, {.damageFactor = 0.3f, .hitStunGiven = 15, .blockStunGiven = 26, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 2, .reactionGiven = 0,
+      .hitSound = 1, .guardSound = 21, .bigSparkGiven = kBig, .cancelFrame = 8, .guardDamage = 1, .airHitSpeedGiven = 8, .afterHitMove = 6}},
+  {7, 0, kOn, {}, {.damageFactor = 1.5f, .hitStunGiven = 19, .blockStunGiven = 16, .hitStopOnHit = 8, .hitStopOnGuard = 4, .hitStopOnParry = 22, .knockbackGiven = 8, .guardClass = 0, .reactionGiven = 2,
+      .hitSound = 2, .guardSound = 23, .sparkKind = 1, .cancelFrame = 16, .guardDamage = 5, .counterWindow = 22, .airHitSpeedGiven = 8, .afterHitMove = 7, .jumpCancelable = 1}},
+  {8, 0, kOn, {}, {.damageFactor = 1.4f, .hitStunGiven = 19, .blockStunGiven = 16, .hitStopOnHit = 8, .hitStopOnGuard = 4, .hitStopOnParry = 22, .knockbackGiven = 8, .guardClass = 1, .reactionGiven = 3,
+      .hitSound = 2, .guardSound = 23, .sparkKind = 1, .cancelFrame = 14, .guardDamage = 5, .counterWindow = 20, .airHitSpeedGiven = 8, .afterHitMove = 8}},
+  {9, 0, kOn, {}, {.damageFactor = 1.3f, .hitStunGiven = 19, .blockStunGiven = 28, .hitStopOnHit = 8, .hitStopOnGuard = 4, .hitStopOnParry = 22, .knockbackGiven = 8, .guardClass = 2, .reactionGiven = 2,
+      .hitSound = 2, .guardSound = 23, .sparkKind = 1, .cancelFrame = 11, .guardDamage = 5, .counterWindow = 14, .airHitSpeedGiven = 8, .afterHitMove = 9, .jumpCancelable = 1, .landingTimer = 8}},
+  {10, 0, kOn, {}, {.damageFactor = 1.8f, .hitStunGiven = 23, .blockStunGiven = 20, .hitStopOnHit = 10, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 1, .cancelFrame = 17, .guardDamage = 10, .counterWindow = 27, .airHitSpeedGiven = 9, .afterHitMove = 10}},
+  {11, 0, kOn, {}, {.damageFactor = 1.3f, .hitStunGiven = 19, .blockStunGiven = 30, .hitStopOnHit = 10, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 2,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 2, .cancelFrame = 15, .guardDamage = 10, .counterWindow = 15, .airHitSpeedGiven = 6, .launchSpeedGiven = 20, .afterHitMove = 11,
+      .jumpCancelable = 1, .earlyCancel = 1, .noTechGiven = 1}, 20},
+  {12, 0, kOn, {}, {.damageFactor = 1.8f, .hitStunGiven = 19, .blockStunGiven = 20, .hitStopOnHit = 10, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 2, .reactionGiven = 2,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 2, .cancelFrame = 12, .guardDamage = 10, .counterWindow = 15, .airHitSpeedGiven = -30, .afterHitMove = 12, .noTechGiven = 1, .landingTimer = 12}, 30},
+  {13, 0, kOn, {}, {.guardSound = 24, .guardDamage = 3, .noTechGiven = 1}},
+  {13, 5, 7, {}, {.damageFactor = 0.7f, .hitStunGiven = 23, .blockStunGiven = 14, .hitStopOnHit = 10, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 3, .sparkKind = 1, .airHitSpeedGiven = 20, .launchSpeedGiven = 20, .afterHitMove = 13}, 12},
+  {13, 9, 11, {}, {.damageFactor = 0.5f, .hitStunGiven = 23, .blockStunGiven = 14, .hitStopOnHit = 4, .hitStopOnGuard = 2, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 3, .sparkKind = 1, .afterHitMove = 13}, 12, 6},
+  {13, 23, 26, {}, {.damageFactor = 1.0f, .hitStunGiven = 23, .blockStunGiven = 14, .hitStopOnHit = 10, .hitStopOnGuard = 6, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 3, .sparkKind = 2, .airHitSpeedGiven = 20, .launchSpeedGiven = 20, .afterHitMove = 13}, 12},
+  {13, 27, 48, {}, {.damageFactor = 0.7f, .hitStunGiven = 23, .blockStunGiven = 14, .hitStopOnHit = 4, .hitStopOnGuard = 2, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 3, .sparkKind = 2, .afterHitMove = 13}, 12, 20},
+  {15, 0, kOn, {}, {.guardSound = 24, .guardDamage = 3, .noTechGiven = 1}},
+  {15, 8, 13, {}, {.damageFactor = 0.8f, .hitStunGiven = 23, .blockStunGiven = 14, .hitStopOnHit = 10, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 3, .sparkKind = 1, .airHitSpeedGiven = 20, .launchSpeedGiven = 20, .afterHitMove = 15}, 12},
+  {15, 14, 19, {}, {.damageFactor = 0.6f, .hitStunGiven = 23, .blockStunGiven = 14, .hitStopOnHit = 8, .hitStopOnGuard = 8, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 3, .sparkKind = 2, .launchSpeedGiven = 20, .afterHitMove = 15}, 12, 6},
+  {15, 20, 25, {}, {.damageFactor = 0.5f, .hitStunGiven = 23, .blockStunGiven = 14, .hitStopOnHit = 10, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 3, .sparkKind = 2, .launchSpeedGiven = 20, .afterHitMove = 15}, 12, 6},
+  {16, 0, kOn, {}, {.damageFactor = 1.1f, .hitStunGiven = 19, .blockStunGiven = 16, .hitStopOnHit = 8, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 15, .guardClass = 1, .reactionGiven = 2,
+      .hitSound = 18, .guardSound = 22, .bigSparkGiven = kBig, .cancelFrame = 18, .guardDamage = 5, .counterWindow = 25, .airHitSpeedGiven = 5, .launchSpeedGiven = 15, .afterHitMove = 16,
+      .jumpCancelable = 1, .noTechGiven = 1}},
+  {17, 1, 19, {}, {.damageFactor = 1.3f, .hitStunGiven = 19, .blockStunGiven = 16, .hitStopOnHit = 10, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 2,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 1, .cancelFrame = 13, .guardDamage = 10, .counterWindow = 39, .airHitSpeedGiven = 5, .afterHitMove = 17}},
+  {17, 20, kOn, {}, {.damageFactor = 1.1f, .hitStunGiven = 19, .blockStunGiven = 16, .hitStopOnHit = 10, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 2,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 2, .cancelFrame = 99, .guardDamage = 10, .counterWindow = 39, .airHitSpeedGiven = 5, .afterHitMove = 17}},
+  {18, 0, kOn, kNotDunmor, {.damageFactor = 0.0f, .hitStunGiven = 28, .hitStopOnHit = 16, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 100, .hitSound = 1,
+      .afterHitMove = 19, .throwBase = 1.0f}},
+  {18, 0, kOn, kDunmor, {.damageFactor = 0.0f, .hitStunGiven = 27, .hitStopOnHit = 16, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 3, .reactionGiven = 6, .hitSound = 1,
+      .afterHitMove = 43, .throwBase = 1.0f}},
+  {20, 0, kOn, {}, {.afterHitMove = 20, .attackArmed = 0}},  // the dash never connects
+  {20, 1, 11, {}, {.jumpCancelable = 1}},
+  {23, 0, kOn, {}, {.damageFactor = 1.5f, .hitStunGiven = 23, .blockStunGiven = 20, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 2, .reactionGiven = 4,
+      .hitSound = 3, .sparkKind = 2, .cancelFrame = 16, .guardDamage = 10, .counterWindow = 40, .airHitSpeedGiven = 5, .afterHitMove = 23, .jumpCancelable = 1, .noTechGiven = 1, .launcherGiven = 1}},
+  {27, 0, kOn, {}, {.afterImageTimer = 1}},  // only this
+  {28, 0, kOn, {}, {.damageFactor = 1.5f, .hitStunGiven = 23, .blockStunGiven = 14, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 1, .guardSound = 22, .bigSparkGiven = kBig, .cancelFrame = 60, .guardDamage = 5, .counterWindow = 26, .airHitSpeedGiven = 5, .afterHitMove = 28, .onHitMove = 29,
+      .grabSnap = 1, .noKo = 1}, 12},
+  {29, 1, 28, {}, {.damageFactor = 0.1f, .hitStunGiven = 23, .hitStopOnHit = 2, .hitStopOnParry = 22, .knockbackGiven = 0, .reactionGiven = 4, .hitSound = 18, .bigSparkGiven = kBig, .cancelFrame = 206,
+      .airHitSpeedGiven = 0, .afterHitMove = 29, .noTechGiven = 1, .noKo = 1}},
+  {29, 29, 99, {}, {.damageFactor = 0.1f, .hitStunGiven = 23, .hitStopOnHit = 2, .hitStopOnParry = 22, .knockbackGiven = 0, .reactionGiven = 4, .hitSound = 2, .sparkKind = 2, .cancelFrame = 206,
+      .airHitSpeedGiven = 0, .afterHitMove = 29, .noTechGiven = 1, .noKo = 1}},
+  {29, 100, 169, {}, {.damageFactor = 0.1f, .hitStunGiven = 23, .hitStopOnHit = 2, .hitStopOnParry = 22, .knockbackGiven = 0, .reactionGiven = 4, .cancelFrame = 206,
+      .airHitSpeedGiven = 0, .afterHitMove = 29, .noTechGiven = 1, .noKo = 1}},
+  {29, 170, 173, {}, {.damageFactor = 1.6f, .hitStunGiven = 23, .blockStunGiven = 12, .hitStopOnHit = 12, .hitStopOnGuard = 6, .hitStopOnParry = 12, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 19, .sparkKind = 2, .cancelFrame = 206, .airHitSpeedGiven = 10, .launchSpeedGiven = 10, .afterHitMove = 29, .noTechGiven = 1, .noKo = 0}},
+  {29, 174, kOn, {}, {.damageFactor = 1.6f, .hitStunGiven = 23, .blockStunGiven = 12, .hitStopOnHit = 12, .hitStopOnGuard = 6, .hitStopOnParry = 12, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 20, .sparkKind = 2, .cancelFrame = 206, .airHitSpeedGiven = 10, .launchSpeedGiven = 10, .afterHitMove = 29, .noTechGiven = 1, .noKo = 0}},
+  {33, 0, kOn, {}, {.damageFactor = 1.5f, .hitStunGiven = 23, .blockStunGiven = 12, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 1, .guardSound = 22, .bigSparkGiven = kBig, .cancelFrame = 60, .guardDamage = 5, .counterWindow = 26, .airHitSpeedGiven = 5, .afterHitMove = 28, .onHitMove = 29,
+      .grabSnap = 1, .noKo = 1}},
+  {35, 0, kOn, {}, {.damageFactor = 1.3f, .hitStunGiven = 19, .blockStunGiven = 20, .hitStopOnHit = 8, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 2,
+      .hitSound = 18, .guardSound = 24, .bigSparkGiven = kBig, .cancelFrame = 34, .guardDamage = 10, .counterWindow = 15, .airHitSpeedGiven = 20, .launchSpeedGiven = 20, .afterHitMove = 35,
+      .noTechGiven = 1, .noKo = 1}},
+  {36, 0, kOn, {}, {.damageFactor = 1.3f, .hitStunGiven = 19, .blockStunGiven = 20, .hitStopOnHit = 8, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 2,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 2, .cancelFrame = 34, .guardDamage = 10, .counterWindow = 15, .airHitSpeedGiven = 30, .afterHitMove = 36,
+      .noTechGiven = 1, .wallBounceSpeedGiven = 30, .wallSplatGiven = 1}},
+  {37, 0, kOn, {}, {.damageFactor = 0.5f, .hitStunGiven = 19, .blockStunGiven = 20, .hitStopOnHit = 12, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 2,
+      .hitSound = 18, .guardSound = 24, .bigSparkGiven = kBig, .cancelFrame = 34, .guardDamage = 10, .counterWindow = 15, .airHitSpeedGiven = 22, .afterHitMove = 37,
+      .noTechGiven = 1, .afterImageTimer = 1}},
+  {38, 0, kOn, {}, {.damageFactor = 3.0f, .hitStunGiven = 19, .blockStunGiven = 20, .hitStopOnHit = 40, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 2,
+      .hitSound = 18, .guardSound = 24, .bigSparkGiven = kBig, .cancelFrame = 34, .guardDamage = 10, .counterWindow = 15, .airHitSpeedGiven = -60, .afterHitMove = 38,
+      .noTechGiven = 1, .shakeGiven = 20, .effectKindGiven = 2, .afterImageTimer = 1}},
+  {43, 1, 50, {}, {.damageFactor = 0.3f, .hitStunGiven = 27, .blockStunGiven = 12, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 6,
+      .hitSound = 1, .guardSound = 21, .bigSparkGiven = kBig, .guardDamage = 1, .airHitSpeedGiven = 5, .afterHitMove = 43}},
+  {43, 51, 72, {}, {.damageFactor = 1.8f, .hitStunGiven = 27, .blockStunGiven = 20, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 7,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 1, .airHitSpeedGiven = 9, .afterHitMove = 43}},
+  {43, 73, kOn, {}, {.damageFactor = 1.8f, .hitStunGiven = 27, .blockStunGiven = 20, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 20, .guardClass = 0, .reactionGiven = 7,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 2, .airHitSpeedGiven = 9, .launchSpeedGiven = 20, .afterHitMove = 43}},
+  {44, 0, kOn, {}, {.damageFactor = 0.5f, .hitStunGiven = 19, .blockStunGiven = 20, .hitStopOnHit = 12, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 2,
+      .hitSound = 18, .guardSound = 24, .bigSparkGiven = kBig, .cancelFrame = 1000, .guardDamage = 10, .counterWindow = 15, .airHitSpeedGiven = 16, .afterHitMove = 44,
+      .noTechGiven = 1, .noKo = 1, .afterImageTimer = 1}},
+  {45, 0, kOn, {}, {.damageFactor = 0.5f, .hitStunGiven = 19, .blockStunGiven = 20, .hitStopOnHit = 3, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 2,
+      .hitSound = 18, .guardSound = 24, .bigSparkGiven = kBig, .cancelFrame = 1000, .guardDamage = 10, .counterWindow = 15, .airHitSpeedGiven = 1, .afterHitMove = 45,
+      .noTechGiven = 1, .noKo = 1, .afterImageTimer = 1}},
+  {46, 0, kOn, {}, {.damageFactor = 0.1f, .hitStunGiven = 19, .blockStunGiven = 20, .hitStopOnHit = 8, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 2,
+      .hitSound = 18, .guardSound = 24, .bigSparkGiven = kBig, .cancelFrame = 34, .guardDamage = 10, .counterWindow = 15, .airHitSpeedGiven = 60, .launchSpeedGiven = 60, .afterHitMove = 46,
+      .noTechGiven = 1, .noKo = 1}},
+  {47, 1, 19, {}, {.damageFactor = 0.1f, .hitStunGiven = 19, .blockStunGiven = 20, .hitStopOnHit = 3, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 2,
+      .hitSound = 18, .guardSound = 24, .bigSparkGiven = kBig, .cancelFrame = 1000, .guardDamage = 10, .counterWindow = 15, .airHitSpeedGiven = 1, .afterHitMove = 47,
+      .noTechGiven = 1, .noKo = 1, .afterImageTimer = 1}},
+  {47, 20, kOn, {}, {.damageFactor = 0.1f, .hitStunGiven = 19, .blockStunGiven = 20, .hitStopOnHit = 3, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 2,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 1, .cancelFrame = 1000, .guardDamage = 10, .counterWindow = 15, .airHitSpeedGiven = 1, .afterHitMove = 47,
+      .noTechGiven = 1, .noKo = 1, .afterImageTimer = 1}},
+  {50, 0, kOn, kNotDunmor, {.damageFactor = 0.0f, .hitStunGiven = 28, .hitStopOnHit = 16, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 100, .hitSound = 1,
+      .afterHitMove = 19, .throwSideSwap = 1, .throwBase = 1.0f}},
+  {50, 0, kOn, kDunmor, {.damageFactor = 0.0f, .hitStunGiven = 27, .hitStopOnHit = 16, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 3, .reactionGiven = 6, .hitSound = 1,
+      .afterHitMove = 43, .throwSideSwap = 1, .throwBase = 1.0f}},
+};
+// clang-format on
+}  // namespace tolvar_rows
+
+using tolvar_rows::kTolvarAttackRows;
