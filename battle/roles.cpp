@@ -40,13 +40,13 @@
 // The second figure's hit check: TisselHitCheck. Its update: TisselUpdate (partnerUpdate).
 RoleList roleLists[kRoleCount] = {
     {{TolvarCpuControl}},  // kRoleCpuControl
-    {{}},  // kRoleMotionCommands
-    {{}},  // kRoleRequestMove
+    {{TolvarReadMotionCommands}},  // kRoleMotionCommands
+    {{TolvarRequestMoveVariant0, TolvarRequestMoveVariant1}},  // kRoleRequestMove
     {{TolvarMoveScript}},  // kRoleMoveScript
-    {{}},  // kRoleEndMoveCheck
-    {{}},  // kRoleDefineAttack
+    {{TolvarEndMoveCheck}},  // kRoleEndMoveCheck
+    {{TolvarDefineAttackVariant0, TolvarDefineAttackVariant1}},  // kRoleDefineAttack
     {{TolvarUpdateBodyBox}},  // kRoleBodyBox
-    {{}},  // kRoleHurtBoxes
+    {{TolvarUpdateHurtBoxes}},  // kRoleHurtBoxes
     {{TolvarDraw}},  // kRoleDraw
     {{}},  // kRolePartnerHitCheck
 };

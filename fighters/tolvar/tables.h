@@ -516,3 +516,28 @@ constexpr TolvarAttackRow kTolvarAttackRows[] = {
 }  // namespace tolvar_rows
 
 using tolvar_rows::kTolvarAttackRows;
+
+// ---------------------------------------------------------------------------------------------------------
+// Lookups by move number (nullptr: the move has no entry).
+// ---------------------------------------------------------------------------------------------------------
+constexpr const TolvarMoveSequence* FindTolvarMoveSprites(int move) {
+  for (const TolvarMoveSequence& sequence : kTolvarMoveSprites) {
+    if (sequence.move == move) return &sequence;
+  }
+  return nullptr;
+}
+
+constexpr const TolvarMoveBoxes* FindTolvarMoveBoxes(std::span<const TolvarMoveBoxes> rules, int move) {
+  for (const TolvarMoveBoxes& rule : rules) {
+    if (rule.move == move) return &rule;
+  }
+  return nullptr;
+}
+
+// Every sequence covers every frame its move reaches.
+static_assert([] {
+  for (const TolvarMoveSequence& sequence : kTolvarMoveSprites) {
+    if (sequence.sprites.size() < static_cast<size_t>(kTolvarMoveDuration[sequence.move])) return false;
+  }
+  return true;
+}());

@@ -1,0 +1,125 @@
+// Tolvar's hurt boxes: boxes 0-9 of the sprite its state shows, rebuilt every update.
+#include "common/data_tables.h"
+#include "fighters/common/boxes.h"
+#include "fighters/tolvar/tables.h"
+#include "fighters/tolvar/tolvar.h"
+
+namespace {
+
+struct BoxSprite {
+  int sprite;
+  int dx;
+  int dy;
+};
+
+constexpr BoxSprite kNoSprite = {kFrameEnd, 0, 0};
+
+BoxSprite FromCell(int player, int row, int column, bool withX, bool withY) {
+  const FrameCell cell = FighterFrame(player, row, column);
+  return {cell.sprite, withX ? cell.x : 0, withY ? cell.y : 0};
+}
+
+BoxSprite Plain(int sprite) { return {sprite, 0, 0}; }
+
+BoxSprite GroundStance(const FighterRecord& f) {
+  if (f.crouchFrame == kTolvarCrouchedFrame) return Plain(kTolvarCrouchedSprite);
+  if (f.crouchFrame != 0) return Plain(kTolvarCrouchingSprite);
+  switch (f.walkDirection) {
+    case 0: return Plain((f.animClock / 6) % kTolvarStandingSprites);
+    case 1: return Plain(kTolvarWalkForwardSprite + (f.walkCounter / 6) % kTolvarWalkSprites);
+    case -1: return Plain(kTolvarWalkBackSprite + (f.walkCounter / 6) % kTolvarWalkSprites);
+    default: return kNoSprite;
+  }
+}
+
+// The jump plays its start row once, then loops its second row; the boxes follow the row the drawing
+// shows in this frame.
+BoxSprite JumpRows(int player, FighterRecord& f) {
+  const TolvarJumpRows* rows = nullptr;
+  for (const TolvarJumpRows& r : kTolvarJumpRows) {
+    if (r.walkDirection == f.walkDirection) rows = &r;
+  }
+  if (rows == nullptr) return kNoSprite;
+  const int startRow = f.dashCounter != 0 ? rows->dashStartRow : rows->startRow;
+  if (f.landingDone == 0 && FighterFrame(player, startRow, f.animClock + 1).sprite == kFrameEnd) {
+    f.landingDone = 1;
+  }
+  if (f.landingDone != 0 && FighterFrame(player, rows->loopRow, f.animClock).sprite == kFrameEnd) {
+    f.animClock = 0;
+  }
+  return FromCell(player, f.landingDone != 0 ? rows->loopRow : startRow, f.animClock, false, true);
+}
+
+BoxSprite GuardPose(const FighterRecord& f) {
+  if (f.guardState == 1) return Plain(kTolvarStandingGuardSprite);
+  if (f.guardState == 2) return Plain(kTolvarCrouchingGuardSprite);
+  return kNoSprite;
+}
+
+BoxSprite GroundReaction(int player, const FighterRecord& f) {
+  const int r = f.hitReaction;
+  // The tables cover the hit-stun the attacks give; a longer one stays on the last sprite.
+  if (f.crouching == 0) {
+    if (r >= 0 && r <= 5) return Plain(SequenceEntry(kTolvarStandingReactions[r], f.hitStun));
+    if (r == 6) return FromCell(player, kTolvarReactionRow6, f.hitStun, true, true);
+    if (r == 7) return FromCell(player, kTolvarReactionRow7, f.hitStun, true, true);
+    if (r == 30) return FromCell(player, kTolvarStaggerRow, f.hitStun, false, false);
+    return kNoSprite;
+  }
+  if (r >= 0 && r <= 5) return Plain(SequenceEntry(kTolvarCrouchingReactions[r / 2], f.hitStun));
+  if (r == 6 || r == 7) return FromCell(player, kTolvarCrouchingReactionRow67, f.hitStun, true, true);
+  if (r == 30) return FromCell(player, kTolvarCrouchingStaggerRow, f.hitStun, true, true);
+  return kNoSprite;
+}
+
+BoxSprite AirReaction(int player, const FighterRecord& f) {
+  const bool firstHalf = (f.animClock / 4) % 2 == 0;
+  if (f.airHitTimer != 0) return FromCell(player, kTolvarAirHitRow, kTolvarAirHitColumn, true, true);
+  if (f.speedY > 3) return Plain(firstHalf ? 156 : 157);
+  if (f.speedY > 0) return Plain(158);
+  if (f.speedY > -3) return Plain(159);
+  if (f.speedY > -6) return Plain(160);
+  return Plain(firstHalf ? 161 : 211);
+}
+
+BoxSprite BasicStateSprite(int player, FighterRecord& f) {
+  if (f.hitStun == 0) {
+    if (f.knockdownTimer != 0) return kNoSprite;
+    if (f.guardState == 0 && f.parryHoldTimer == 0) {
+      return f.airborne == 0 ? GroundStance(f) : JumpRows(player, f);
+    }
+    if (f.parryHoldTimer == 0) return GuardPose(f);
+    return Plain(kTolvarParrySprite);  // standing, crouching or in the air alike
+  }
+  return f.airborne == 0 ? GroundReaction(player, f) : AirReaction(player, f);
+}
+
+}  // namespace
+
+void TolvarUpdateHurtBoxes(int player) {
+  if (player < 0 || player >= kPlayerCount) return;
+  FighterRecord& f = fighters[player];
+  if (f.characterId != kCharacterTolvar) return;
+  ResetHurtBoxes(f, kBoxNoneFar, kBoxNoneFarther);
+  if (f.moveFrame != 0) {
+    for (int b = 0; b < kHurtBoxCount; ++b) TolvarUpdateMoveHurtBoxes(player, b);
+    return;
+  }
+  const BoxSprite s = BasicStateSprite(player, f);
+  for (int b = 0; b < kHurtBoxCount; ++b) PlaceHurtBoxFromSprite(player, b, s.sprite, s.dx, s.dy);
+}
+
+void TolvarUpdateMoveHurtBoxes(int player, int box) {
+  if (player < 0 || player >= kPlayerCount) return;
+  const FighterRecord& f = fighters[player];
+  const TolvarMoveBoxes* rule = FindTolvarMoveBoxes(kTolvarMoveHurtBoxes, f.moveNumber);
+  if (rule == nullptr) return;  // a move without hurt boxes: tolvar cannot be hit in it
+  BoxSprite s = kNoSprite;
+  if (rule->source == TolvarBoxSource::kSequence) {
+    const TolvarMoveSequence* sequence = FindTolvarMoveSprites(rule->from);
+    if (sequence != nullptr) s = Plain(SequenceEntry(sequence->sprites, f.moveFrame));
+  } else {
+    s = FromCell(player, rule->from, f.moveFrame, rule->offsets, rule->offsets);
+  }
+  PlaceHurtBoxFromSprite(player, box, s.sprite, s.dx, s.dy);
+}
