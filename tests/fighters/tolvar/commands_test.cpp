@@ -85,7 +85,12 @@ TEST_F(TolvarCommands, TimeOutsClearOnceTheHoldReachesItsLimit) {
   }
   SetUp();
   Feed("412365555555");
-  for (int32_t step : motionProgress[0]) EXPECT_EQ(step, 0) << "every pending motion is forgotten";
+  // Every pending motion is forgotten; the neutral that cleared them is then the first step of the
+  // motions that start in neutral.
+  for (int c = 1; c <= kMotionSlotCount; ++c) {
+    const bool startsNeutral = c == 3 || c == 4 || c == 9;
+    EXPECT_EQ(motionProgress[0][c - 1], startsNeutral ? 1 : 0) << "command " << c;
+  }
 }
 
 TEST_F(TolvarCommands, StaleProgressCountsAsNone) {

@@ -104,7 +104,7 @@ TEST(TolvarRequests, ButtonsCommandsAndStatesGiveTheirMoves) {
       {0, kStand, 1, 5, kB2, 15},  {0, kCrouch, 1, 5, kB2, 15}, {0, kStand, 8, 5, kB2, 28},
       {0, kCrouch, 8, 5, kB2, 28}, {0, kAir, 5, 5, kB2, 25},    {0, kAir, 1, 5, kB2, 9},
       // button 3
-      {0, kStand, 9, 5, kB3, 10},  {0, kCrouch, 9, 5, kB3, 11},
+      {0, kStand, 9, 5, kB3, 17},  {0, kCrouch, 9, 5, kB3, 11},  // 200 pixels apart: the far move
       {0, kStand, 9, 5, kB3, 34, [] { SpawnObject(0, 9); }},
       {0, kCrouch, 9, 5, kB3, 34, [] { SpawnObject(0, 10); }},
       {0, kStand, 1, 5, kB3, 13},  {0, kStand, 5, 5, kB3, 24},  {1, kCrouch, 5, 5, kB3, 24},
