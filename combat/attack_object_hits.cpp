@@ -24,16 +24,10 @@ constexpr float kParryFallingSpeed = 5;
 constexpr int kParryFallingKnockback = 3;
 constexpr int kTapTimerBlocked = 24;
 constexpr int kMotionCommandParried = 3;  // the recogniser's third motion restarts after a parry
-constexpr int kGuardRegenDelay = 120;
-constexpr float kGuardCrushBelow = 1;
-constexpr float kGuardGaugeFull = 100;
-constexpr int kGuardCrushStun = 40;
-constexpr int kGuardCrushReaction = 30;
 constexpr int kGuardSparkOffset = 40;
 constexpr int kBonusStun = 4;  // crouching victim and counter hit
 constexpr int kBonusReaction = 2;
 constexpr int kCrouchBonusFreeze = 4;
-constexpr int kArmourFlash = 20;
 constexpr int kFollowUpMove = 43;  // the owner's move that a hold hit starts
 constexpr int kEffectSearch = 50;  // the hit effect and explosion look for a free entry among these
 
@@ -104,19 +98,7 @@ void Parry(const AttackObject& row, int victim, const Box& box) {
 
 void Guard(int i, AttackObject& row, int victim, const Box& box) {
   FighterRecord& v = fighters[victim];
-  v.guardGauge -= row.guardDamage;
-  v.guardRegenDelay = kGuardRegenDelay;
-  if (v.guardGauge < kGuardCrushBelow) {
-    PlayBattleSound(kSoundGuardCrush);
-    PlayBattleSound(kSoundGuardCrushShatter);
-    SpawnPoolEffect(kPoolGuardCrushShards, TruncateToInt(v.posX + v.spriteWidth / 2),
-                    TruncateToInt(v.posY + v.spriteHeight / 2), v.facing);
-    v.hitStun = kGuardCrushStun;
-    v.hitReaction = kGuardCrushReaction;
-    v.guardGauge = kGuardGaugeFull;
-    v.guardState = kGuardNone;
-    row.blockStunGiven = 0;
-  }
+  if (TakeGuardDamage(v, row.guardDamage)) row.blockStunGiven = 0;
   v.powerGauge += row.gaugeGivenOnGuard;
   if (row.guardSound > 0) PlayBattleSound(row.guardSound);
   globalFreeze = row.hitStopOnGuard;
@@ -197,17 +179,8 @@ void CleanHit(int i, AttackObject& row, int victim, const Box& box, int h) {
     owner.moveFrame = 1;
     owner.moveNumber = kFollowUpMove;
   }
-  if (v.superArmour > 0) {
-    // Armour takes the damage and the freeze, but none of the hit's state.
-    v.superArmour -= 1;
-    v.redFlash2 = kArmourFlash;
-    v.knockdownTimer = 0;
-    v.hitStun = 0;
-    v.knockback = 0;
-    v.wallSplat = 0;
-    v.redFlash = 0;
-    v.wallBounce = 0;
-  }
+  // Armour takes the damage and the freeze, but none of the hit's state.
+  if (v.superArmour > 0) AbsorbHitWithArmour(v);
   if (v.hitStun > 0) {
     const int slot = HurtVoiceSlot(v.hitReaction, Random() % 3);
     if (slot >= 0) PlayFighterVoice(victim, slot);

@@ -1,5 +1,7 @@
 #include "combat/contact.h"
 
+#include "combat/combat.h"
+
 #include <climits>
 #include <cmath>
 
@@ -52,4 +54,39 @@ bool FindContact(const FighterRecord& a, const FighterRecord& v, int* i, int* j,
     }
   }
   return false;
+}
+
+namespace {
+constexpr int kGuardRegenDelay = 120;
+constexpr float kGuardCrushBelow = 1;
+constexpr float kGuardGaugeFull = 100;
+constexpr int kGuardCrushStun = 40;
+constexpr int kGuardCrushReaction = 30;  // the stagger
+constexpr int kArmourFlash = 20;
+}  // namespace
+
+bool TakeGuardDamage(FighterRecord& v, float guardDamage) {
+  v.guardGauge -= guardDamage;
+  v.guardRegenDelay = kGuardRegenDelay;
+  if (v.guardGauge >= kGuardCrushBelow) return false;
+  PlayBattleSound(kSoundGuardCrush);
+  PlayBattleSound(kSoundGuardCrushShatter);
+  SpawnPoolEffect(kPoolGuardCrushShards, TruncateToInt(v.posX + v.spriteWidth / 2),
+                  TruncateToInt(v.posY + v.spriteHeight / 2), v.facing);
+  v.hitStun = kGuardCrushStun;
+  v.hitReaction = kGuardCrushReaction;
+  v.guardGauge = kGuardGaugeFull;
+  v.guardState = kGuardNone;
+  return true;
+}
+
+void AbsorbHitWithArmour(FighterRecord& v) {
+  v.superArmour -= 1;
+  v.redFlash2 = kArmourFlash;
+  v.knockdownTimer = 0;
+  v.hitStun = 0;
+  v.knockback = 0;
+  v.wallSplat = 0;
+  v.redFlash = 0;
+  v.wallBounce = 0;
 }

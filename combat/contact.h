@@ -46,3 +46,11 @@ bool FindContact(const FighterRecord& a, const FighterRecord& v, int* i, int* j,
 
 // The body centre: posX + spriteWidth / 2, the half an integer division.
 inline float BodyCentre(const FighterRecord& f) { return f.posX + f.spriteWidth / 2; }
+
+// Takes `guardDamage` from the defender's guard gauge and holds its refill back. Below the crush line the
+// guard breaks: the crush sounds and shards, a stagger, the gauge full again and no guard. True on a crush.
+bool TakeGuardDamage(FighterRecord& v, float guardDamage);
+
+// Super armour takes a hit: one point of armour and the flash, and none of the hit's state (knock-down,
+// stun, knock-back, wall bounce and splat, red flash).
+void AbsorbHitWithArmour(FighterRecord& v);

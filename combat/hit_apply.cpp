@@ -20,7 +20,6 @@ constexpr int kBonusReaction = 2;
 constexpr int kCrouchBonusFreeze = 4;
 constexpr float kCrouchBonusRank = 3;
 constexpr float kKnockdownRank = 2;  // above this an airborne victim is knocked down
-constexpr int kArmourFlash = 20;
 constexpr int kZoomCentreX = 320;
 constexpr int kZoomCentreY = 240;
 
@@ -148,17 +147,8 @@ void ApplyMeleeHit(int attacker, int j, int victim, int i, bool facingRight) {
   const int d2 = MeleeDamageValue(attacker, a.damageFactor);
   v.recoverableLife -= (d2 / 4) * 3;
 
-  if (v.superArmour > 0) {
-    // Armour takes the damage, the freeze and the gauges, but none of the hit's state.
-    v.superArmour -= 1;
-    v.knockdownTimer = 0;
-    v.redFlash2 = kArmourFlash;
-    v.hitStun = 0;
-    v.knockback = 0;
-    v.wallSplat = 0;
-    v.redFlash = 0;
-    v.wallBounce = 0;
-  }
+  // Armour takes the damage, the freeze and the gauges, but none of the hit's state.
+  if (v.superArmour > 0) AbsorbHitWithArmour(v);
 
   if (v.hitStun > 0) {
     const int slot = HurtVoiceSlot(a.reactionGiven, Random() % 3);

@@ -22,11 +22,6 @@ constexpr int kParryGauge = 4;
 constexpr float kParryFallingSpeed = 5;
 constexpr int kParryFallingKnockback = 3;
 constexpr int kTapTimerBlocked = 24;
-constexpr int kGuardRegenDelay = 120;
-constexpr float kGuardCrushBelow = 1;
-constexpr float kGuardGaugeFull = 100;
-constexpr int kGuardCrushStun = 40;
-constexpr int kGuardCrushReaction = 30;  // the stagger
 constexpr int kGuardSparkOffset = 64;
 constexpr int kMotionCommandParried = 3;  // the recogniser's third motion restarts after a parry
 
@@ -89,19 +84,7 @@ void Parry(int attacker, int victim, int i) {
 void Guard(int attacker, int victim, int j) {
   FighterRecord& a = fighters[attacker];
   FighterRecord& v = fighters[victim];
-  v.guardGauge -= a.guardDamage;
-  v.guardRegenDelay = kGuardRegenDelay;
-  if (v.guardGauge < kGuardCrushBelow) {
-    PlayBattleSound(kSoundGuardCrush);
-    PlayBattleSound(kSoundGuardCrushShatter);
-    SpawnPoolEffect(kPoolGuardCrushShards, TruncateToInt(v.posX + v.spriteWidth / 2),
-                    TruncateToInt(v.posY + v.spriteHeight / 2), v.facing);
-    v.hitStun = kGuardCrushStun;
-    v.hitReaction = kGuardCrushReaction;
-    v.guardGauge = kGuardGaugeFull;
-    v.guardState = kGuardNone;
-    a.blockStunGiven = 0;
-  }
+  if (TakeGuardDamage(v, a.guardDamage)) a.blockStunGiven = 0;
   if (a.guardSound > 0) PlayBattleSound(a.guardSound);
   v.powerGauge += a.gaugeGivenOnGuard;
   globalFreeze = a.hitStopOnGuard;

@@ -120,13 +120,13 @@ struct Pcm {
 bool DecodeWav(const void* bytes, int size, Pcm* out) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes, size);
   if (!rw) return false;
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wavFormat;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &data, &length)) return false;
-  out->format = spec.format;
-  out->channels = spec.channels;
-  out->rate = spec.freq;
+  if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &data, &length)) return false;
+  out->format = wavFormat.format;
+  out->channels = wavFormat.channels;
+  out->rate = wavFormat.freq;
   out->bytes.assign(data, data + length);
   SDL_FreeWAV(data);
   return true;
