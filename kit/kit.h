@@ -145,8 +145,11 @@ int KitSavePng(const char* path);                    // writes the framebuffer a
 void KitSetPadState(int type, int bits);             // sets what GetPadState reports from now on
 void KitSetEscapeDown(int flag);                     // sets what IsEscapeDown reports from now on
 void KitAdvanceClock(int ms);                        // moves the stepped clock forward
-void KitSetMovieLength(int frames);                  // gives headless movies a length (0: return at once)
+void KitSetMovieLength(int frames);                  // gives headless movies a length (0: return at once);
+                                                     // a button newly pressed on either pad ends one early
 const std::vector<std::string>& KitSoundLog();       // returns the recorded sound calls, one line each:
                                                      // "play H T R", "stop H", "volume H V",
-                                                     // "track PATH", "trackstop"
+                                                     // "track PATH", "trackstop" (also when delete-all
+                                                     // empties a held track slot); recorded whenever
+                                                     // there is no audio device, calls on -1 included
 void KitClearSoundLog();                             // empties the sound log
