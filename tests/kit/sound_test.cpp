@@ -212,4 +212,24 @@ TEST(KitSoundDevice, SilentWhenNothingPlaysAndAtVolumeZero) {
   EXPECT_EQ(CountLoudSamples(out), 0);
 }
 
+TEST(KitSoundDevice, AFramesBurstOfSoundsAllPlay) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ChangeWindowMode(1);
+  ASSERT_EQ(InitLibrary(), 0);
+  ASSERT_TRUE(kit::HasAudioDevice());
+  const std::vector<uint8_t> hit = MakeWav(50, 44100, 2);
+  std::vector<int> handles;
+  for (int i = 0; i < 150; ++i) handles.push_back(Load(hit));
+  for (int h : handles) EXPECT_EQ(PlaySoundHandle(h, kPlayLoop, 1), 0);  // looped so none ends meanwhile
+  int playing = 0;
+  for (int h : handles) playing += IsSoundPlaying(h);
+  EXPECT_EQ(playing, 150) << "more sounds than the first set of channels still all play";
+  EXPECT_EQ(PlaySoundHandle(handles[0], kPlayLoop, 1), 0) << "a restart finds a channel again";
+  EXPECT_EQ(IsSoundPlaying(handles[0]), 1);
+  DeleteAllSounds();
+  EXPECT_EQ(IsSoundPlaying(handles[1]), 0);
+  EndLibrary();
+}
+
 }  // namespace
