@@ -100,6 +100,14 @@ bool IsPlaying(const Sound& s) {
   return s.playing && (s.looping || kit::NowMs() - s.startedAt < s.lengthMs);
 }
 
+int FreeChannel() {
+  // Only the game's thread starts channels, so a channel found free stays free until it is used.
+  for (int channel = kMovieChannel + 1; channel < mixer.channels; ++channel) {
+    if (!Mix_Playing(channel)) return channel;
+  }
+  return -1;
+}
+
 void Release(Sound& s) {
   if (OnItsChannel(s)) Mix_HaltChannel(s.channel);
   if (s.chunk) Mix_FreeChunk(s.chunk);
@@ -285,7 +293,6 @@ void StartSound(bool openDevice) {
   mixer.sdlFormat = format;
   mixer.format = MixerFormat{rate, channels, format == AUDIO_F32SYS};
   mixer.channels = Mix_AllocateChannels(kFirstChannels);
-  Mix_ReserveChannels(1);
 }
 
 void EndSound() {
@@ -396,13 +403,17 @@ int PlaySoundHandle(int h, int type, int restart) {
     return 0;
   }
   if (OnItsChannel(*s)) Mix_HaltChannel(s->channel);
-  int channel = Mix_PlayChannel(-1, s->chunk, loop ? -1 : 0);
+  // The channel gets the sound's volume before it starts, so not one buffer is mixed at another volume.
+  int channel = FreeChannel();
   if (channel < 0 && mixer.channels < kChannelLimit) {
     mixer.channels = Mix_AllocateChannels(std::min(mixer.channels * 2, kChannelLimit));
-    channel = Mix_PlayChannel(-1, s->chunk, loop ? -1 : 0);
+    channel = FreeChannel();
+  }
+  if (channel >= 0) {
+    Mix_Volume(channel, ChannelVolume(s->volume));
+    channel = Mix_PlayChannel(channel, s->chunk, loop ? -1 : 0);
   }
   s->channel = channel;
-  if (channel >= 0) Mix_Volume(channel, ChannelVolume(s->volume));
   return channel >= 0 ? 0 : -1;
 }
 
