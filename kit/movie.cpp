@@ -262,6 +262,8 @@ int PlayMovieFile(const char* path, int, int skip) {
     const int64_t until = kit::NowMs() + static_cast<int64_t>(p.frameMs);
     while (!EventsEndMovie(p) && kit::NowMs() < until) SDL_Delay(2);
   }
+  // Keys and buttons pressed during the movie were for the movie, not for the game that goes on.
+  kit::ForgetPresses();
   return 0;
 }
 

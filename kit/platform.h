@@ -37,9 +37,10 @@ constexpr int kIconSize = 32;
 void DrawIcon(uint32_t* pixels);
 
 // ---- input.cpp --------------------------------------------------------------------------------------------
-void StartInput(bool withDevices);        // forgets scripted bits; with devices, takes SDL's pads
+void StartInput(bool withDevices);        // forgets scripts and presses; with devices, takes SDL's pads
 void EndInput();                          // closes every pad
-void HandleInputEvent(const SDL_Event& event);  // follows pads being plugged in and pulled out
+void HandleInputEvent(const SDL_Event& event);  // follows pads coming and going; latches presses
+void ForgetPresses();                     // latched presses not yet polled are dropped (after a movie)
 int KeyboardBits(const uint8_t* keys);    // the pad bits of a keyboard state indexed by SDL scancode
 
 // ---- sound.cpp --------------------------------------------------------------------------------------------

@@ -29,7 +29,6 @@ struct System {
   int presents = 0;
   // Headless scripting.
   int64_t steppedClock = 0;
-  bool escapeDown = false;
 };
 
 System sys;
@@ -222,7 +221,6 @@ int EndLibrary() {
   sys.sdlVideo = false;
   sys.started = false;
   sys.headless = false;
-  sys.escapeDown = false;
   ResetKitState();
   return 0;
 }
@@ -253,13 +251,6 @@ int ShowMouseCursor(int flag) {
   return 0;
 }
 
-int IsEscapeDown() {
-  if (sys.headless) return sys.escapeDown ? 1 : 0;
-  if (!sys.sdlVideo) return 0;
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  return keys && keys[SDL_SCANCODE_ESCAPE] ? 1 : 0;
-}
-
 unsigned GetMultimediaTime() { return static_cast<unsigned>(kit::NowMs()); }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -272,15 +263,12 @@ int KitInitHeadless() {
   sys.closed = false;
   sys.presents = 0;
   sys.steppedClock = 0;
-  sys.escapeDown = false;
   kit::StartInput(false);
   kit::StartSound(false);
   KitSetMovieLength(0);
   ResetKitState();
   return 0;
 }
-
-void KitSetEscapeDown(int flag) { sys.escapeDown = flag != 0; }
 
 void KitAdvanceClock(int ms) {
   if (ms > 0) sys.steppedClock += ms;

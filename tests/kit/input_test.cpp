@@ -21,6 +21,35 @@ TEST(KitInput, HeadlessPadsReportWhatWasScripted) {
   EXPECT_EQ(GetPadState(kPadSecond), 0) << "a new start forgets the script";
 }
 
+TEST(KitInput, HeadlessTapBetweenPollsIsSeenOnceAndHeldStaysHeld) {
+  ASSERT_EQ(KitInitHeadless(), 0);
+  KitSetPadState(kPadKeyAndFirst, 16);
+  KitSetPadState(kPadKeyAndFirst, 0);
+  EXPECT_EQ(GetPadState(kPadKeyAndFirst), 16) << "a tap between two polls is seen";
+  EXPECT_EQ(GetPadState(kPadKeyAndFirst), 0) << "and only once";
+  EXPECT_EQ(GetPadState(kPadSecond), 0) << "by its own input type alone";
+
+  KitSetPadState(kPadKeyAndFirst, 32);
+  EXPECT_EQ(GetPadState(kPadKeyAndFirst), 32);
+  KitSetPadState(kPadKeyAndFirst, 32 | 64);
+  KitSetPadState(kPadKeyAndFirst, 32);
+  EXPECT_EQ(GetPadState(kPadKeyAndFirst), 32 | 64) << "a tap beside a held button";
+  KitSetPadState(kPadKeyAndFirst, 32);  // scripted again each frame, as the game harness does
+  EXPECT_EQ(GetPadState(kPadKeyAndFirst), 32) << "a held button stays held";
+  KitSetPadState(kPadKeyAndFirst, 0);
+  EXPECT_EQ(GetPadState(kPadKeyAndFirst), 0) << "holding on is no new press";
+
+  KitSetEscapeDown(1);
+  KitSetEscapeDown(0);
+  EXPECT_EQ(IsEscapeDown(), 1);
+  EXPECT_EQ(IsEscapeDown(), 0);
+  KitSetEscapeDown(1);
+  EXPECT_EQ(IsEscapeDown(), 1);
+  EXPECT_EQ(IsEscapeDown(), 1) << "a held Escape stays held";
+  KitSetEscapeDown(0);
+  EXPECT_EQ(IsEscapeDown(), 0);
+}
+
 TEST(KitInput, EveryGameKeyGivesItsBit) {
   struct Case {
     SDL_Scancode key;
@@ -45,8 +74,8 @@ TEST(KitInput, EveryGameKeyGivesItsBit) {
   EXPECT_EQ(kit::KeyboardBits(keys), kLeft | kRight | 16 | 2048) << "held keys combine";
 }
 
-// Real pads through SDL's virtual joysticks, plugged in while the kit runs.
-class KitInputPads : public ::testing::Test {
+// The SDL backend on SDL's dummy video driver.
+class KitInputWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -56,9 +85,46 @@ class KitInputPads : public ::testing::Test {
     ChangeWindowMode(1);
     ASSERT_EQ(InitLibrary(), 0);
   }
+  void TearDown() override { EndLibrary(); }
+  static void Key(SDL_Scancode key, bool down, bool repeat = false) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = repeat ? 1 : 0;
+    event.key.keysym.scancode = key;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  }
+};
+
+// Key events alone, without the keyboard state behind them: what the game reads here is only the latch.
+TEST_F(KitInputWindow, KeyTappedBetweenPollsIsSeenOnce) {
+  Key(SDL_SCANCODE_Z, true);
+  Key(SDL_SCANCODE_Z, false);
+  Key(SDL_SCANCODE_ESCAPE, true);
+  Key(SDL_SCANCODE_ESCAPE, false);
+  PumpMessages();
+  Key(SDL_SCANCODE_KP_4, true);
+  PumpMessages();
+  Key(SDL_SCANCODE_KP_4, false);
+  PumpMessages();
+  EXPECT_EQ(GetPadState(kPadSecond), 0) << "the keyboard joins the first pad only";
+  EXPECT_EQ(GetPadState(kPadKeyAndFirst), 16 | kLeft) << "taps over several pumps, each seen";
+  EXPECT_EQ(GetPadState(kPadKeyAndFirst), 0) << "and seen once";
+  EXPECT_EQ(IsEscapeDown(), 1);
+  EXPECT_EQ(IsEscapeDown(), 0);
+
+  Key(SDL_SCANCODE_X, true, true);
+  Key(SDL_SCANCODE_E, true);
+  PumpMessages();
+  EXPECT_EQ(GetPadState(kPadKeyAndFirst), 0) << "a key repeat and a key of no button are no press";
+}
+
+// Real pads through SDL's virtual joysticks, plugged in while the kit runs.
+class KitInputPads : public KitInputWindow {
+ protected:
   void TearDown() override {
     for (SDL_Joystick* j : opened) SDL_JoystickClose(j);
-    EndLibrary();
+    KitInputWindow::TearDown();
   }
   SDL_Joystick* Plug(SDL_JoystickType type, int axes, int buttons, int hats) {
     const int index = SDL_JoystickAttachVirtual(type, axes, buttons, hats);
@@ -126,6 +192,30 @@ TEST_F(KitInputPads, SecondPadAndHotPlugging) {
   SDL_JoystickSetVirtualButton(third, SDL_CONTROLLER_BUTTON_B, 1);
   PumpMessages();
   EXPECT_EQ(GetPadState(kPadKeyAndFirst), 32);
+}
+
+TEST_F(KitInputPads, ButtonTappedBetweenPollsIsSeenOnceAndAHeldOneStaysHeld) {
+  SDL_Joystick* controller = Plug(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, SDL_CONTROLLER_BUTTON_MAX, 0);
+  SDL_Joystick* joystick = Plug(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 12, 1);
+  // The pad's direction button also arrives as a joystick button, which must not count as well.
+  SDL_JoystickSetVirtualButton(controller, SDL_CONTROLLER_BUTTON_DPAD_UP, 1);
+  SDL_JoystickSetVirtualButton(joystick, 3, 1);
+  SDL_JoystickSetVirtualHat(joystick, 0, SDL_HAT_LEFT);
+  PumpMessages();
+  SDL_JoystickSetVirtualButton(controller, SDL_CONTROLLER_BUTTON_DPAD_UP, 0);
+  SDL_JoystickSetVirtualButton(joystick, 3, 0);
+  SDL_JoystickSetVirtualHat(joystick, 0, SDL_HAT_CENTERED);
+  PumpMessages();
+  EXPECT_EQ(GetPadState(kPadKeyAndFirst), kUp);
+  EXPECT_EQ(GetPadState(kPadSecond), (16 << 3) | kLeft);
+  EXPECT_EQ(GetPadState(kPadKeyAndFirst), 0);
+  EXPECT_EQ(GetPadState(kPadSecond), 0);
+
+  SDL_JoystickSetVirtualButton(controller, SDL_CONTROLLER_BUTTON_B, 1);
+  PumpMessages();
+  EXPECT_EQ(GetPadState(kPadKeyAndFirst), 32);
+  PumpMessages();
+  EXPECT_EQ(GetPadState(kPadKeyAndFirst), 32) << "a held button stays held";
 }
 
 }  // namespace
