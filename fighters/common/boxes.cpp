@@ -10,14 +10,19 @@ void ResetHurtBoxes(FighterRecord& f, int leftTopBottom, int right) {
   }
 }
 
-void PlaceHurtBox(FighterRecord& f, int b, const BoxEdges& stored, int dx, int dy) {
-  if (b < 0 || b >= kHurtBoxCount) return;
+BoxEdges PlaceMovedBox(const FighterRecord& f, const BoxEdges& stored, int dx, int dy) {
   const BoxEdges placed = PlaceBox(stored, f.spriteWidth, f.facing);
   const int shift = f.facing == 0 ? dx : -dx;
-  f.hurtLeft[b] = placed.left + shift;
-  f.hurtRight[b] = placed.right + shift;
-  f.hurtTop[b] = placed.top + dy;
-  f.hurtBottom[b] = placed.bottom + dy;
+  return {placed.left + shift, placed.top + dy, placed.right + shift, placed.bottom + dy};
+}
+
+void PlaceHurtBox(FighterRecord& f, int b, const BoxEdges& stored, int dx, int dy) {
+  if (b < 0 || b >= kHurtBoxCount) return;
+  const BoxEdges placed = PlaceMovedBox(f, stored, dx, dy);
+  f.hurtLeft[b] = placed.left;
+  f.hurtRight[b] = placed.right;
+  f.hurtTop[b] = placed.top;
+  f.hurtBottom[b] = placed.bottom;
 }
 
 void PlaceHurtBoxFromSprite(int player, int b, int sprite, int dx, int dy) {

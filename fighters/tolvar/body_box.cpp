@@ -2,12 +2,11 @@
 // rule keep the box of the frame before.
 #include "common/data_tables.h"
 #include "common/fighter_record.h"
-#include "fighters/tolvar/script_tables.h"
+#include "fighters/common/boxes.h"
+#include "fighters/tolvar/tables.h"
 #include "fighters/tolvar/tolvar.h"
 
 namespace {
-
-constexpr int kCentreLine = 144;  // half of tolvar's sprite rectangle
 
 // Writes box 10 of `sprite`, moved by (dx, dy); the x offset is mirrored with the box. A sprite outside the
 // box table writes nothing.
@@ -15,22 +14,8 @@ void WriteBodyBox(int player, int sprite, int dx, int dy) {
   BoxEdges b{};
   if (!FighterBox(player, sprite, kBodyBoxIndex, &b)) return;
   FighterRecord& f = fighters[player];
-  if (f.facing == 0) {
-    f.bodyBox.left = kCentreLine + b.left + dx;
-    f.bodyBox.right = kCentreLine + b.right + dx;
-  } else {
-    f.bodyBox.left = kCentreLine - b.right - dx;
-    f.bodyBox.right = kCentreLine - b.left - dx;
-  }
-  f.bodyBox.top = b.top + dy;
-  f.bodyBox.bottom = b.bottom + dy;
-}
-
-// A hit-stun list past its end holds its last entry; below 0 its first.
-int SequenceClamped(const tolvar::SpriteSequence& s, int index) {
-  if (index < 0) index = 0;
-  if (index >= s.length) index = s.length - 1;
-  return s.At(index);
+  const BoxEdges placed = PlaceMovedBox(f, b, dx, dy);
+  f.bodyBox = {placed.left, placed.right, placed.top, placed.bottom};
 }
 
 void HitRules(int player) {
@@ -53,7 +38,7 @@ void HitRules(int player) {
   const int r = f.hitReaction;
   if (f.crouching == 0) {
     if (r >= 0 && r <= 5) {
-      WriteBodyBox(player, SequenceClamped(tolvar::kStandingHitSequence[r], f.hitStun), 0, 0);
+      WriteBodyBox(player, SequenceEntry(kTolvarBodyBoxStandingReactions[r], f.hitStun), 0, 0);
     } else if (r == 6) {
       WriteBodyBox(player, FighterFrame(player, 39, 0).sprite, 0, 0);
     } else if (r == 7) {
@@ -66,7 +51,7 @@ void HitRules(int player) {
     return;
   }
   if (r >= 0 && r <= 5) {
-    WriteBodyBox(player, SequenceClamped(tolvar::kCrouchingHitSequence[r / 2], f.hitStun), 0, 0);
+    WriteBodyBox(player, SequenceEntry(kTolvarBodyBoxCrouchingReactions[r / 2], f.hitStun), 0, 0);
   } else if (r == 6 || r == 7) {
     WriteBodyBox(player, FighterFrame(player, 40, 0).sprite, 0, 0);
   } else if (r == 30) {
@@ -139,21 +124,13 @@ void TolvarUpdateBodyBox(int player) {
 void TolvarUpdateMoveBodyBox(int player) {
   if (player < 0 || player >= kPlayerCount) return;
   const FighterRecord& f = fighters[player];
-  const tolvar::MoveBoxRule rule = tolvar::MoveBodyBoxOf(f.moveNumber);
-  switch (rule.kind) {
-    case tolvar::MoveBoxKind::kNone:
-      return;
-    case tolvar::MoveBoxKind::kSequence:
-      // Frames past a sequence's end keep its last sprite.
-      WriteBodyBox(player, SequenceClamped(*rule.sequence, f.moveFrame), 0, 0);
-      return;
-    case tolvar::MoveBoxKind::kRowWithOffsets: {
-      const FrameCell c = FighterFrame(player, rule.row, f.moveFrame);
-      WriteBodyBox(player, c.sprite, c.x, c.y);
-      return;
-    }
-    case tolvar::MoveBoxKind::kRowNoOffsets:
-      WriteBodyBox(player, FighterFrame(player, rule.row, f.moveFrame).sprite, 0, 0);
-      return;
+  const TolvarMoveBodyBox* rule = FindTolvarMoveBodyBox(f.moveNumber);
+  if (rule == nullptr) return;
+  if (rule->source == TolvarBoxSource::kSequence) {
+    // Frames past a sequence's end keep its last sprite.
+    WriteBodyBox(player, SequenceEntry(rule->sprites, f.moveFrame), 0, 0);
+    return;
   }
+  const FrameCell c = FighterFrame(player, rule->row, f.moveFrame);
+  WriteBodyBox(player, c.sprite, rule->offsets ? c.x : 0, rule->offsets ? c.y : 0);
 }

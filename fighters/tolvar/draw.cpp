@@ -5,7 +5,7 @@
 #include "common/battle_images.h"
 #include "common/data_tables.h"
 #include "common/fighter_record.h"
-#include "fighters/tolvar/script_tables.h"
+#include "fighters/tolvar/tables.h"
 #include "fighters/tolvar/tolvar.h"
 #include "kit/kit.h"
 #include "shell/stage_draw.h"
@@ -135,11 +135,11 @@ void TolvarDraw(int player) {
 void TolvarDrawMove(int player) {
   if (player < 0 || player >= kPlayerCount) return;
   const FighterRecord& f = fighters[player];
-  const tolvar::MoveAnimation a = tolvar::MoveAnimationOf(f.moveNumber);
-  if (a.kind == tolvar::AnimationKind::kRow) {
+  const TolvarMoveAnimation a = TolvarMoveAnimationOf(f.moveNumber);
+  if (a.kind == TolvarAnimationKind::kRow) {
     DrawPose(player, CellPose(player, a.row, f.moveFrame));
-  } else if (a.kind == tolvar::AnimationKind::kSequence) {
-    DrawPose(player, {a.sequence->At(f.moveFrame), 0, 0});
+  } else if (a.kind == TolvarAnimationKind::kSequence) {
+    DrawPose(player, {SequenceEntry(a.sprites, f.moveFrame), 0, 0});
   }
   TolvarDrawMoveEffects(player);
 }
@@ -147,7 +147,7 @@ void TolvarDrawMove(int player) {
 void TolvarDrawMoveEffects(int player) {
   if (afterImagePass == 1 || player < 0 || player >= kPlayerCount) return;
   const FighterRecord& f = fighters[player];
-  const tolvar::MoveAnimation a = tolvar::MoveAnimationOf(f.moveNumber);
+  const TolvarMoveAnimation a = TolvarMoveAnimationOf(f.moveNumber);
   if (!a.effectLayers) return;
   for (int layer = 0; layer < kEffectLayerCount; ++layer) {
     const EffectLayerCell cell = FighterEffectLayer(player, layer, a.row, f.moveFrame);

@@ -10,31 +10,32 @@
 #include "common/data_tables.h"
 #include "battle/player_control.h"
 #include "combat/combat.h"
+#include "combat/contact.h"
 #include "common/battle_sounds.h"
 #include "common/fighter_record.h"
-#include "fighters/tolvar/script_tables.h"
+#include "fighters/tolvar/tables.h"
 #include "fighters/tolvar/tolvar.h"
 #include "kit/kit.h"
 #include "shell/scene.h"
 
 namespace {
 
-constexpr int kCountedSpecialFinale = 8;
+constexpr int kCountedSpecialFinale = kTolvarSpecialUseLimit;
 constexpr float kGaugeDripLimit = 300.0f;
 constexpr float kFinisherRank = 6.0f;
 constexpr int kDashMomentumFrames = 14;
 constexpr int kVoiceSlotCountedSpecial = 23;
 constexpr int kSuperFreeze = 32;
-constexpr int kLaunchAge = 600;
 constexpr int kBackgroundPool = 17;
 constexpr int kSwordFlashPool = 5;
 
-void PlaySound(int number) {
-  if (number > 0 && number < kSceneSoundCount) PlaySoundHandle(sceneSounds[number], kPlayBackground, 1);
+// The frame-2 tables mark "none" with sound 0 (the stage music's number) and voice -1.
+void PlayTableSound(int number) {
+  if (number > 0) PlayBattleSound(number);
 }
 
 void PlayVoice(int player, int slot) {
-  if (slot >= 0) PlaySoundHandle(VoiceHandle(player, slot), kPlayBackground, 1);
+  if (slot >= 0) PlayFighterVoice(player, slot);
 }
 
 // Forward is +x facing right, -x facing left.
@@ -46,14 +47,11 @@ void ClearQueue(int player) {
 
 // Dust at the feet (x the body centre) in pool 1 (the dash) or pool 2 (the back step).
 void SpawnDashDust(const FighterRecord& f, int pool) {
-  EffectEntry* e = FirstFreeEffectInPool(pool);
-  if (e == nullptr) return;
-  e->age = 1;
-  e->direction = f.facing;
-  e->y = static_cast<int>(static_cast<float>(f.spriteHeight) + f.posY);
-  e->x = static_cast<int>(static_cast<float>(f.spriteWidth / 2) + f.posX);
+  SpawnPoolEffect(pool, TruncateToInt(static_cast<float>(f.spriteWidth / 2) + f.posX),
+                  TruncateToInt(static_cast<float>(f.spriteHeight) + f.posY), f.facing);
 }
 
+// The landing dust keeps the direction its entry had.
 void SpawnLandingDust(int x, int y) {
   EffectEntry* e = FirstFreeEffect(knockdownDust, kKnockdownDustCount);
   if (e == nullptr) return;
@@ -64,11 +62,11 @@ void SpawnLandingDust(int x, int y) {
 
 void FrameTwoSounds(int player) {
   const int move = fighters[player].moveNumber;
-  PlaySound(tolvar::EntryOr(tolvar::kTolvarMoveSound1, move, 0));
-  PlaySound(tolvar::EntryOr(tolvar::kTolvarMoveSound2, move, 0));
+  PlayTableSound(TolvarEntryOr(kTolvarMoveSound1, move, 0));
+  PlayTableSound(TolvarEntryOr(kTolvarMoveSound2, move, 0));
   const int bit = Random() % 2;
-  PlayVoice(player, bit == 0 ? tolvar::EntryOr(tolvar::kTolvarMoveVoiceA, move, -1)
-                             : tolvar::EntryOr(tolvar::kTolvarMoveVoiceB, move, -1));
+  PlayVoice(player, bit == 0 ? TolvarEntryOr(kTolvarMoveVoiceA, move, -1)
+                             : TolvarEntryOr(kTolvarMoveVoiceB, move, -1));
   if (move == 41) PlayVoice(player, kVoiceSlotCountedSpecial + fighters[player].specialUseCount);
 }
 
@@ -99,55 +97,34 @@ void BackgroundBurst() {
   }
 }
 
-struct ObjectSpawn {
+// Where a move puts an attack object: x from posX by facing, y from posY. Size, hits and speeds are the
+// kind's own (AttackObjectSpawnOf).
+struct ObjectPlace {
   int kind;
-  int width, height;
-  int xRight, xLeft;  // x offset from posX by facing
+  int xRight, xLeft;
   int yOffset;
-  float forwardSpeed;  // positive: forward
-  float speedY;
 };
 
-// The first free row of the attack-object table, filled in the order the object code expects; nullptr
-// when the table is full.
-AttackObject* SpawnObject(int player, const ObjectSpawn& s, bool swordFlash = false) {
+int SpawnObject(int player, const ObjectPlace& p) {
   const FighterRecord& f = fighters[player];
-  for (AttackObject& row : attackObjects) {
-    if (row.age != 0) continue;
-    row.owner = player;
-    row.age += 1;
-    row.kind = s.kind;
-    row.velocityY = 0;
-    row.height = s.height;
-    row.width = s.width;
-    row.y = f.posY + static_cast<float>(s.yOffset);
-    row.hitsLeft = 1;
-    row.x = f.posX + static_cast<float>(f.facing == 0 ? s.xRight : s.xLeft);
-    row.velocityX = f.facing == 0 ? s.forwardSpeed : -s.forwardSpeed;
-    row.velocityY = s.speedY;
-    if (swordFlash) {
-      // The flash at the sword's point, which faces forward.
-      if (EffectEntry* e = FirstFreeEffectInPool(kSwordFlashPool)) {
-        e->age = 1;
-        e->x = static_cast<int>(f.facing == 0 ? row.x + static_cast<float>(row.width - 32) : row.x + 32.0f);
-        e->direction = f.facing == 0 ? 0 : 1;
-        e->y = static_cast<int>(row.y + static_cast<float>(row.height / 2));
-      }
-    }
-    row.direction = f.facing;
-    return &row;
-  }
-  return nullptr;
+  const float x = f.posX + static_cast<float>(f.facing == 0 ? p.xRight : p.xLeft);
+  return SpawnAttackObject(player, p.kind, x, f.posY + static_cast<float>(p.yOffset));
+}
+
+// The flash at a sword's point, which faces forward; only a sword that found a row has one.
+void SwordFlash(int player, int row) {
+  if (row < 0) return;
+  const AttackObject& sword = attackObjects[row];
+  const bool right = fighters[player].facing == 0;
+  SpawnPoolEffect(kSwordFlashPool,
+                  TruncateToInt(right ? sword.x + static_cast<float>(sword.width - 32) : sword.x + 32.0f),
+                  TruncateToInt(sword.y + static_cast<float>(sword.height / 2)), right ? 0 : 1);
 }
 
 void ShotEffect(const FighterRecord& f, int variant, int yOffset) {
-  EffectEntry* e = FirstFreeEffect(tolvarEffect, 10);
-  if (e == nullptr) return;
-  e->age = 1;
-  e->direction = f.facing;
-  e->x = static_cast<int>(f.posX);
-  e->y = static_cast<int>(f.posY) + yOffset;
-  e->variant = variant;
+  EffectEntry* e = SpawnEffect(tolvarEffect, kTolvarEffectCount, TruncateToInt(f.posX),
+                               TruncateToInt(f.posY) + yOffset, f.facing);
+  if (e != nullptr) e->variant = variant;
 }
 
 bool OpponentAirborneInHitStun(const FighterRecord& o) {
@@ -199,38 +176,32 @@ void SpecialMoves(int player) {
   }
   if (f.moveNumber == 34 && f.moveFrame == 1) {
     // Launch every hovering blade of this player at once.
-    for (AttackObject& row : attackObjects) {
-      if (row.owner == player && row.age > 0 && row.age < kLaunchAge &&
-          (row.kind == 1 || row.kind == 9 || row.kind == 10)) {
-        row.age = kLaunchAge;
-      }
-    }
+    ReleaseWaitingAttackObjects(player);
   }
   if (f.moveNumber == 42) {
     if (f.moveFrame == 24) {
       SuperFlash(player, kSuperFreeze, 179, 109, 80);
-      PlaySound(6);
+      PlayBattleSound(6);
     }
     if (f.moveFrame == 36) {
-      constexpr ObjectSpawn kSwords[] = {
-          {11, 208, 8, -168, 248, 164, 0, 0}, {12, 176, 24, -100, 252, 114, 0, 0},
-          {13, 120, 32, -36, 204, 214, 0, 0}, {14, 136, 32, -59, 213, 90, 0, 0},
-          {15, 120, 24, -36, 204, 76, 0, 0},  {16, 176, 24, -120, 232, 264, 0, 0}};
-      for (const ObjectSpawn& s : kSwords) SpawnObject(player, s, true);
+      // They appear behind tolvar and fly forward past it once their delays run out.
+      constexpr ObjectPlace kSwords[] = {{11, -168, 248, 164}, {12, -100, 252, 114}, {13, -36, 204, 214},
+                                         {14, -59, 213, 90},   {15, -36, 204, 76},   {16, -120, 232, 264}};
+      for (const ObjectPlace& p : kSwords) SwordFlash(player, SpawnObject(player, p));
     }
   }
   if (f.moveNumber == 41 && f.moveFrame == 2) {
     f.specialUseCount += 1;
     if (f.specialUseCount == kCountedSpecialFinale) {
       SuperFlash(player, 90, 144, 144, 160);
-      PlaySound(63);
-      PlaySound(64);
+      PlayBattleSound(63);
+      PlayBattleSound(64);
     }
   }
   if (f.moveNumber == 38) {
     if (f.moveFrame == 3) {
       SuperFlash(player, kSuperFreeze, 144, 144, 160);
-      PlaySound(6);
+      PlayBattleSound(6);
       BackgroundBurst();
     }
     if (f.moveFrame < 18 && f.attackArmed > 0) {
@@ -241,7 +212,7 @@ void SpecialMoves(int player) {
   if (f.moveNumber == 37) {
     if (f.moveFrame == 2) {
       SuperFlash(player, kSuperFreeze, 144, 144, 160);
-      PlaySound(6);
+      PlayBattleSound(6);
     }
     if (f.moveFrame == 17) {
       f.speedY = 30.0f;
@@ -270,7 +241,7 @@ void SpecialMoves(int player) {
   if (f.moveNumber == 28) {
     if (f.moveFrame == 5) {
       SuperFlash(player, kSuperFreeze, 154, 134, 140);
-      PlaySound(6);
+      PlayBattleSound(6);
       BackgroundBurst();
     }
     if (f.moveFrame >= 6 && f.moveFrame <= 25) Forward(f, 10.0f);
@@ -282,14 +253,14 @@ void SpecialMoves(int player) {
   if (f.moveNumber == 27) {
     if (f.moveFrame == 13) {
       SuperFlash(player, kSuperFreeze, 199, 89, 72);
-      PlaySound(6);
+      PlayBattleSound(6);
       BackgroundBurst();
     }
     if (f.moveFrame == 16) {
-      PlaySound(25);
+      PlayBattleSound(25);
       f.damageDivider += 1;
       ShotEffect(f, 3, 0);
-      SpawnObject(player, {4, 300, 300, -4, -8, -25, 24.0f, -19.0f});
+      SpawnObject(player, {4, -4, -8, -25});
     }
   }
   if (f.moveNumber == 25 || f.moveNumber == 26) {
@@ -300,23 +271,23 @@ void SpecialMoves(int player) {
   }
   const int fr = f.moveFrame;
   if (f.moveNumber == 26 && (fr == 18 || fr == 24 || fr == 30)) {
-    PlaySound(15);
+    PlayBattleSound(15);
     ShotEffect(f, 2, 54);
-    SpawnObject(player, {3, 104, 64, 196, -12, 164, 10.0f, 10.0f});
+    SpawnObject(player, {3, 196, -12, 164});
   }
   if (f.moveNumber == 25 && (fr == 18 || fr == 24 || fr == 30)) {
-    PlaySound(15);
+    PlayBattleSound(15);
     ShotEffect(f, 1, 54);
-    SpawnObject(player, {2, 128, 32, 128, 0, 149, 20.0f, 0.0f});
+    SpawnObject(player, {2, 128, 0, 149});
   }
   if (f.moveNumber == 24 && (fr == 18 || fr == 26 || fr == 34)) {
-    PlaySound(15);
+    PlayBattleSound(15);
     ShotEffect(f, 1, 0);
-    SpawnObject(player, {2, 128, 32, 128, 0, 115, 20.0f, 0.0f});
+    SpawnObject(player, {2, 128, 0, 115});
   }
   if (fr == 23 && (f.moveNumber == 14 || f.moveNumber == 31 || f.moveNumber == 32)) {
-    const int kind = f.moveNumber == 14 ? 1 : (f.moveNumber == 31 ? 9 : 10);
-    SpawnObject(player, {kind, 60, 60, 168, 28, 145, 0.0f, 0.0f});
+    const int kind = f.moveNumber == 14 ? kTolvarBladeKind14 : (f.moveNumber == 31 ? kTolvarBladeKind31 : kTolvarBladeKind32);
+    SpawnObject(player, {kind, 168, 28, 145});
   }
 }
 
@@ -345,7 +316,7 @@ void Throw(int player) {
     o.facing = f.facing == 0 ? 1 : 0;
     SpawnLandingDust(static_cast<int>(f.posX + static_cast<float>(f.spriteWidth / 2) + 120.0f * side), 910);
     shakeAmountY = 10.0f;
-    PlaySound(4);
+    PlayBattleSound(4);
   }
 }
 
@@ -358,14 +329,14 @@ void BasicMoves(int player) {
       return;
     case 20:
       if (frame == 4) {
-        PlaySound(7);
+        PlayBattleSound(7);
         f.dashCounter = kDashMomentumFrames;
         SpawnDashDust(f, 1);
       }
       return;
     case 21:
       if (frame == 4) {
-        PlaySound(16);
+        PlayBattleSound(16);
         f.speedY = 8.0f;
         f.airborne = 1;
         SpawnDashDust(f, 2);
@@ -373,14 +344,14 @@ void BasicMoves(int player) {
       if (frame >= 4 && frame <= 18) Forward(f, -10.0f);
       return;
     case 22:
-      if (frame == 2) PlaySound(7);
+      if (frame == 2) PlayBattleSound(7);
       Forward(f, 13.0f);
       f.speedY = 0.0f;
       f.walkInput = f.facing == 0 ? 1 : -1;
       return;
     case 17:
       if (frame == 27) {
-        PlaySound(13);
+        PlayBattleSound(13);
         f.attackArmed = 1;
       }
       if ((frame >= 10 && frame <= 15) || (frame >= 28 && frame <= 34)) Forward(f, 4.0f);
@@ -398,7 +369,7 @@ void BasicMoves(int player) {
       if (frame == 8 || frame == 22) f.attackArmed = 1;
       if (frame == 27) {
         f.attackArmed = 1;
-        PlaySound(12);
+        PlayBattleSound(12);
         f.cancelRank = kFinisherRank;
         f.airborne = 1;
         f.speedY = 24.2f;

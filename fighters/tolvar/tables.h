@@ -541,3 +541,186 @@ static_assert([] {
   }
   return true;
 }());
+
+// ---------------------------------------------------------------------------------------------------------
+// Which sprite each move shows: a frame-table row (cell row, moveFrame, with its offsets), a fixed sequence
+// indexed by moveFrame (no offsets), or nothing. Moves 37, 38, 44 and 45 also lay the effect layers of
+// their row over the sprite.
+// ---------------------------------------------------------------------------------------------------------
+// The throw's carry shows 237 on its first frames, where its boxes already take 240.
+// clang-format off
+inline constexpr auto kTolvarDrawSprites19 = ExpandSpriteRuns<28>({{237, 2}, {240, 2}, {241, 4}, {242, 4},
+    {243, 4}, {244, 4}, {245, 4}, {246, 4}});
+// clang-format on
+
+enum class TolvarAnimationKind { kNone, kRow, kSequence };
+
+struct TolvarMoveAnimation {
+  TolvarAnimationKind kind = TolvarAnimationKind::kNone;
+  int row = 0;                      // kRow
+  std::span<const int> sprites;     // kSequence; entry 0 is never shown
+  bool effectLayers = false;
+};
+
+constexpr TolvarMoveAnimation TolvarRow(int row, bool layers = false) {
+  return {TolvarAnimationKind::kRow, row, {}, layers};
+}
+constexpr TolvarMoveAnimation TolvarSequence(std::span<const int> sprites) {
+  return {TolvarAnimationKind::kSequence, 0, sprites, false};
+}
+constexpr TolvarMoveAnimation kTolvarNoAnimation = {};
+constexpr bool kTolvarEffectLayers = true;
+
+constexpr int kTolvarAnimatedMoves = 51;  // moves 0-50; every later move shows nothing
+
+// Move 14 (and 31, 32) shows the hurt boxes' sequence: the drawing's own list only runs five more frames
+// of 209 past the move's end.
+inline constexpr TolvarMoveAnimation kTolvarMoveAnimation[kTolvarAnimatedMoves] = {
+    TolvarRow(100),                   TolvarSequence(kTolvarSprites1),  TolvarSequence(kTolvarSprites2),  // 0-2
+    TolvarSequence(kTolvarSprites3),  TolvarSequence(kTolvarSprites4),  TolvarRow(109),                   // 3-5
+    TolvarRow(104),                   TolvarSequence(kTolvarSprites7),  TolvarRow(112),                   // 6-8
+    TolvarRow(114),                   TolvarSequence(kTolvarSprites10), TolvarRow(117),                   // 9-11
+    TolvarRow(119),                   TolvarRow(177),                   TolvarSequence(kTolvarSprites14), // 12-14
+    TolvarSequence(kTolvarSprites15), TolvarSequence(kTolvarSprites16), TolvarSequence(kTolvarSprites17), // 15-17
+    TolvarSequence(kTolvarSprites18), TolvarSequence(kTolvarDrawSprites19), TolvarRow(120),               // 18-20
+    TolvarRow(121),                   TolvarRow(122),                   TolvarRow(123),                   // 21-23
+    TolvarRow(150),                   TolvarRow(151),                   TolvarRow(152),                   // 24-26
+    TolvarRow(153),                   TolvarRow(154),                   TolvarRow(155),                   // 27-29
+    TolvarRow(161),                   TolvarSequence(kTolvarSprites14), TolvarSequence(kTolvarSprites14), // 30-32
+    kTolvarNoAnimation,               TolvarRow(165),                   TolvarRow(166),                   // 33-35
+    TolvarRow(167),                   TolvarRow(169, kTolvarEffectLayers), TolvarRow(171, kTolvarEffectLayers),  // 36-38
+    TolvarRow(172),                   TolvarRow(173),                   TolvarRow(174),                   // 39-41
+    TolvarRow(175),                   TolvarRow(127),                   TolvarRow(178, kTolvarEffectLayers),  // 42-44
+    TolvarRow(179, kTolvarEffectLayers), TolvarRow(180),                TolvarRow(181),                   // 45-47
+    kTolvarNoAnimation,               kTolvarNoAnimation,               TolvarSequence(kTolvarSprites18), // 48-50
+};
+
+constexpr TolvarMoveAnimation TolvarMoveAnimationOf(int move) {
+  return move >= 0 && move < kTolvarAnimatedMoves ? kTolvarMoveAnimation[move] : kTolvarNoAnimation;
+}
+
+// Every sequence a move shows covers every frame the move reaches.
+static_assert([] {
+  for (int move = 0; move < kTolvarAnimatedMoves; ++move) {
+    const TolvarMoveAnimation& a = kTolvarMoveAnimation[move];
+    if (a.kind == TolvarAnimationKind::kSequence &&
+        a.sprites.size() < static_cast<size_t>(kTolvarMoveDuration[move])) {
+      return false;
+    }
+  }
+  return true;
+}());
+
+// ---------------------------------------------------------------------------------------------------------
+// The push box of the moves: box 10 of the sprite a move frame takes, from a sequence or a frame-table row
+// (with or without the cell's offsets). A move without a rule keeps the box of the frame before.
+// ---------------------------------------------------------------------------------------------------------
+struct TolvarMoveBodyBox {
+  int move;
+  TolvarBoxSource source;
+  std::span<const int> sprites;  // kSequence
+  int row;                       // kRow
+  bool offsets;
+};
+
+// Move 11's push box follows the first 27 sprites of its hurt boxes' sequence; the move's last four
+// frames keep sprite 131.
+inline constexpr std::span<const int> kTolvarBodyBoxSprites11 = std::span(kTolvarSprites11).first<27>();
+
+// clang-format off
+// move  source                      sprites                  row   offsets
+constexpr TolvarMoveBodyBox kTolvarMoveBodyBoxes[] = {
+  {  0,  TolvarBoxSource::kSequence, kTolvarSprites0,         0,    kNoOffsets },
+  {  1,  TolvarBoxSource::kSequence, kTolvarSprites1,         0,    kNoOffsets },
+  {  2,  TolvarBoxSource::kSequence, kTolvarSprites2,         0,    kNoOffsets },
+  {  3,  TolvarBoxSource::kSequence, kTolvarSprites3,         0,    kNoOffsets },
+  {  4,  TolvarBoxSource::kSequence, kTolvarSprites4,         0,    kNoOffsets },
+  {  7,  TolvarBoxSource::kSequence, kTolvarSprites7,         0,    kNoOffsets },
+  { 10,  TolvarBoxSource::kSequence, kTolvarSprites10,        0,    kNoOffsets },
+  { 11,  TolvarBoxSource::kSequence, kTolvarBodyBoxSprites11, 0,    kNoOffsets },
+  { 14,  TolvarBoxSource::kSequence, kTolvarSprites14,        0,    kNoOffsets },
+  { 15,  TolvarBoxSource::kSequence, kTolvarSprites15,        0,    kNoOffsets },
+  { 16,  TolvarBoxSource::kSequence, kTolvarSprites16,        0,    kNoOffsets },
+  { 17,  TolvarBoxSource::kSequence, kTolvarSprites17,        0,    kNoOffsets },
+  { 18,  TolvarBoxSource::kSequence, kTolvarSprites18,        0,    kNoOffsets },
+  { 31,  TolvarBoxSource::kSequence, kTolvarSprites14,        0,    kNoOffsets },
+  { 32,  TolvarBoxSource::kSequence, kTolvarSprites14,        0,    kNoOffsets },
+  { 50,  TolvarBoxSource::kSequence, kTolvarSprites18,        0,    kNoOffsets },
+  {  5,  TolvarBoxSource::kRow,      {},                      109,  kWithOffsets },
+  {  6,  TolvarBoxSource::kRow,      {},                      104,  kWithOffsets },
+  {  9,  TolvarBoxSource::kRow,      {},                      114,  kWithOffsets },
+  { 12,  TolvarBoxSource::kRow,      {},                      119,  kWithOffsets },
+  { 22,  TolvarBoxSource::kRow,      {},                      122,  kWithOffsets },
+  { 25,  TolvarBoxSource::kRow,      {},                      151,  kWithOffsets },
+  { 26,  TolvarBoxSource::kRow,      {},                      152,  kWithOffsets },
+  {  8,  TolvarBoxSource::kRow,      {},                      112,  kNoOffsets },
+  { 13,  TolvarBoxSource::kRow,      {},                      177,  kNoOffsets },
+  { 20,  TolvarBoxSource::kRow,      {},                      120,  kNoOffsets },
+  { 21,  TolvarBoxSource::kRow,      {},                      121,  kNoOffsets },
+  { 23,  TolvarBoxSource::kRow,      {},                      123,  kNoOffsets },
+  { 24,  TolvarBoxSource::kRow,      {},                      150,  kNoOffsets },
+  { 27,  TolvarBoxSource::kRow,      {},                      153,  kNoOffsets },
+  { 28,  TolvarBoxSource::kRow,      {},                      154,  kNoOffsets },
+  { 29,  TolvarBoxSource::kRow,      {},                      155,  kNoOffsets },
+  { 34,  TolvarBoxSource::kRow,      {},                      165,  kNoOffsets },
+  { 35,  TolvarBoxSource::kRow,      {},                      166,  kNoOffsets },
+  { 36,  TolvarBoxSource::kRow,      {},                      167,  kNoOffsets },
+  { 37,  TolvarBoxSource::kRow,      {},                      169,  kNoOffsets },
+  { 38,  TolvarBoxSource::kRow,      {},                      171,  kNoOffsets },
+  { 39,  TolvarBoxSource::kRow,      {},                      172,  kNoOffsets },
+  { 40,  TolvarBoxSource::kRow,      {},                      173,  kNoOffsets },
+  { 41,  TolvarBoxSource::kRow,      {},                      174,  kNoOffsets },
+  { 42,  TolvarBoxSource::kRow,      {},                      175,  kNoOffsets },
+  { 43,  TolvarBoxSource::kRow,      {},                      127,  kNoOffsets },
+};  // every other move (19, 30, 33, 44-49, ...) writes no push box
+// clang-format on
+
+constexpr const TolvarMoveBodyBox* FindTolvarMoveBodyBox(int move) {
+  for (const TolvarMoveBodyBox& rule : kTolvarMoveBodyBoxes) {
+    if (rule.move == move) return &rule;
+  }
+  return nullptr;
+}
+
+// The push box's hit-stun lists: the hurt boxes' lists, except that standing reactions 2 and 3 and the
+// crouching pair 2-3 hold sprite 0 for four more frames.
+// clang-format off
+inline constexpr auto kTolvarBodyBoxStandingReaction2 = ExpandSpriteRuns<24>({{65, 4}, {64, 12}, {65, 4}, {0, 4}});
+inline constexpr auto kTolvarBodyBoxStandingReaction3 = ExpandSpriteRuns<24>({{72, 4}, {73, 12}, {74, 4}, {0, 4}});
+inline constexpr auto kTolvarBodyBoxCrouchingReaction23 = ExpandSpriteRuns<24>({{75, 4}, {76, 12}, {77, 4}, {0, 4}});
+// clang-format on
+
+constexpr std::span<const int> kTolvarBodyBoxStandingReactions[] = {
+    kTolvarStandingReaction0,        kTolvarStandingReaction1, kTolvarBodyBoxStandingReaction2,
+    kTolvarBodyBoxStandingReaction3, kTolvarStandingReaction4, kTolvarStandingReaction5,
+};
+constexpr std::span<const int> kTolvarBodyBoxCrouchingReactions[] = {  // by reaction / 2
+    kTolvarCrouchingReaction01, kTolvarBodyBoxCrouchingReaction23, kTolvarCrouchingReaction45,
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// Sounds and voices played at a move's second frame, by move number. A move past a table's end has no
+// entry there: sound 0 (none) and voice -1 (none).
+// ---------------------------------------------------------------------------------------------------------
+inline constexpr int kTolvarMoveSound1[49] = {
+    9, 0, 9, 10, 10, 10, 9, 0, 0, 0, 0, 0, 0, 0, 11, 0, 10, 0, 9, 0,   // 0-19
+    0, 0, 0, 0, 14, 14, 14, 14, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,   // 20-39
+    0, 0, 0, 0, 0, 0, 0, 0, 0};                                        // 40-48
+inline constexpr int kTolvarMoveSound2[50] = {
+    0, 0, 0, 0, 0, 0, 0, 12, 12, 12, 13, 13, 13, 13, 0, 12, 0, 13, 0, 0,  // 0-19
+    0, 0, 0, 13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,          // 20-39
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0};                                        // 40-49
+inline constexpr int kTolvarMoveVoiceA[46] = {
+    0, 0, 0, 2, 2, 2, 0, 4, 4, 4, 6, 6, 6, 19, -1, 19, 2, 6, -1, -1,       // 0-19
+    -1, -1, -1, 8, 19, 19, 19, 20, -1, -1, -1, -1, -1, -1, -1, 2, 4, 31, 32, -1,  // 20-39
+    -1, -1, -1, -1, -1, -1};                                               // 40-45
+inline constexpr int kTolvarMoveVoiceB[46] = {
+    1, 1, 1, 3, 3, 3, 1, 5, 5, 5, 7, 7, 7, 7, -1, 7, 3, 7, -1, -1,         // 0-19
+    -1, -1, -1, 8, 7, 7, 7, 20, -1, -1, -1, -1, -1, -1, -1, 2, 4, 31, 32, -1,     // 20-39
+    -1, -1, -1, -1, -1, -1};                                               // 40-45
+
+// The entry of `index` in a table, or `none` outside it.
+template <std::size_t N>
+constexpr int TolvarEntryOr(const int (&table)[N], int index, int none) {
+  return index >= 0 && static_cast<std::size_t>(index) < N ? table[index] : none;
+}
