@@ -1,11 +1,21 @@
 // The battle step of two fighters against its frame budget: one frame runs at most every 17 ms, so the
 // step (without drawing) should take a small fraction of it. Reports steps per second and the budget as
 // a multiple of one step's time ("x_budget"); the aim is at least 100x.
+//
+// UpdateBattle ends with the battle drawing, as the frame loop runs it. The drawing is timed again on its
+// own right after each step (it reads the state the step left and changes nothing the step reads) and
+// taken off, so the time reported is the step's alone; "x_draw" shows how much was taken off, as a
+// multiple of the step. No picture is loaded here, so that drawing is only the walk through its lists;
+// the drawing of real pictures is what draw_battle_benchmark and fight_benchmark measure.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "battle/battle.h"
+#include "battle/draw.h"
 #include "battle/match_flow.h"
 #include "battle/training.h"
+#include "bench/yardstick.h"
 #include "combat/attack_objects.h"
 #include "common/input.h"
 #include "tests/support/test_fighter.h"
@@ -27,18 +37,30 @@ void BattleStep(benchmark::State& state) {
     row.x = 600;
     row.y = 600;
   }
+  double stepNs = 0, drawNs = 0;
   for (auto _ : state) {
+    auto start = yardstick::Clock::now();
     UpdateBattle();
+    benchmark::ClobberMemory();
+    const double withDrawing = yardstick::NsSince(start);
+    start = yardstick::Clock::now();
+    DrawBattle();
+    benchmark::ClobberMemory();
+    const double drawing = yardstick::NsSince(start);
+    const double step = std::max(0.0, withDrawing - drawing);
+    state.SetIterationTime(step * 1e-9);
+    stepNs += step;
+    drawNs += drawing;
     for (AttackObject& row : attackObjects) row.age = 2;  // keep every row live
     testsupport::testCalls.clear();
-    benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations());
-  // 17 ms per step divided by the step's time (shown as a rate: read it as a plain ratio).
-  state.counters["x_budget"] =
-      benchmark::Counter(17.0e-3 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["x_draw"] = stepNs > 0 ? drawNs / stepNs : 0;
+  // 17 ms per step divided by the step's mean time.
+  const double meanStepNs = stepNs / static_cast<double>(state.iterations());
+  state.counters["x_budget"] = meanStepNs > 0 ? 17.0e6 / meanStepNs : 0;
 }
 
 }  // namespace
 
-BENCHMARK(BattleStep);
+BENCHMARK(BattleStep)->UseManualTime();

@@ -3,36 +3,17 @@
 // aims are a full-screen opaque stretched draw within 3x and a full-screen alpha draw within 6x.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <vector>
 
+#include "bench/yardstick.h"
 #include "kit/kit.h"
 #include "tests/support/pictures.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr size_t kScreenBytes = sizeof(uint32_t) * kScreenWidth * kScreenHeight;
-
-// Nanoseconds of one framebuffer memcpy, the best of many, timed as Measure times a draw.
-double YardstickNs() {
-  static const double ns = [] {
-    std::vector<uint32_t> copy(kScreenWidth * kScreenHeight);
-    double best = 1e30;
-    for (int i = 0; i < 2000; ++i) {
-      const auto start = Clock::now();
-      std::memcpy(copy.data(), KitFramebuffer(), kScreenBytes);
-      benchmark::DoNotOptimize(copy.data());
-      benchmark::ClobberMemory();
-      best = std::min(best, std::chrono::duration<double, std::nano>(Clock::now() - start).count());
-    }
-    return best;
-  }();
-  return ns;
-}
+using yardstick::Clock;
+using yardstick::kScreenBytes;
 
 // A picture with colour everywhere, so no draw can skip work; mask alpha in bands of 0, 255 and between.
 TestPicture Noise(int w, int h, bool bandedAlpha) {
@@ -58,7 +39,7 @@ int MakePicture(const TestPicture& p) {
 // time, so other work on the machine does not skew the ratio.
 template <typename Draw>
 void Measure(benchmark::State& state, int64_t pixelsPerDraw, Draw draw) {
-  const double yardstick = YardstickNs();
+  const double memcpyNs = yardstick::MemcpyNs();
   double best = 1e30;
   for (auto _ : state) {
     const auto start = Clock::now();
@@ -67,7 +48,7 @@ void Measure(benchmark::State& state, int64_t pixelsPerDraw, Draw draw) {
     benchmark::ClobberMemory();
     best = std::min(best, std::chrono::duration<double, std::nano>(Clock::now() - start).count());
   }
-  state.counters["x_memcpy"] = best / yardstick;
+  state.counters["x_memcpy"] = best / memcpyNs;
   state.SetItemsProcessed(state.iterations() * pixelsPerDraw);
 }
 
