@@ -47,6 +47,7 @@ for i in $(seq 1 600); do
   [ -n "$win" ] && break
   sleep 0.1
 done
+echo "window=${win:-none}" >> "$results"
 xdotool windowfocus --sync "$win" 2>/dev/null
 if [ "$mode" = tree ]; then
   # The scenes are waited for rather than timed: the movie is the first picture that is not black, the
@@ -69,10 +70,15 @@ else
   sleep 2; shot empty
   pictures="empty"
 fi
-# Escape is held for a few frames, and again every few seconds until the program has gone.
+# Escape is held for a few frames, and again every few seconds until the program has gone (focusing the
+# window again first, in case it opened late).
 status=timeout
-for i in $(seq 1 300); do
-  [ $((i % 30)) = 1 ] && { xdotool keydown Escape; sleep 0.2; xdotool keyup Escape; }
+for i in $(seq 1 600); do
+  if [ $((i % 30)) = 1 ]; then
+    win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+    [ -n "$win" ] && xdotool windowfocus --sync "$win" 2>/dev/null
+    xdotool keydown Escape; sleep 0.2; xdotool keyup Escape
+  fi
   if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; status=$?; break; fi
   sleep 0.1
 done
@@ -125,7 +131,8 @@ TEST(EndToEnd, PlaysTheMovieShowsTheTitleTakesKeysAndExitsOnEscape) {
   TempDir work, out;
   fs::copy(fs::path(CORVANE_BINARY_DIR) / "assets", work.Path(), fs::copy_options::recursive);
   const auto r = RunInWindow(work.Path(), "tree", out);
-  EXPECT_EQ(r.count("status") ? r.at("status") : "none", "0") << "exits with status 0 on Escape";
+  EXPECT_EQ(r.count("status") ? r.at("status") : "none", "0")
+      << "exits with status 0 on Escape (window " << (r.count("window") ? r.at("window") : "?") << ")";
   EXPECT_GT(Number(r, "movie"), 0.01) << "the opening movie is on the screen";
   EXPECT_GT(Number(r, "title"), 0.01) << "the title is on the screen";
   EXPECT_GT(Number(r, "movie_title"), 1000) << "the title is not the movie's frame";
@@ -143,7 +150,8 @@ TEST(EndToEnd, PlaysTheMovieShowsTheTitleTakesKeysAndExitsOnEscape) {
 TEST(EndToEnd, StartsInAnEmptyFolderShowsBlackAndExitsOnEscape) {
   TempDir work, out;
   const auto r = RunInWindow(work.Path(), "empty", out);
-  EXPECT_EQ(r.count("status") ? r.at("status") : "none", "0") << "no crash without any asset file";
+  EXPECT_EQ(r.count("status") ? r.at("status") : "none", "0") << "no crash without any asset file (window "
+                                                                << (r.count("window") ? r.at("window") : "?") << ")";
   EXPECT_GE(Number(r, "empty"), 0.0) << "a screenshot was taken";
   EXPECT_LT(Number(r, "empty"), 0.01) << "black frames";
   EXPECT_TRUE(fs::exists(fs::path(work.Path()) / "op.dat"));
