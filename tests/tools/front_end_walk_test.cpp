@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/frontend.h"
 #include "kit/kit.h"
 #include "shell/scene.h"
 #include "tests/support/harness.h"
@@ -34,6 +35,9 @@ class FrontEndWalk : public ::testing::Test {
       fs::create_symlink(e.path(), fs::path(game.Dir().Path()) / e.path().filename());
     }
     KitSetFileLog(&log);
+    // The start scene and the title's first item, as a fresh program has them, also after another walk.
+    sceneIndex = kSceneOpeningMovie;
+    titleCursor = 0;
   }
   void TearDown() override { KitSetFileLog(nullptr); }
 
@@ -63,23 +67,23 @@ class FrontEndWalk : public ::testing::Test {
 
 TEST_F(FrontEndWalk, StoryModeFromTheTitleIntoTheFirstFight) {
   ASSERT_EQ(game.Start(), 0);
-  ASSERT_TRUE(RunUntilScene(3, 10)) << "the title follows the opening movie";
+  ASSERT_TRUE(RunUntilScene(kSceneTitle, 10)) << "the title follows the opening movie";
   game.Frames(2);                         // the movie leaves the confirm latch set until a release
   Press(kPadButton1);                     // story
-  ASSERT_TRUE(RunUntilScene(1, 60)) << "the select scene";
+  ASSERT_TRUE(RunUntilScene(kSceneSelect, 60)) << "the select scene";
   game.Frames(2);                         // its first frame puts the fighter under the cursor
   Press(kPadButton1);                     // the fighter under the cursor
   Press(kPadButton1);                     // its control variant
-  ASSERT_TRUE(RunUntilScene(5, 60)) << "the stage preview";
-  ASSERT_TRUE(RunUntilScene(2, 400)) << "the VS screen";
-  ASSERT_TRUE(RunUntilScene(0, 400)) << "the fight";
+  ASSERT_TRUE(RunUntilScene(kSceneStagePreview, 60)) << "the stage preview";
+  ASSERT_TRUE(RunUntilScene(kSceneVs, 400)) << "the VS screen";
+  ASSERT_TRUE(RunUntilScene(kSceneBattle, 400)) << "the fight";
   game.Frames(300);
   ExpectEveryOpenedFilePresent();
 }
 
 TEST_F(FrontEndWalk, VersusComputerWithTheOptionsChanged) {
   ASSERT_EQ(game.Start(), 0);
-  ASSERT_TRUE(RunUntilScene(3, 10));
+  ASSERT_TRUE(RunUntilScene(kSceneTitle, 10));
   for (int i = 0; i < 5; ++i) Press(kPadDown);  // to the options item
   Press(kPadButton1);
   Press(kPadDown);
@@ -88,14 +92,14 @@ TEST_F(FrontEndWalk, VersusComputerWithTheOptionsChanged) {
   Press(kPadButton1);
   for (int i = 0; i < 3; ++i) Press(kPadUp);    // versus computer
   Press(kPadButton1);
-  ASSERT_TRUE(RunUntilScene(1, 60));
+  ASSERT_TRUE(RunUntilScene(kSceneSelect, 60));
   Press(kPadDown);                              // another fighter for player one
   Press(kPadButton1);
   Press(kPadButton1);
   Press(kPadRight);                             // and one for the computer
   Press(kPadButton1);
-  ASSERT_TRUE(RunUntilScene(2, 60));
-  ASSERT_TRUE(RunUntilScene(0, 400));
+  ASSERT_TRUE(RunUntilScene(kSceneVs, 60));
+  ASSERT_TRUE(RunUntilScene(kSceneBattle, 400));
   game.Frames(300);
   ExpectEveryOpenedFilePresent();
 }
