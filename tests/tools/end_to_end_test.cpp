@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -22,33 +23,41 @@ namespace fs = std::filesystem;
 
 // Drives the program inside the virtual display: screenshots by ImageMagick, keys by xdotool (held for a
 // few frames so a frame's poll sees them). Writes name=value lines to results: the exit status, the mean
-// brightness of each screenshot and the pixels that differ between two of them.
+// brightness of each screenshot, the pixels that differ between two of them, and when the window opened,
+// how many times Escape was sent and when the program had gone, for a failure's message.
 constexpr const char* kDriver = R"SH(
 set -u
 work="$1"; program="$2"; out="$3"; mode="$4"
 results="$out/results"
 : > "$results"
+note() { echo "$1" >> "$results"; }
 cd "$work"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 # Libraries below the kit (D-Bus) keep some memory to the end; that is theirs, not the game's.
 export ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}"
 "$program" > "$out/program.log" 2>&1 &
 pid=$!
+# Every xdotool call is bounded: a focus that never arrives (--sync) must not stall the run.
+x() { timeout 5 xdotool "$@" 2>/dev/null; }
+window() { x search --onlyvisible --pid "$pid" | head -1; }
 # Screenshots are raw RGB, taken with one program call each, so a busy machine still catches the movie;
 # they are measured after the run.
 shot() { import -window root -depth 8 "rgb:$out/$1.rgb" 2>/dev/null; }
 black() { [ -z "$(tr -d '\000' < "$out/$1.rgb" | head -c 1)" ]; }
 same() { cmp -s "$out/$1.rgb" "$out/$2.rgb"; }
-press() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; sleep 0.3; }
+press() { x keydown "$1"; sleep 0.15; x keyup "$1"; sleep 0.3; }
+# The window may take a while to open on a busy machine (and the sanitized build starts slowly); the wait
+# is bounded by time, not by a count of tries, as each try is slow when the machine is.
 win=""
-# The window may take a while to open on a busy machine (and the sanitized build starts slowly).
-for i in $(seq 1 600); do
-  win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+while [ "$SECONDS" -lt 90 ]; do
+  win=$(window)
   [ -n "$win" ] && break
+  kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
-echo "window=${win:-none}" >> "$results"
-xdotool windowfocus --sync "$win" 2>/dev/null
+note "window=${win:-none}"
+note "window_after=${SECONDS}s"
+[ -n "$win" ] && x windowfocus --sync "$win"
 if [ "$mode" = tree ]; then
   # The scenes are waited for rather than timed: the movie is the first picture that is not black, the
   # title the first after it that stands still and is not the movie's.
@@ -71,19 +80,29 @@ else
   pictures="empty"
 fi
 # Escape is held for a few frames, and again every few seconds until the program has gone (focusing the
-# window again first, in case it opened late).
+# window again first, in case it opened late or lost the focus), for at most two minutes.
 status=timeout
-for i in $(seq 1 600); do
-  if [ $((i % 30)) = 1 ]; then
-    win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
-    [ -n "$win" ] && xdotool windowfocus --sync "$win" 2>/dev/null
-    xdotool keydown Escape; sleep 0.2; xdotool keyup Escape
-  fi
+escapes=0
+next=0
+end=$((SECONDS + 120))
+while [ "$SECONDS" -lt "$end" ]; do
   if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; status=$?; break; fi
+  if [ "$SECONDS" -ge "$next" ]; then
+    win=$(window)
+    [ -n "$win" ] && x windowfocus --sync "$win"
+    x keydown Escape; sleep 0.2; x keyup Escape
+    escapes=$((escapes + 1))
+    next=$((SECONDS + 3))
+  fi
   sleep 0.1
 done
-[ "$status" = timeout ] && kill "$pid"
-echo "status=$status" >> "$results"
+if [ "$status" = timeout ]; then
+  note "focused=$(x getwindowfocus) visible=$(window)"
+  kill "$pid"
+fi
+note "status=$status"
+note "escapes=$escapes"
+note "gone_after=${SECONDS}s"
 for p in $pictures; do
   convert -size 640x480 -depth 8 "rgb:$out/$p.rgb" "$out/$p.png"
   echo "$p=$(convert "$out/$p.png" -format '%[fx:mean]' info:)" >> "$results"
@@ -119,6 +138,19 @@ double Number(const std::map<std::string, std::string>& r, const std::string& ke
   return it == r.end() || it->second.empty() ? -1.0 : std::atof(it->second.c_str());
 }
 
+// What the driver saw of the run, and the end of the program's own output: the message of a failed exit.
+std::string RunReport(const std::map<std::string, std::string>& r, const TempDir& out) {
+  std::ostringstream report;
+  for (const char* key : {"window", "window_after", "escapes", "gone_after", "focused"}) {
+    if (r.count(key)) report << key << "=" << r.at(key) << " ";
+  }
+  std::ifstream in(out.Join("program.log"));
+  std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (log.size() > 2000) log = "..." + log.substr(log.size() - 2000);
+  report << "\nprogram output:\n" << log;
+  return report.str();
+}
+
 std::vector<int32_t> Ints(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::vector<int32_t> values;
@@ -131,8 +163,7 @@ TEST(EndToEnd, PlaysTheMovieShowsTheTitleTakesKeysAndExitsOnEscape) {
   TempDir work, out;
   fs::copy(fs::path(CORVANE_BINARY_DIR) / "assets", work.Path(), fs::copy_options::recursive);
   const auto r = RunInWindow(work.Path(), "tree", out);
-  EXPECT_EQ(r.count("status") ? r.at("status") : "none", "0")
-      << "exits with status 0 on Escape (window " << (r.count("window") ? r.at("window") : "?") << ")";
+  EXPECT_EQ(r.count("status") ? r.at("status") : "none", "0") << "exits with status 0 on Escape; " << RunReport(r, out);
   EXPECT_GT(Number(r, "movie"), 0.01) << "the opening movie is on the screen";
   EXPECT_GT(Number(r, "title"), 0.01) << "the title is on the screen";
   EXPECT_GT(Number(r, "movie_title"), 1000) << "the title is not the movie's frame";
@@ -150,8 +181,8 @@ TEST(EndToEnd, PlaysTheMovieShowsTheTitleTakesKeysAndExitsOnEscape) {
 TEST(EndToEnd, StartsInAnEmptyFolderShowsBlackAndExitsOnEscape) {
   TempDir work, out;
   const auto r = RunInWindow(work.Path(), "empty", out);
-  EXPECT_EQ(r.count("status") ? r.at("status") : "none", "0") << "no crash without any asset file (window "
-                                                                << (r.count("window") ? r.at("window") : "?") << ")";
+  EXPECT_EQ(r.count("status") ? r.at("status") : "none", "0")
+      << "no crash without any asset file; " << RunReport(r, out);
   EXPECT_GE(Number(r, "empty"), 0.0) << "a screenshot was taken";
   EXPECT_LT(Number(r, "empty"), 0.01) << "black frames";
   EXPECT_TRUE(fs::exists(fs::path(work.Path()) / "op.dat"));
