@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-constexpr int kSpriteCount = 500;
+#include "common/data_tables.h"
 
 // Sizes of the sprites of the last sheet loaded, from the sheet's 01.dat; 0 = no picture.
 extern int32_t spriteSizeTable[kSpriteCount];
