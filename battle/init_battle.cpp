@@ -65,15 +65,8 @@ void SetDialogueFont() {
 }
 
 void EmptyEffectsAndObjects() {
+  FreeAllEffects();
   FreeAll(throwOverlays);
-  for (auto& pool : effectPools) FreeAll(pool);
-  FreeAll(superFlash);
-  FreeAll(knockdownDust);
-  FreeAll(pellowEffect);
-  FreeAll(tolvarEffect);
-  for (auto& pool : hitSparks) FreeAll(pool);
-  FreeAll(guardSparks);
-  FreeAll(parrySparks);
   FreeAll(attackObjects);
   ResetAttackObjectEffects();
   counterDisplay[0] = 0;
