@@ -52,7 +52,13 @@ void ApplyIcon() {
 
 void ApplyWindowMode() {
   if (!sys.window) return;
+  const bool wasFullScreen = (SDL_GetWindowFlags(sys.window) & SDL_WINDOW_FULLSCREEN) != 0;
   SDL_SetWindowFullscreen(sys.window, sys.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (sys.windowed && wasFullScreen) {
+    // A window made full screen was made as large as the display; a window is the frame's size.
+    SDL_SetWindowSize(sys.window, kScreenWidth, kScreenHeight);
+    SDL_SetWindowPosition(sys.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
@@ -182,10 +188,18 @@ int InitLibrary() {
   sys.sdlVideo = true;
   sys.closed = false;
   sys.presents = 0;
+  SDL_Rect place = {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                    kScreenWidth, kScreenHeight};
+  if (!sys.windowed) {
+    // Full screen is a request to the window manager. Where none runs, the window keeps the size it was
+    // made with while SDL draws for the whole display, and the frame shows magnified and cut off; a window
+    // made as large as the display in the first place is right with and without one.
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(0, &display) == 0 && display.w > 0 && display.h > 0) place = display;
+  }
   const Uint32 flags = sys.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  sys.window = SDL_CreateWindow(sys.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                kScreenWidth, kScreenHeight, flags);
+  sys.window = SDL_CreateWindow(sys.title.c_str(), place.x, place.y, place.w, place.h, flags);
   if (sys.window) sys.renderer = CreateRenderer(sys.window);
   if (sys.renderer) {
     SDL_RenderSetLogicalSize(sys.renderer, kScreenWidth, kScreenHeight);
