@@ -21,7 +21,9 @@ int SetScreenMode(int width, int height, int bits, int rate);  // records 16/32-
 int ChangeWindowMode(int windowed);                  // records windowed (1) or full screen (0); 0
 int InitLibrary();                                   // opens window and audio: 0, or -1 on failure
 int EndLibrary();                                    // releases everything; safe after a failed start
-int PumpMessages();                                  // handles window events: 0 go on, non-zero closed
+int PumpMessages();                                  // handles window events: 0 go on, non-zero closed;
+                                                     // with no frame presented since the last pump it
+                                                     // waits for the clock's next millisecond (window only)
 int GetTickMilliseconds(int flag);                   // returns the monotonic millisecond clock
 int ClearScreen();                                   // clears the framebuffer to black
 int FlipScreen();                                    // presents the framebuffer (vsync in a window)
@@ -104,6 +106,8 @@ int DrawTextAt(int x, int y, const char* text, int colour, int edgeColour);  // 
 // ---------------------------------------------------------------------------------------------------------
 // Input
 // Pad bits: 1 down, 2 left, 4 right, 8 up, button n (1-based) = 16 << (n - 1).
+// A key or button pressed since the last poll of its input type reads as held in that poll even when it is
+// up again, so a tap shorter than a frame is seen once; the same holds for Escape.
 // ---------------------------------------------------------------------------------------------------------
 constexpr int kPadKeyAndFirst = 4097;  // keyboard plus the first pad
 constexpr int kPadSecond = 2;          // the second pad
@@ -142,8 +146,11 @@ int KitInitHeadless();                               // starts without window or
 const uint32_t* KitFramebuffer();                    // returns the 640 x 480 pixels, top row first
 uint32_t KitFramebufferHash();                       // returns a hash of the framebuffer
 int KitSavePng(const char* path);                    // writes the framebuffer as PNG: 0 on success
-void KitSetPadState(int type, int bits);             // sets what GetPadState reports from now on
-void KitSetEscapeDown(int flag);                     // sets what IsEscapeDown reports from now on
+void KitSetPadState(int type, int bits);             // sets what GetPadState reports from now on; bits
+                                                     // set here are presses, seen by the next poll even
+                                                     // when cleared before it
+void KitSetEscapeDown(int flag);                     // sets what IsEscapeDown reports from now on (a press
+                                                     // likewise)
 void KitAdvanceClock(int ms);                        // moves the stepped clock forward
 void KitSetMovieLength(int frames);                  // gives headless movies a length (0: return at once);
                                                      // a button newly pressed on either pad ends one early

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kit/internal.h"
@@ -27,16 +28,28 @@ struct System {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   int presents = 0;
+  int presentsAtLastPump = 0;
   // Headless scripting.
   int64_t steppedClock = 0;
 };
 
 System sys;
 
-int64_t WallClockMs() {
-  using Clock = std::chrono::steady_clock;
+using Clock = std::chrono::steady_clock;
+
+Clock::time_point ClockOrigin() {
   static const Clock::time_point origin = Clock::now();
-  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - origin).count();
+  return origin;
+}
+
+int64_t WallClockMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - ClockOrigin()).count();
+}
+
+// Sleeps until the millisecond clock shows its next value: no frame gate reading that clock can open
+// sooner, so a loop that waits this way loses no time against one that spins.
+void SleepUntilNextMillisecond() {
+  std::this_thread::sleep_until(ClockOrigin() + std::chrono::milliseconds(WallClockMs() + 1));
 }
 
 void ApplyIcon() {
@@ -188,6 +201,7 @@ int InitLibrary() {
   sys.sdlVideo = true;
   sys.closed = false;
   sys.presents = 0;
+  sys.presentsAtLastPump = 0;
   SDL_Rect place = {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
                     kScreenWidth, kScreenHeight};
   if (!sys.windowed) {
@@ -239,7 +253,15 @@ int EndLibrary() {
   return 0;
 }
 
-int PumpMessages() { return kit::PumpEvents().closed ? 1 : 0; }
+int PumpMessages() {
+  const bool closed = kit::PumpEvents().closed;
+  // The frame loop pumps again and again while its 17 ms gate holds the next frame back. A pump with no
+  // frame presented since the one before is such a wait: it sleeps to the clock's next millisecond rather
+  // than spin, and the gate still opens on time. The stepped clock of the headless kit never waits.
+  if (!sys.headless && sys.window && sys.presents == sys.presentsAtLastPump) SleepUntilNextMillisecond();
+  sys.presentsAtLastPump = sys.presents;
+  return closed ? 1 : 0;
+}
 
 int GetTickMilliseconds(int) { return static_cast<int>(kit::NowMs() & 0x7FFFFFFF); }
 

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "kit/internal.h"
@@ -32,6 +33,15 @@ TEST(KitSystem, HeadlessEscapeFollowsTheScript) {
   EXPECT_EQ(IsEscapeDown(), 1);
   KitSetEscapeDown(0);
   EXPECT_EQ(IsEscapeDown(), 0);
+}
+
+TEST(KitSystem, HeadlessPumpNeverWaits) {
+  ASSERT_EQ(KitInitHeadless(), 0);
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 1000; ++i) EXPECT_EQ(PumpMessages(), 0);
+  // Waiting for the next millisecond in every pump would take a second at the least.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  EXPECT_EQ(GetTickMilliseconds(0), 0);
 }
 
 TEST(KitSystem, FailedStartReportsAndEndsSafely) {
@@ -96,6 +106,22 @@ TEST(KitSystemDevice, WindowOpensAndPresentsAFrame) {
   EXPECT_NE(PumpMessages(), 0) << "a closed window ends the game's loop";
   EXPECT_NE(PumpMessages(), 0) << "and stays closed";
   EXPECT_EQ(EndLibrary(), 0);
+}
+
+TEST(KitSystemDevice, PumpsWithNoFrameBetweenWaitForTheClocksNextMillisecond) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ChangeWindowMode(1);
+  ASSERT_EQ(InitLibrary(), 0);
+  FlipScreen();
+  PumpMessages();
+  // The frame loop's wait for its gate: each pump lets the clock move on rather than spin.
+  for (int i = 0; i < 20; ++i) {
+    const int before = GetTickMilliseconds(0);
+    EXPECT_EQ(PumpMessages(), 0);
+    EXPECT_GT(GetTickMilliseconds(0), before);
+  }
+  EndLibrary();
 }
 
 TEST(KitSystemDevice, FullScreenSixteenBitShowsTheQuantisedFrameScaledToTheDisplay) {
