@@ -212,6 +212,7 @@ TEST_F(KitMovie, ANewPressEndsItButAHeldKeyDoesNot) {
     EXPECT_EQ(PlayMovieFile("op.mpg", 1, 0), 0);
     EXPECT_TRUE(kit::LastMovieStats().skipped) << std::hex << type;
     EXPECT_EQ(kit::LastMovieStats().framesShown, 8) << "ends at the picture after the press";
+    EXPECT_EQ(GetPadState(kPadKeyAndFirst), 0) << "the presses were the movie's, not the game's";
   }
   EXPECT_EQ(PumpMessages(), 0) << "skipping does not close the window";
 }
