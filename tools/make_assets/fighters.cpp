@@ -19,7 +19,7 @@ constexpr RowOverride kLongRows[] = {
   // tolvar times its moves by its own durations; its rows only need to be as long.
   {0, 104, 18}, {0, 109, 18}, {0, 112, 22}, {0, 114, 19}, {0, 117, 31}, {0, 119, 20}, {0, 123, 54},
   {0, 127, 113}, {0, 150, 46}, {0, 151, 40}, {0, 152, 40}, {0, 153, 28}, {0, 154, 34}, {0, 155, 206},
-  {0, 165, 9}, {0, 166, 98}, {0, 167, 150}, {0, 169, 67}, {0, 171, 32}, {0, 172, 70}, {0, 173, 20},
+  {0, 161, 200}, {0, 165, 9}, {0, 166, 98}, {0, 167, 150}, {0, 169, 67}, {0, 171, 32}, {0, 172, 70}, {0, 173, 20},
   {0, 174, 90}, {0, 175, 54}, {0, 177, 83}, {0, 178, 63}, {0, 179, 151}, {0, 180, 98}, {0, 181, 44},
   // The others end a move at its row's end marker: rows of moves whose scripts act late.
   {1, 150, 70},                  // pellow: re-arms up to frame 67
@@ -33,6 +33,35 @@ constexpr RowOverride kLongRows[] = {
 
 // Basic states loop or are held by their own counters; moves end at their row's end marker.
 constexpr int kDefaultLength = 40;
+
+// Cells that show another sprite than their row's, because a move script acts on that sprite number:
+// tolvar's super (row 169) re-arms on sprites 373 and 376, its air rush (row 179) re-arms and calls out on
+// 377 and 381, before its chain at frame 54.
+struct CueCell {
+  int fighter;
+  int row;
+  int column;
+  int sprite;
+};
+
+// clang-format off
+constexpr CueCell kCueCells[] = {
+  {0, 169, 20, 373}, {0, 169, 32, 376}, {0, 169, 44, 373},
+  {0, 179, 10, 377}, {0, 179, 22, 381}, {0, 179, 34, 377}, {0, 179, 46, 381},
+};
+
+// Rows a fighter lays effect layers over: each frame of the row shows layer 0, every other four frames
+// layer 1 as well, effect sprites numbered from `firstSprite` (layer 1 twenty above), four to a row.
+struct EffectRow {
+  int fighter;
+  int row;
+  int firstSprite;
+};
+
+constexpr EffectRow kEffectRows[] = {
+  {0, 169, 0}, {0, 171, 4}, {0, 178, 8}, {0, 179, 12},  // tolvar's supers and air rush
+};
+// clang-format on
 
 const RowOverride* FindOverride(const FighterArt& f, int row) {
   for (const RowOverride& o : kLongRows) {
@@ -147,7 +176,7 @@ void WriteTables(Tree* tree, const FighterArt& f) {
   const std::string dir = std::string("dat\\") + f.folder + "\\" + f.dataBase;
   tree->Write(dir + ".dat", LittleEndian(BoxTable(f)));
   tree->Write(dir + "e.dat", LittleEndian(FrameTable(f)));
-  if (f.id >= 0) tree->Write(dir + "efe.dat", LittleEndian(EffectLayerTable()));
+  if (f.id >= 0) tree->Write(dir + "efe.dat", LittleEndian(EffectLayerTable(f)));
 }
 
 void WriteEffectSprites(Tree* tree, const FighterArt& f) {
@@ -221,6 +250,9 @@ std::vector<int32_t> FrameTable(const FighterArt& f) {
     const RowOverride* next = endRow != row ? FindOverride(f, endRow) : nullptr;
     if (next == nullptr || static_cast<int>(end % kFrameColumns) >= next->length) sprite[end] = -1;
   }
+  for (const CueCell& c : kCueCells) {
+    if (c.fighter == f.id) sprite[static_cast<size_t>(c.row) * kFrameColumns + c.column] = c.sprite;
+  }
   return t;
 }
 
@@ -246,12 +278,25 @@ std::vector<int32_t> BoxTable(const FighterArt& f) {
   return t;
 }
 
-std::vector<int32_t> EffectLayerTable() {
-  // No effect layers: every effect-sprite number is -1, offsets and strengths 0.
+std::vector<int32_t> EffectLayerTable(const FighterArt& f) {
+  // Outside the fighter's effect rows no layer shows: effect-sprite number -1, offsets and strengths 0.
   constexpr size_t kPlane = static_cast<size_t>(kSprites) * kFrameColumns;
   std::vector<int32_t> t(3 * 4 * kPlane, 0);
-  for (int layer = 0; layer < 3; ++layer) {
-    std::fill_n(t.begin() + static_cast<std::ptrdiff_t>((layer * 4 + 2) * kPlane), kPlane, -1);
+  auto plane = [&](int layer, int p) { return t.begin() + static_cast<std::ptrdiff_t>((layer * 4 + p) * kPlane); };
+  for (int layer = 0; layer < 3; ++layer) std::fill_n(plane(layer, 2), kPlane, -1);
+  for (const EffectRow& e : kEffectRows) {
+    if (e.fighter != f.id) continue;
+    const size_t start = static_cast<size_t>(e.row) * kFrameColumns;
+    for (int c = 0; c < RowLength(f, e.row) && start + c < kPlane; ++c) {
+      // Layer 0 in front of the chest, layer 1 above the head; both as bright as the table allows.
+      const int layers = (c / 4) % 2 == 0 ? 2 : 1;
+      for (int layer = 0; layer < layers; ++layer) {
+        plane(layer, 0)[start + c] = layer == 0 ? 60 : -20;
+        plane(layer, 1)[start + c] = layer == 0 ? -f.spriteHeight / 2 : -f.spriteHeight;
+        plane(layer, 2)[start + c] = e.firstSprite + 20 * layer + (c / 4) % 4;
+        plane(layer, 3)[start + c] = 255;
+      }
+    }
   }
   return t;
 }

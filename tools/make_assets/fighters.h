@@ -21,7 +21,7 @@ int RowLength(const FighterArt& f, int row);
 
 std::vector<int32_t> FrameTable(const FighterArt& f);      // [3][500][100]
 std::vector<int32_t> BoxTable(const FighterArt& f);        // [4][500][20]
-std::vector<int32_t> EffectLayerTable();                   // [3][4][500][100]
+std::vector<int32_t> EffectLayerTable(const FighterArt& f);  // [3][4][500][100]
 std::vector<int32_t> ThrowPlacementTable();                // [3][2000][300]
 
 void WriteFighter(Tree* tree, const FighterArt& f);        // sheets, tables, effect sprites, throws
