@@ -25,14 +25,7 @@ void HitRules(int player) {
       WriteBodyBox(player, FighterFrame(player, 42, 2).sprite, 0, 0);
       return;
     }
-    const bool even = (f.animClock / 4) % 2 == 0;
-    int sprite = 0;
-    if (f.speedY > 3.0f) sprite = even ? 156 : 157;
-    else if (f.speedY > 0.0f) sprite = 158;
-    else if (f.speedY > -3.0f) sprite = 159;
-    else if (f.speedY > -6.0f) sprite = 160;
-    else sprite = even ? 161 : 211;
-    WriteBodyBox(player, sprite, 0, 0);
+    WriteBodyBox(player, TolvarTumbleSprite(f.speedY, f.animClock), 0, 0);
     return;
   }
   const int r = f.hitReaction;
@@ -69,10 +62,7 @@ int KnockdownSprite(int t) {
 
 void JumpRules(int player) {
   FighterRecord& f = fighters[player];
-  int row = 8;
-  if (f.walkDirection == 1) row = f.landingDone != 0 ? 13 : (f.dashCounter != 0 ? 16 : 12);
-  else if (f.walkDirection == -1) row = f.landingDone != 0 ? 15 : 14;
-  else row = f.landingDone != 0 ? 11 : 8;
+  const int row = TolvarJumpRow(f.walkDirection, f.landingDone, f.dashCounter);
   if (f.landingDone == 0) {
     // The opening row plays once; its last frame still uses it.
     if (FighterFrame(player, row, f.animClock + 1).sprite < 0) f.landingDone = 1;
@@ -85,16 +75,9 @@ void JumpRules(int player) {
 
 void GroundRules(int player) {
   FighterRecord& f = fighters[player];
-  if (f.crouchFrame != 0) {
-    if (f.crouchFrame > 3) f.crouchFrame = 4;
-    WriteBodyBox(player, f.crouchFrame == 4 ? 9 : 8, 0, 0);
-  } else if (f.walkDirection == 0) {
-    WriteBodyBox(player, (f.animClock / 6) % 8, 0, 0);
-  } else if (f.walkDirection == 1) {
-    WriteBodyBox(player, 11 + (f.walkCounter / 6) % 6, 0, 0);
-  } else if (f.walkDirection == -1) {
-    WriteBodyBox(player, 17 + (f.walkCounter / 6) % 6, 0, 0);
-  }
+  // The crouch is held at its crouched frame, for the hurt boxes and the drawing of this frame too.
+  if (f.crouchFrame >= kTolvarCrouchedFrame) f.crouchFrame = kTolvarCrouchedFrame;
+  WriteBodyBox(player, TolvarGroundSprite(f.crouchFrame, f.walkDirection, f.animClock, f.walkCounter), 0, 0);
 }
 
 }  // namespace

@@ -22,14 +22,8 @@ BoxSprite FromCell(int player, int row, int column, bool withX, bool withY) {
 BoxSprite Plain(int sprite) { return {sprite, 0, 0}; }
 
 BoxSprite GroundStance(const FighterRecord& f) {
-  if (f.crouchFrame == kTolvarCrouchedFrame) return Plain(kTolvarCrouchedSprite);
-  if (f.crouchFrame != 0) return Plain(kTolvarCrouchingSprite);
-  switch (f.walkDirection) {
-    case 0: return Plain((f.animClock / 6) % kTolvarStandingSprites);
-    case 1: return Plain(kTolvarWalkForwardSprite + (f.walkCounter / 6) % kTolvarWalkSprites);
-    case -1: return Plain(kTolvarWalkBackSprite + (f.walkCounter / 6) % kTolvarWalkSprites);
-    default: return kNoSprite;
-  }
+  const int sprite = TolvarGroundSprite(f.crouchFrame, f.walkDirection, f.animClock, f.walkCounter);
+  return sprite < 0 ? kNoSprite : Plain(sprite);
 }
 
 // The jump plays its start row once, then loops its second row; the boxes follow the row the drawing
@@ -73,13 +67,8 @@ BoxSprite GroundReaction(int player, const FighterRecord& f) {
 }
 
 BoxSprite AirReaction(int player, const FighterRecord& f) {
-  const bool firstHalf = (f.animClock / 4) % 2 == 0;
   if (f.airHitTimer != 0) return FromCell(player, kTolvarAirHitRow, kTolvarAirHitColumn, true, true);
-  if (f.speedY > 3) return Plain(firstHalf ? 156 : 157);
-  if (f.speedY > 0) return Plain(158);
-  if (f.speedY > -3) return Plain(159);
-  if (f.speedY > -6) return Plain(160);
-  return Plain(firstHalf ? 161 : 211);
+  return Plain(TolvarTumbleSprite(f.speedY, f.animClock));
 }
 
 BoxSprite BasicStateSprite(int player, FighterRecord& f) {

@@ -69,22 +69,6 @@ int CrouchingHitRow(int reaction) {
   }
 }
 
-// The sprite of a fighter tumbling in the air, by its vertical speed; the pairs alternate every 4 frames.
-int TumbleSprite(float speedY, int animClock) {
-  const bool even = (animClock / 4) % 2 == 0;
-  if (speedY > 3.0f) return even ? 156 : 157;
-  if (speedY > 0.0f) return 158;
-  if (speedY > -3.0f) return 159;
-  if (speedY > -6.0f) return 160;
-  return even ? 161 : 211;
-}
-
-int JumpRow(const FighterRecord& f) {
-  if (f.walkDirection == 1) return f.landingDone != 0 ? 13 : (f.dashCounter != 0 ? 16 : 12);
-  if (f.walkDirection == -1) return f.landingDone != 0 ? 15 : 14;
-  return f.landingDone != 0 ? 11 : 8;
-}
-
 Pose BasicPose(int player) {
   FighterRecord& f = fighters[player];
   if (f.hitStun != 0) {
@@ -92,7 +76,7 @@ Pose BasicPose(int player) {
       const int row = f.crouching == 0 ? StandingHitRow(f.hitReaction) : CrouchingHitRow(f.hitReaction);
       return row < 0 ? Pose{} : CellPose(player, row, f.hitStun);
     }
-    if (f.airHitTimer == 0) return {TumbleSprite(f.speedY, f.animClock), 0, 0};
+    if (f.airHitTimer == 0) return {TolvarTumbleSprite(f.speedY, f.animClock), 0, 0};
     const FrameCell offsets = FighterFrame(player, 42, f.hitStun);
     return {FighterFrame(player, 42, 2).sprite, offsets.x, offsets.y};
   }
@@ -103,7 +87,9 @@ Pose BasicPose(int player) {
     if (f.guardState == 2) return LoopingRow(player, 6, f.animClock);
     return {};
   }
-  if (f.airborne != 0) return LoopingRow(player, JumpRow(f), f.animClock);
+  if (f.airborne != 0) {
+    return LoopingRow(player, TolvarJumpRow(f.walkDirection, f.landingDone, f.dashCounter), f.animClock);
+  }
   if (f.crouchFrame == 4) return LoopingRow(player, 3, f.animClock);
   if (f.crouchFrame != 0) return LoopingRow(player, 4, f.animClock);
   if (f.walkDirection == 1) return LoopingRow(player, 1, f.animClock);

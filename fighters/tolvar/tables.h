@@ -327,6 +327,19 @@ constexpr int kTolvarStandingGuardSprite = 58;
 constexpr int kTolvarCrouchingGuardSprite = 60;
 constexpr int kTolvarParrySprite = 68;
 
+// The sprite of tolvar on the ground at rest: crouched, going down or rising, standing, or walking; -1
+// for a walkDirection of no walk.
+constexpr int TolvarGroundSprite(int crouchFrame, int walkDirection, int animClock, int walkCounter) {
+  if (crouchFrame == kTolvarCrouchedFrame) return kTolvarCrouchedSprite;
+  if (crouchFrame != 0) return kTolvarCrouchingSprite;
+  switch (walkDirection) {
+    case 0: return (animClock / 6) % kTolvarStandingSprites;
+    case 1: return kTolvarWalkForwardSprite + (walkCounter / 6) % kTolvarWalkSprites;
+    case -1: return kTolvarWalkBackSprite + (walkCounter / 6) % kTolvarWalkSprites;
+    default: return -1;
+  }
+}
+
 // Jump rows by direction: the start row (the dash jump's when dashCounter runs) and the loop row.
 // clang-format off
 // walkDirection  start  dash start  loop
@@ -337,6 +350,28 @@ constexpr TolvarJumpRows kTolvarJumpRows[] = {
   { -1,           14,    14,         15 },  // back
 };
 // clang-format on
+
+// The row a jump shows: its start row (the dash jump's while dashCounter runs) until landingDone, then
+// its loop row. A walkDirection of no jump plays the straight one.
+constexpr int TolvarJumpRow(int walkDirection, int landingDone, int dashCounter) {
+  TolvarJumpRows rows = kTolvarJumpRows[0];
+  for (const TolvarJumpRows& r : kTolvarJumpRows) {
+    if (r.walkDirection == walkDirection) rows = r;
+  }
+  if (landingDone != 0) return rows.loopRow;
+  return dashCounter != 0 ? rows.dashStartRow : rows.startRow;
+}
+
+// The tumble of a fighter hit in the air, by its vertical speed (up positive): the fast rise and the fast
+// fall alternate two sprites every four frames of animClock.
+constexpr int TolvarTumbleSprite(float speedY, int animClock) {
+  const bool firstHalf = (animClock / 4) % 2 == 0;
+  if (speedY > 3.0f) return firstHalf ? 156 : 157;
+  if (speedY > 0.0f) return 158;
+  if (speedY > -3.0f) return 159;
+  if (speedY > -6.0f) return 160;
+  return firstHalf ? 161 : 211;
+}
 
 // Ground hit reactions: the sprite of hit-stun frame k (frames still to run), from k = 0.
 // clang-format off

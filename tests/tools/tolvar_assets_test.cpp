@@ -8,6 +8,7 @@
 
 #include "battle/loading.h"
 #include "battle/match_flow.h"
+#include "battle/physics.h"
 #include "battle/training.h"
 #include "combat/attack_objects.h"
 #include "common/battle_images.h"
@@ -79,6 +80,26 @@ TEST_F(TolvarOnTheTree, EveryMoveFrameShowsASpriteWithItsLayersAndBoxes) {
     }
     if (a.effectLayers) {
       EXPECT_GT(layersShown, 0) << "move " << move << " lays its effect layers";
+    }
+  }
+}
+
+// Basic-state rows that tolvar shows at a timer's value rather than looping them.
+TEST_F(TolvarOnTheTree, TimedStateRowsLastAsLongAsTheirTimers) {
+  struct TimedRow {
+    int row;
+    int lastColumn;
+    const char* what;
+  };
+  const TimedRow rows[] = {
+      {7, kKnockdownGetUp - 1, "knock-down, by its timer"},
+      {50, 40, "standing stagger of a guard crush, by hit-stun"},
+      {51, 40, "crouching stagger of a guard crush, by hit-stun"},
+      {24, 12, "landing, by its recovery timer"},
+  };
+  for (const TimedRow& r : rows) {
+    for (int column = 1; column <= r.lastColumn; ++column) {
+      ExpectSprite(FighterFrame(0, r.row, column).sprite, kBodyBoxIndex, r.what);
     }
   }
 }

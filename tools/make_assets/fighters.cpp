@@ -16,7 +16,9 @@ struct RowOverride {
 
 // clang-format off
 constexpr RowOverride kLongRows[] = {
-  // tolvar times its moves by its own durations; its rows only need to be as long.
+  // tolvar's knock-down row is shown for the whole knock-down, its stagger rows for the guard crush's
+  // hit-stun; it times its moves by its own durations, so their rows only need to be as long.
+  {0, 7, 67}, {0, 50, 41}, {0, 51, 41},
   {0, 104, 18}, {0, 109, 18}, {0, 112, 22}, {0, 114, 19}, {0, 117, 31}, {0, 119, 20}, {0, 123, 54},
   {0, 127, 113}, {0, 150, 46}, {0, 151, 40}, {0, 152, 40}, {0, 153, 28}, {0, 154, 34}, {0, 155, 206},
   {0, 161, 200}, {0, 165, 9}, {0, 166, 98}, {0, 167, 150}, {0, 169, 67}, {0, 171, 32}, {0, 172, 70}, {0, 173, 20},
