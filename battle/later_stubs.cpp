@@ -1,6 +1,5 @@
-// Stand-ins for parts of the battle that are not built yet. Each does nothing (or only holds its data)
-// until its own file takes it over; the battle step already calls them at their places.
+// Story mode's dialogue tick, which the battle step calls every frame, until story mode is in place: it
+// does nothing, so no page types out or advances (the dialogue windows' own stand-ins are with story mode).
 #include "story/dialogue.h"
 
-// Story dialogue.
 void TickDialogue() {}
