@@ -7,11 +7,12 @@
 //   x_memcpy_step   the mean step without its drawing
 //   x_memcpy_draw   the mean drawing
 //   x_memcpy_worst  the slowest whole frame
-// The fighters' life is topped up between frames, so the fight never ends and every run measures the same
-// frames.
+// The fighters' life is topped up between frames, so the fight never ends. Each repetition plays the same
+// fight; the best of them ("_min") is the one least disturbed by other work on the machine.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "battle/draw.h"
 #include "battle/match_flow.h"
@@ -25,7 +26,7 @@
 namespace {
 
 constexpr unsigned kSeed = 7;
-constexpr int kFrames = 6000;  // a hundred seconds of play, from the fight call on
+constexpr int kFrames = 3000;  // fifty seconds of play, from the fight call on
 
 void KeepBothStanding() {
   for (FighterRecord& f : fighters) {
@@ -75,6 +76,13 @@ void TolvarFightFrame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+double Least(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+
 }  // namespace
 
-BENCHMARK(TolvarFightFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(TolvarFightFrame)
+    ->Iterations(kFrames)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Least)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);

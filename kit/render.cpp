@@ -83,6 +83,7 @@ AxisMap MapAxis(int a1, int a2, int size, int clipLo, int clipHi, int* indices) 
 }
 
 alignas(16) uint32_t spanBuffer[kScreenWidth];
+alignas(16) uint32_t rowSpans[kit::kAffineBatch][kScreenWidth];
 
 }  // namespace
 
@@ -158,10 +159,16 @@ int DrawImageStretched(int x1, int y1, int x2, int y2, int pic, int trans) {
   plan.count = n;
   if (!mx.contiguous) kit::PlanGroups(&plan, p->w, b.plainCopy);
   int sampledRow = -1;
+  // A blended row comes out as the row above did when it shows the same source row over the same pixels:
+  // then it is a copy of that row. Enlarged pictures over enlarged backgrounds are mostly such rows.
+  bool sameAsAbove = false;
   for (int k = 0; k < my.count; ++k) {
     uint32_t* dst = Row(my.first + k) + mx.first;
     const uint32_t* src = p->pixels.data() + static_cast<size_t>(rows[k]) * p->w;
-    if (b.plainCopy && k > 0 && rows[k] == rows[k - 1]) {
+    // Taken before this row is drawn, while both rows still hold what was under them.
+    const bool nextSame = !b.plainCopy && k + 1 < my.count && rows[k + 1] == rows[k] &&
+                          std::memcmp(dst, dst + kScreenWidth, sizeof(uint32_t) * n) == 0;
+    if ((b.plainCopy && k > 0 && rows[k] == rows[k - 1]) || sameAsAbove) {
       // An enlarged row repeats the one above it exactly.
       std::memcpy(dst, dst - kScreenWidth, sizeof(uint32_t) * n);
     } else if (mx.contiguous) {
@@ -176,6 +183,7 @@ int DrawImageStretched(int x1, int y1, int x2, int y2, int pic, int trans) {
       }
       BlendSpan(dst, spanBuffer, n, b);
     }
+    sameAsAbove = nextSame;
   }
   return 0;
 }
@@ -215,7 +223,14 @@ void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const kit::
   const double top = std::min({a.y, b.y, c.y}), bottom = std::max({a.y, b.y, c.y});
   const int yFirst = CeilWithin(top - 0.5, state.clipY1, state.clipY2);
   const int yEnd = CeilWithin(bottom - 0.5, state.clipY1, state.clipY2);
-  const double maxU = p.w - 1, maxV = p.h - 1;
+  // Rows are sampled a few at a time, then combined one by one.
+  kit::AffineRow batch[kit::kAffineBatch];
+  int count = 0;
+  auto flush = [&] {
+    kit::SampleAffineRows(batch, count, dudx, dvdx, p.pixels.data(), p.w, p.h, rowSpans);
+    for (int r = 0; r < count; ++r) BlendSpan(Row(batch[r].y) + batch[r].x, rowSpans[r], batch[r].n, blend);
+    count = 0;
+  };
   for (int y = yFirst; y < yEnd; ++y) {
     const double yc = y + 0.5;
     double xs[3];
@@ -228,16 +243,15 @@ void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const kit::
     const int xFirst = CeilWithin(left - 0.5, state.clipX1, state.clipX2);
     const int xEnd = CeilWithin(right - 0.5, state.clipX1, state.clipX2);
     if (xFirst >= xEnd) continue;
-    double u = a.u + dudx * (xFirst + 0.5 - a.x) + dudy * (yc - a.y);
-    double v = a.v + dvdx * (xFirst + 0.5 - a.x) + dvdy * (yc - a.y);
-    const int n = xEnd - xFirst;
-    for (int i = 0; i < n; ++i, u += dudx, v += dvdx) {
-      const int tu = static_cast<int>(u < 0 ? 0 : (u > maxU ? maxU : u));
-      const int tv = static_cast<int>(v < 0 ? 0 : (v > maxV ? maxV : v));
-      spanBuffer[i] = p.pixels[static_cast<size_t>(tv) * p.w + tu];
-    }
-    BlendSpan(Row(y) + xFirst, spanBuffer, n, blend);
+    kit::AffineRow& row = batch[count++];
+    row.y = y;
+    row.x = xFirst;
+    row.n = xEnd - xFirst;
+    row.u = a.u + dudx * (xFirst + 0.5 - a.x) + dudy * (yc - a.y);
+    row.v = a.v + dvdx * (xFirst + 0.5 - a.x) + dvdy * (yc - a.y);
+    if (count == kit::kAffineBatch) flush();
   }
+  flush();
 }
 
 }  // namespace

@@ -202,7 +202,58 @@ __attribute__((target("ssse3"))) void SampleRowSsse3(uint32_t* out, const uint32
   }
   for (int i = groups * 4; i < plan.count; ++i) out[i] = row[plan.columns[i]] & keep;
 }
+
+// Four rows in the four lanes. Lanes compute what the scalar loop computes (IEEE additions, the same
+// limits, truncation), only side by side; a lane past its row's end goes on sampling inside the picture
+// and its pixels are not used.
+__attribute__((target("avx2"))) void SampleAffineRowsAvx2(const AffineRow* rows, int count, double du, double dv,
+                                                          const uint32_t* pixels, int w, int h,
+                                                          uint32_t (*out)[kScreenWidth]) {
+  double u0[kAffineBatch], v0[kAffineBatch];
+  int longest = 0;
+  for (int r = 0; r < kAffineBatch; ++r) {
+    const AffineRow& row = rows[r < count ? r : 0];
+    u0[r] = row.u;
+    v0[r] = row.v;
+    longest = std::max(longest, row.n);
+  }
+  __m256d u = _mm256_loadu_pd(u0), v = _mm256_loadu_pd(v0);
+  const __m256d stepU = _mm256_set1_pd(du), stepV = _mm256_set1_pd(dv);
+  const __m256d zero = _mm256_setzero_pd();
+  const __m256d maxU = _mm256_set1_pd(w - 1), maxV = _mm256_set1_pd(h - 1);
+  const __m128i width = _mm_set1_epi32(w);
+  const int* base = reinterpret_cast<const int*>(pixels);
+  for (int i = 0; i < longest; i += 4) {
+    __m128i px[4];
+    for (int j = 0; j < 4; ++j) {
+      // max and min keep u where it lies inside, as the scalar comparisons do.
+      const __m128i tu = _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_max_pd(u, zero), maxU));
+      const __m128i tv = _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_max_pd(v, zero), maxV));
+      px[j] = _mm_i32gather_epi32(base, _mm_add_epi32(_mm_mullo_epi32(tv, width), tu), 4);
+      u = _mm256_add_pd(u, stepU);
+      v = _mm256_add_pd(v, stepV);
+    }
+    // px[j] holds pixel i + j of the four rows; turned around, each row gets its four pixels in a row.
+    const __m128i t0 = _mm_unpacklo_epi32(px[0], px[1]), t1 = _mm_unpacklo_epi32(px[2], px[3]);
+    const __m128i t2 = _mm_unpackhi_epi32(px[0], px[1]), t3 = _mm_unpackhi_epi32(px[2], px[3]);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out[0] + i), _mm_unpacklo_epi64(t0, t1));
+    if (count > 1) _mm_storeu_si128(reinterpret_cast<__m128i*>(out[1] + i), _mm_unpackhi_epi64(t0, t1));
+    if (count > 2) _mm_storeu_si128(reinterpret_cast<__m128i*>(out[2] + i), _mm_unpacklo_epi64(t2, t3));
+    if (count > 3) _mm_storeu_si128(reinterpret_cast<__m128i*>(out[3] + i), _mm_unpackhi_epi64(t2, t3));
+  }
+}
 #endif
+
+void SampleAffineRowScalar(const AffineRow& row, double du, double dv, const uint32_t* pixels, int w, int h,
+                           uint32_t* out) {
+  const double maxU = w - 1, maxV = h - 1;
+  double u = row.u, v = row.v;
+  for (int i = 0; i < row.n; ++i, u += du, v += dv) {
+    const int tu = static_cast<int>(u < 0 ? 0 : (u > maxU ? maxU : u));
+    const int tv = static_cast<int>(v < 0 ? 0 : (v > maxV ? maxV : v));
+    out[i] = pixels[static_cast<size_t>(tv) * w + tu];
+  }
+}
 
 }  // namespace
 
@@ -251,6 +302,19 @@ void SampleRow(uint32_t* out, const uint32_t* sourceRow, const ColumnPlan& plan)
 #endif
   const uint32_t keep = plan.dropAlpha ? 0xFFFFFFu : 0xFFFFFFFFu;
   for (int i = 0; i < plan.count; ++i) out[i] = sourceRow[plan.columns[i]] & keep;
+}
+
+void SampleAffineRows(const AffineRow* rows, int count, double du, double dv, const uint32_t* pixels, int w, int h,
+                      uint32_t (*out)[kScreenWidth]) {
+  count = std::clamp(count, 0, kAffineBatch);
+#if KIT_X86
+  // Rows are at most a screen wide, so the four-pixel steps stay inside out.
+  if (count > 0 && HasAvx2()) {
+    SampleAffineRowsAvx2(rows, count, du, dv, pixels, w, h, out);
+    return;
+  }
+#endif
+  for (int r = 0; r < count; ++r) SampleAffineRowScalar(rows[r], du, dv, pixels, w, h, out[r]);
 }
 
 }  // namespace kit

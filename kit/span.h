@@ -42,4 +42,21 @@ void PlanGroups(ColumnPlan* plan, int sourceWidth, bool dropAlpha);
 // Samples one source row through the plan into out (plan.count pixels).
 void SampleRow(uint32_t* out, const uint32_t* sourceRow, const ColumnPlan& plan);
 
+// One row of an affine-mapped draw: the screen pixels (x .. x + n - 1 of row y) and the source point (u, v)
+// of the first; each next pixel's point is the one before plus (du, dv), added step by step.
+struct AffineRow {
+  int y = 0;
+  int x = 0;
+  int n = 0;
+  double u = 0;
+  double v = 0;
+};
+constexpr int kAffineBatch = 4;
+
+// Samples count (1..kAffineBatch) rows, row r into out[r]: pixel i is the picture's pixel at the row's
+// point after i steps, each coordinate limited to the picture and truncated. The rows are stepped side by
+// side with the very additions a row on its own would make, so every pixel is the same either way.
+void SampleAffineRows(const AffineRow* rows, int count, double du, double dv, const uint32_t* pixels, int w, int h,
+                      uint32_t (*out)[kScreenWidth]);
+
 }  // namespace kit
