@@ -290,10 +290,10 @@ std::vector<int32_t> EffectLayerTable(const FighterArt& f) {
     if (e.fighter != f.id) continue;
     const size_t start = static_cast<size_t>(e.row) * kFrameColumns;
     for (int c = 0; c < RowLength(f, e.row) && start + c < kPlane; ++c) {
-      // Layer 0 in front of the chest, layer 1 above the head; both as bright as the table allows.
+      // Layer 0 in front of the chest, clear of the head, layer 1 above the head; both at full strength.
       const int layers = (c / 4) % 2 == 0 ? 2 : 1;
       for (int layer = 0; layer < layers; ++layer) {
-        plane(layer, 0)[start + c] = layer == 0 ? 60 : -20;
+        plane(layer, 0)[start + c] = layer == 0 ? 110 : -20;
         plane(layer, 1)[start + c] = layer == 0 ? -f.spriteHeight / 2 : -f.spriteHeight;
         plane(layer, 2)[start + c] = e.firstSprite + 20 * layer + (c / 4) % 4;
         plane(layer, 3)[start + c] = 255;
