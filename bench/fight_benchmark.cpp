@@ -39,7 +39,7 @@ void KeepBothStanding() {
 
 void TolvarFightFrame(benchmark::State& state) {
   GameHarness game;
-  if (!EnterComputerFight(game, kCharacterTolvar, kSeed)) {
+  if (!EnterComputerFight(game, kCharacterTolvar, kSeed, true)) {
     state.SkipWithError("the front end did not lead into the battle");
     return;
   }

@@ -35,7 +35,7 @@ bool PointAt(GameHarness& game, int p, int characterId) {
 
 }  // namespace
 
-bool EnterComputerFight(GameHarness& game, int characterId, unsigned seed, int life) {
+bool EnterComputerFight(GameHarness& game, int characterId, unsigned seed, bool computerPlaysOne, int life) {
   namespace fs = std::filesystem;
   fs::copy(fs::path(CORVANE_BINARY_DIR) / "assets", game.Dir().Path(), fs::copy_options::recursive);
   game.WriteFile("op.dat", Ints({1, life, 1, 0, 0, 0, 0, 0, 0, 0}));
@@ -58,6 +58,7 @@ bool EnterComputerFight(GameHarness& game, int characterId, unsigned seed, int l
   if (!PointAt(game, 1, characterId)) return false;
   Tap(game, kPadButton1);
   if (!RunUntilScene(game, kSceneVs, 60)) return false;
-  fighters[0].cpuControlled = 1;
+  // Set before the battle's set-up, which reads it.
+  if (computerPlaysOne) fighters[0].cpuControlled = 1;
   return RunUntilScene(game, kSceneBattle, 200);
 }

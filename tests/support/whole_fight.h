@@ -1,10 +1,10 @@
 // The way into a fight that a player takes, on the placeholder asset tree: start-up, the title's
 // versus-computer item, both fighters chosen on the select screen, the VS screen loading the battle's
-// pictures and sprite sheets, and the battle's first frame. Player one is handed to the computer too, so
-// the fight plays itself out.
+// pictures and sprite sheets, and the battle's first frame. Player one may be handed to the computer too,
+// so the fight plays itself out.
 //
 //   GameHarness game;
-//   ASSERT_TRUE(EnterComputerFight(game, kCharacterTolvar, 7));
+//   ASSERT_TRUE(EnterComputerFight(game, kCharacterTolvar, 7, true));
 //   while (sceneIndex == kSceneBattle) game.Frame();
 #pragma once
 
@@ -12,5 +12,6 @@
 
 // Copies the placeholder tree the build makes into the harness's working folder and writes op.dat with
 // difficulty 1, the given life setting and full background detail; then starts the game, seeds the random
-// generator in place of the time and drives the front end into the battle. False when a scene did not come.
-bool EnterComputerFight(GameHarness& game, int characterId, unsigned seed, int life = 2);
+// generator in place of the time and drives the front end into the battle, with player one played by the
+// computer when computerPlaysOne is set. False when a scene did not come.
+bool EnterComputerFight(GameHarness& game, int characterId, unsigned seed, bool computerPlaysOne, int life = 2);

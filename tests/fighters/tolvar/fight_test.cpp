@@ -1,7 +1,8 @@
-// A whole fight of tolvar against tolvar, reached the way a player reaches it (the placeholder tree, the
-// title, the select screen, the VS screen's loading), in the battle with the real role lists (moves, boxes,
-// drawing, computer control for both players) from the intro to the knock-out and back to the select
-// screen.
+// A whole fight of tolvar against the computer's tolvar, reached the way a player reaches it (the
+// placeholder tree, the title, the select screen, the VS screen's loading), in the battle with the real role
+// lists (moves, boxes, drawing, computer control) from the intro to the knock-out and back to the select
+// screen. Player one's pad is scripted: it holds right and presses the four attack buttons in turn, so its
+// moves take the whole road from the input poll, and it lets go once the knock-out sequence begins.
 //
 // Same seed, same input, same files: the same fight. Each fight runs in a fresh copy of the process, so
 // both start from the program's own initial state, and the two must agree frame for frame.
@@ -26,8 +27,16 @@
 namespace {
 
 constexpr unsigned kSeed = 7;
-constexpr int kBattleFrameLimit = 20000;  // about twenty minutes of play; the fight is far shorter
+constexpr int kBattleFrameLimit = 12000;  // over three minutes of play; the fight is far shorter
 constexpr int kHashEvery = 60;            // frames between the samples of the frame chain
+constexpr int kPressFrames = 2;           // each button is held this long, then released as long again ...
+constexpr int kPressEvery = 6;            // ... and the next one pressed this many frames after
+
+int PlayerOnePad(int battleFrame) {
+  if (koTimer > 0) return 0;
+  const int button = (battleFrame / kPressEvery) % 4;
+  return kPadRight | (battleFrame % kPressEvery < kPressFrames ? kPadButton1 << button : 0);
+}
 
 // What one fight left behind; plain data, so a child process can hand it over through a pipe.
 struct FightResult {
@@ -60,13 +69,13 @@ bool PlayedSince(size_t from, int handle) {
 FightResult PlayFight(bool savePictures) {
   FightResult r;
   GameHarness game;
-  if (!EnterComputerFight(game, kCharacterTolvar, kSeed)) return r;
+  if (!EnterComputerFight(game, kCharacterTolvar, kSeed, false)) return r;
   r.reachedBattle = 1;
 
   const int winVoice[2] = {voiceHandles[0][kVoiceSlotWin], voiceHandles[1][kVoiceSlotWin]};
   const size_t logAtStart = KitSoundLog().size();
   while (sceneIndex == kSceneBattle && r.battleFrames < kBattleFrameLimit) {
-    game.Frame();
+    game.Frame(PlayerOnePad(r.battleFrames));
     r.battleFrames += 1;
     if (r.fightStartFrame < 0 && battlePhaseTimer == 0) r.fightStartFrame = r.battleFrames;
     if (r.knockOutFrame < 0 && koTimer > 0) r.knockOutFrame = r.battleFrames;
@@ -76,7 +85,7 @@ FightResult PlayFight(bool savePictures) {
     if (fadeCounter > 0) r.lastBattleHash = game.Hash();
     if (savePictures) {
       if (r.battleFrames == 100) game.SavePng("tolvar_fight_intro.png");
-      if (r.battleFrames == 900) game.SavePng("tolvar_fight_exchange.png");
+      if (r.battleFrames == 700) game.SavePng("tolvar_fight_exchange.png");
       if (r.knockOutFrame > 0 && r.battleFrames == r.knockOutFrame + 2) game.SavePng("tolvar_fight_knockout.png");
       if (koTimer == kKoContinueStart) game.SavePng("tolvar_fight_win_pose.png");
     }
@@ -130,7 +139,7 @@ bool FinishChildFight(const ChildFight& child, FightResult* r, int* status) {
   return got == static_cast<ssize_t>(sizeof *r);
 }
 
-TEST(TolvarFight, ComputerAgainstComputerFromTheIntroToTheKnockOutAndBackToSelect) {
+TEST(TolvarFight, ScriptedPadAgainstTheComputerFromTheIntroToTheKnockOutAndBackToSelect) {
   // The child is started before this process has run any of the game, so both begin alike.
   const ChildFight child = StartChildFight();
   ASSERT_GT(child.pid, 0) << "fork";
