@@ -6,6 +6,7 @@
 #include "common/input.h"
 #include "shell/scene.h"
 #include "shell/settings.h"
+#include "story/story.h"
 #include "tests/support/test_fighter.h"
 
 using namespace testsupport;
@@ -48,6 +49,18 @@ TEST(MatchFlow, StoryLadderThroughTheIntermissionsToTheEnding) {
     EXPECT_EQ(storyClearFlags[kCharacterSennit], c.stage == 6 ? 1 : 0);
     EXPECT_EQ(fadeCounter, 0);
   }
+}
+
+TEST(MatchFlow, TheIntermissionLeadsOnToTheNextStagePreview) {
+  StartTestFight(kCharacterSennit, StoryOpponent(kCharacterSennit, 1));
+  storyStage = 2;
+  SetResult(true);
+  fadeCounter = 300;
+  LeaveBattle();
+  ASSERT_EQ(sceneIndex, kSceneIntermission);
+  IntermissionSceneFrame();
+  EXPECT_EQ(sceneIndex, kSceneStagePreview);
+  EXPECT_EQ(fadeCounter, 0);
 }
 
 TEST(MatchFlow, LossesContinueAgainstTheSameOpponentOrEndTheRun) {

@@ -1,6 +1,7 @@
 // The battle frame: the order of one step, the intro phases, the knock-out sequence and the fights from
 // the intro to the next scene.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -137,16 +138,31 @@ TEST(UpdateBattle, IntroVoicesPlayAtTheirFramesOutsideStoryOnly) {
 TEST(UpdateBattle, StoryIntroHoldsAtTheDialogueUntilTheScriptReleasesIt) {
   StartTestFight();
   storyStage = 1;
-  RunBattleFrames(200);
-  EXPECT_EQ(battlePhaseTimer, 200);
-  SetInput(0, 1, 0, 0);
-  RunBattleFrames(50);
+  fighters[0].introFrame = 0;
+  fighters[1].introFrame = 0;
+  battlePhaseTimer = 201;
+  for (int i = 0; i < 50; ++i) {
+    UpdateIntroPhase();
+    CountDownIntroPhase();
+  }
   EXPECT_EQ(battlePhaseTimer, 200) << "no countdown while the dialogue runs";
-  EXPECT_EQ(fighters[0].walkInput, 0) << "and no player control";
-  battlePhaseTimer = 180;  // the dialogue script's last page
+
+  // In the whole step: the dialogue's end sets 180, and the music and countdown take it on.
+  StartTestFight();
+  storyStage = 1;
+  SetInput(0, 1, 0, 0);
   KitClearSoundLog();
-  RunBattleFrames(1);
-  EXPECT_EQ(battlePhaseTimer, 179);
+  std::vector<int> phases;
+  for (int i = 0; i < 400 && battlePhaseTimer > 0; ++i) {
+    UpdateBattle();
+    phases.push_back(battlePhaseTimer);
+    if (battlePhaseTimer > 0) {
+      ASSERT_EQ(fighters[0].walkInput, 0) << "no player control before the fight";
+    }
+  }
+  const auto at201 = std::find(phases.begin(), phases.end(), 201);
+  ASSERT_NE(at201, phases.end());
+  EXPECT_EQ(*(at201 + 1), 180) << "the dialogue opens at 200 and, with no pages, ends in that frame";
   EXPECT_TRUE(BattleSoundPlayed(0));
   EXPECT_TRUE(RunUntilFightStarts());
 }
@@ -216,17 +232,13 @@ TEST(UpdateBattle, KnockOutSequenceHoldsAndFadesByMode) {
       {"versus", 0, 0, 1, 0},
       {"arcade win", 0, 1, 1, 0},
       {"arcade loss", 0, 1, 0, 780},
-      {"story win", 1, 0, 1, 780},
+      {"story win", 1, 0, 1, 0},  // the post-fight lines, with no pages yet, end at once
       {"story loss", 1, 0, 0, 780},
   };
   for (const Case& c : cases) {
     StartTestFight();
     storyStage = c.story;
     arcadeStage = c.arcade;
-    if (c.story) {
-      RunBattleFrames(400);
-      battlePhaseTimer = 180;
-    }
     ASSERT_TRUE(RunUntilFightStarts()) << c.mode;
     fighters[c.loser].extraLifeBars = 0;
     KnockOut(1 - c.loser);
@@ -296,16 +308,12 @@ TEST(UpdateBattle, FightsRunFromTheIntroToTheNextScene) {
     storyStage = c.story;
     arcadeStage = c.arcade;
     for (int& flag : fighters[0].beatenOpponents) flag = 0;
-    if (storyStage) {
-      RunBattleFrames(400);
-      battlePhaseTimer = 180;
-    }
     ASSERT_TRUE(RunUntilFightStarts()) << c.mode;
     fighters[1].extraLifeBars = 0;
     KnockOut(0);
     if (storyStage) {
-      for (int i = 0; i < 2000 && koTimer != 780; ++i) UpdateBattle();
-      koTimer = 801;  // the post-fight line's last page
+      for (int i = 0; i < 2000 && koTimer < 780; ++i) UpdateBattle();
+      EXPECT_GT(koTimer, 800) << "the post-fight lines have ended";
     }
     EXPECT_GT(RunUntilSceneChanges(), 0) << c.mode;
     EXPECT_EQ(sceneIndex, c.expected) << c.mode;
