@@ -3,10 +3,11 @@
 // a multiple of one step's time ("x_budget"); the aim is at least 100x.
 //
 // UpdateBattle ends with the battle drawing, as the frame loop runs it. The drawing is timed again on its
-// own right after each step (it reads the state the step left and changes nothing the step reads) and
-// taken off, so the time reported is the step's alone; "x_draw" shows how much was taken off, as a
-// multiple of the step. No picture is loaded here, so that drawing is only the walk through its lists;
-// the drawing of real pictures is what draw_battle_benchmark and fight_benchmark measure.
+// own right after each step (it reads the state the step left and changes nothing the step reads; only the
+// frame-rate counter counts the extra drawing) and taken off, so the time reported is the step's alone;
+// "x_draw" shows how much was taken off, as a multiple of the step. No picture is loaded here, so that
+// drawing is only the walk through its lists; the drawing of real pictures is what draw_battle_benchmark
+// and fight_benchmark measure.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

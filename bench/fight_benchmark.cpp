@@ -51,7 +51,8 @@ void TolvarFightFrame(benchmark::State& state) {
     auto start = yardstick::Clock::now();
     game.Frame();
     const double frame = yardstick::NsSince(start);
-    // The drawing reads the state the step left and changes nothing the next step reads.
+    // The drawing reads the state the step left and changes nothing the next step reads (only the
+    // frame-rate counter counts the extra drawing).
     start = yardstick::Clock::now();
     ClearScreen();
     DrawBattle();
