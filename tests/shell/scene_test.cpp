@@ -53,9 +53,14 @@ bool Alive(int pic) {
   return GetImageSize(pic, &w, &h) == 0;
 }
 
+class SceneMachine : public ::testing::Test {
+ protected:
+  void SetUp() override { calls.clear(); }
+};
+
 }  // namespace
 
-TEST(SceneMachine, AChangeToAHigherSceneRunsItsFirstFrameInTheSamePass) {
+TEST_F(SceneMachine, AChangeToAHigherSceneRunsItsFirstFrameInTheSamePass) {
   GameHarness game;
   ASSERT_EQ(game.Start(), 0);
   Record<1>();
@@ -66,7 +71,7 @@ TEST(SceneMachine, AChangeToAHigherSceneRunsItsFirstFrameInTheSamePass) {
   EXPECT_EQ(calls, (std::vector<std::string>{"frame 1", "data 2 fade 0 zoom 0", "images 2", "sounds 2", "frame 2"}));
 }
 
-TEST(SceneMachine, AChangeToALowerSceneRunsItsFirstFrameInTheNextPass) {
+TEST_F(SceneMachine, AChangeToALowerSceneRunsItsFirstFrameInTheNextPass) {
   GameHarness game;
   ASSERT_EQ(game.Start(), 0);
   Record<1>();
@@ -80,7 +85,7 @@ TEST(SceneMachine, AChangeToALowerSceneRunsItsFirstFrameInTheNextPass) {
   EXPECT_EQ(calls, (std::vector<std::string>{"frame 1"}));
 }
 
-TEST(SceneMachine, AChangeResetsTheFadeAndCameraThenRunsDataPicturesSounds) {
+TEST_F(SceneMachine, AChangeResetsTheFadeAndCameraThenRunsDataPicturesSounds) {
   GameHarness game;
   // The digit tiles are reloaded at every change; they are their own masks.
   game.WriteFile("awp\\se\\fps.awp", Complemented(EncodePng(SolidPicture(320, 38, 0xFFFFFFFF))));
@@ -99,7 +104,7 @@ TEST(SceneMachine, AChangeResetsTheFadeAndCameraThenRunsDataPicturesSounds) {
   for (int i = 0; i < kDigitImageCount; i++) EXPECT_TRUE(Alive(digitImages[i])) << "digit tile " << i;
 }
 
-TEST(SceneMachine, VsToBattleKeepsThePicturesTheVsScreenLoaded) {
+TEST_F(SceneMachine, VsToBattleKeepsThePicturesTheVsScreenLoaded) {
   struct Case {
     int from, to;
     bool keeps;
@@ -125,7 +130,7 @@ TEST(SceneMachine, VsToBattleKeepsThePicturesTheVsScreenLoaded) {
   }
 }
 
-TEST(SceneMachine, SoundsAreDeletedAndForgottenAtEveryChange) {
+TEST_F(SceneMachine, SoundsAreDeletedAndForgottenAtEveryChange) {
   GameHarness game;
   ASSERT_EQ(game.Start(), 0);
   sceneSounds[0] = 5;
@@ -134,7 +139,7 @@ TEST(SceneMachine, SoundsAreDeletedAndForgottenAtEveryChange) {
   EXPECT_EQ(sceneSounds[0], -1) << "the VS-to-battle change keeps pictures, never sounds";
 }
 
-TEST(SceneMachine, FadeOverlayDarkensTheWholeScreenByTheFadeLevel) {
+TEST_F(SceneMachine, FadeOverlayDarkensTheWholeScreenByTheFadeLevel) {
   struct Case {
     int fade;
     uint32_t expected;  // a white screen after the overlay

@@ -126,6 +126,7 @@ TEST(FrameLoop, AFrameRunsOnlyOnce17MillisecondsHavePassedSinceTheLastStarted) {
   GameHarness game;
   ASSERT_EQ(game.Start(), 0);
   sceneTable[kSceneOpeningMovie].frame = CountFrame;
+  framesRun = 0;
   const int presented = game.Presented();
   // ms since the last call -> whether a frame runs
   const struct {
@@ -147,6 +148,7 @@ TEST(FrameLoop, EscapeFinishesAndPresentsItsFrameBeforeTheSettingsAreWritten) {
   GameHarness game;
   ASSERT_EQ(game.Start(), 0);
   sceneTable[kSceneOpeningMovie].frame = CountFrame;
+  framesRun = 0;
   game.Frame();
   const int presented = game.Presented();
   KitSetEscapeDown(1);
