@@ -30,6 +30,7 @@
 #include "common/fighter_record.h"
 #include "common/input.h"
 #include "fighters/common/motion_commands.h"
+#include "fighters/tolvar/tolvar.h"
 #include "frontend/frontend.h"
 #include "kit/kit.h"
 #include "kit/platform.h"
@@ -102,6 +103,19 @@ std::vector<Kept> KeepGameState() {
   };
 }
 
+// Counters a fighter keeps to itself, out of the tests' reach, go back to 0 through the fighter's own code:
+// a stick direction other than the last one read starts each player's hold count over. What that touches
+// besides is put back with the rest of the game's globals afterwards.
+void ForgetFighterCounters() {
+  for (int p = 0; p < kPlayerCount; ++p) {
+    fighters[p].characterId = kCharacterTolvar;
+    inputStates[p] = InputState{};
+    inputStates[p].horizontal = 1;
+    prevStickDirection[p] = kStickNeutral;
+    TolvarReadMotionCommands(p);
+  }
+}
+
 // The kit stopped, with every setting it starts with. EndLibrary releases the window, sound, pads and
 // pictures and resets the drawing state; the settings kept across starts are set back by their own calls.
 void ResetKit() {
@@ -148,6 +162,7 @@ class FreshState : public ::testing::EmptyTestEventListener {
     std::filesystem::current_path(workingDir_, ignored);
     RestoreEnvironment(environment_);
     ResetKit();
+    ForgetFighterCounters();
     for (const Kept& kept : game_) kept.Restore();
   }
 
