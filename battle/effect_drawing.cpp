@@ -15,17 +15,6 @@
 
 namespace {
 
-struct Size {
-  int w = 0;
-  int h = 0;
-};
-
-Size SizeOf(int pic) {
-  Size s;
-  GetImageSize(pic, &s.w, &s.h);
-  return s;
-}
-
 int Mirror(const EffectEntry& e) { return e.direction == 1 ? 1 : 0; }
 
 // Degrees reduced into the tables' 0..359, whatever the sign.
@@ -39,7 +28,7 @@ void NoBlend() { SetBlendMode(kBlendNone, 0); }
 
 // A card of `scale` times the picture's size (1, 2 or 3), centred on the entry.
 void DrawScaledCard(const EffectEntry& e, int pic, int scale) {
-  const Size s = SizeOf(pic);
+  const ImageSize s = SizeOf(pic);
   DrawStageCardYaw(e.x, e.y, scale * s.w, scale * s.h, 0, 0, pic, 1, Mirror(e));
 }
 
@@ -87,7 +76,7 @@ void DrawSuperFlash(const EffectEntry& e) {
 // Orbits inward: the radius shrinks by 20 and the angle turns by 10 degrees per frame from its start.
 void DrawSpiralSpark(const EffectEntry& e) {
   const int pic = ScenePicture(kPicSpiral);
-  const Size s = SizeOf(pic);
+  const ImageSize s = SizeOf(pic);
   const double r = 720 - 20 * static_cast<double>(e.age);
   const int a = WholeDegrees(10 * int64_t{e.age} + e.direction);
   const int x = static_cast<int>(std::trunc(e.x + r * sinTable[a]));
@@ -105,7 +94,7 @@ void DrawExplosion(const EffectEntry& e) {
     const int start = 5 * k;
     if (e.age < start || e.age > start + 46) continue;
     const int pic = SceneTile(kPicBurst, 16, (e.age - start) / 3);
-    const Size s = SizeOf(pic);
+    const ImageSize s = SizeOf(pic);
     DrawStageCardYaw(e.x + kOffsets[k][0], e.y + kOffsets[k][1], 2 * s.w, 2 * s.h, 0, 0, pic, 1, Mirror(e));
   }
   NoBlend();
@@ -122,14 +111,14 @@ void DrawLargeHitSpark(const EffectEntry& e) {
   Additive(255);
   if (e.age < 20) {
     const int pic = SceneTile(kPicLargeSpark, 18, kPictureByAge[e.age]);
-    const Size s = SizeOf(pic);
+    const ImageSize s = SizeOf(pic);
     const int w = ScaledHalf(s.w), h = ScaledHalf(s.h);
     DrawStageCardYaw(e.x, e.y, w, h, 0, 0, pic, 1, mirror);
     DrawStageCardYaw(e.x + 10, e.y + 10, w + 10, h + 10, 0, 0, pic, 1, mirror);
   }
   if (e.age < 12) {
     const int pic = SceneTile(kPicLargeSpark, 18, 10 + e.age / 3);
-    const Size s = SizeOf(pic);
+    const ImageSize s = SizeOf(pic);
     const int w = ScaledHalf(s.w), h = ScaledHalf(s.h);
     DrawStageCardYaw(e.x, e.y, w, h, 0, 0, pic, 1, mirror);
     DrawStageCardYaw(e.x, e.y, w, h, 0, 30, pic, 1, mirror);
@@ -149,7 +138,7 @@ void DrawHitSpark(const EffectEntry& e) {
 void DrawDebris(const DebrisParticle& d) {
   if (d.variant < 0 || d.variant > 3) return;  // only four fragment pictures
   const int pic = SceneTile(kPicLargeSpark, 18, 14 + d.variant);
-  const Size s = SizeOf(pic);
+  const ImageSize s = SizeOf(pic);
   const int w = s.w - d.age / 3, h = s.h - d.age / 3;  // the fragment shrinks
   if (w <= 0 || h <= 0) return;
   Additive(255);
@@ -179,7 +168,7 @@ void DrawChainEffect(const EffectEntry& e) {
 
 void DrawFreezeBackgroundEffects() {
   const int pic = ScenePicture(kPicFreezeBackground);
-  const Size s = SizeOf(pic);
+  const ImageSize s = SizeOf(pic);
   ForLive(effectPools[kPoolFreezeBackground], kEffectPoolSize, [&](const EffectEntry& e) {
     const int64_t x = e.x + int64_t{e.age} * e.variant;  // scrolls `variant` pixels per frame
     if (x < INT32_MIN / 2 || x > INT32_MAX / 2) return;
@@ -192,7 +181,7 @@ void DrawFreezeBackgroundEffects() {
 void DrawKnockdownEffects() {
   ForLive(knockdownDust, kKnockdownDustCount, [](const EffectEntry& e) {
     const int pic = SceneTile(kPicKnockdownDust, 4, e.age / 4);
-    const Size s = SizeOf(pic);
+    const ImageSize s = SizeOf(pic);
     Additive(128);
     DrawStageCardYawSteady(e.x, e.y, 2 * s.w, 2 * s.h, 0, 0, pic, 1, Mirror(e));
     NoBlend();

@@ -24,17 +24,6 @@ int BlendValue(int64_t value) { return static_cast<int>(value < 0 ? 0 : value > 
 void Blend(int mode, int64_t value) { SetBlendMode(mode, BlendValue(value)); }
 void BlendOff() { SetBlendMode(kBlendNone, 0); }
 
-struct Size {
-  int w = 0;
-  int h = 0;
-};
-
-Size SizeOf(int pic) {
-  Size s;
-  GetImageSize(pic, &s.w, &s.h);
-  return s;
-}
-
 int Object(int slot) { return ObjectImageHandle(slot); }
 int Frame(int age, int frames) { return (age / 4) % frames; }
 
@@ -49,7 +38,7 @@ void Card(int cx, int cy, int w, int h, int f, int pic, int mirror) {
 
 // A picture in a rectangle of its own size times `scale` from (x, y); the far edges truncated.
 void Scaled(int x, int y, double scale, int pic, int mirror) {
-  const Size s = SizeOf(pic);
+  const ImageSize s = SizeOf(pic);
   Rect(x, y, TruncateToInt(x + scale * s.w), TruncateToInt(y + scale * s.h), pic, mirror);
 }
 
@@ -113,7 +102,7 @@ void DrawRow(const AttackObject& row) {
     if (row.velocityX != 0) {
       Blend(kBlendAdd, 255);
       const int glow = Object(33 + Frame(age, 2));
-      const Size s = SizeOf(glow);
+      const ImageSize s = SizeOf(glow);
       Card(cx, cy, s.w, s.h, 0, glow, m);
     }
   } else if (k == 17) {
@@ -131,7 +120,7 @@ void DrawRow(const AttackObject& row) {
     Blend(kBlendAdd, 255);
     SetDrawBrightness(255, 200, 200);
     const int pic = FighterEffectSpriteHandle(row.owner, 51 + (age / 2) % 3);
-    const Size s = SizeOf(pic);
+    const ImageSize s = SizeOf(pic);
     const int bx = x + 180;
     const int by = y + 180;
     Rect(bx - s.w / 2, by - s.h / 2, bx + s.w / 2, by + s.h / 2, pic, m);
@@ -143,7 +132,7 @@ void DrawRow(const AttackObject& row) {
     Blend(kBlendAdd, 255);
     Scaled(x, y, 1, Object(100), m);
     const int glow = Object(33 + Frame(age, 2));
-    const Size s = SizeOf(glow);
+    const ImageSize s = SizeOf(glow);
     Card(cx, cy, s.w, s.h, 0, glow, m);
   } else if (k >= 24 && k <= 29) {
     Blend(kBlendAdd, 255);
@@ -156,7 +145,7 @@ void DrawRow(const AttackObject& row) {
     Scaled(x, y, 2, Object(116 + Frame(age, 3)), m);
     Blend(kBlendAdd, 128);
     const int flare = Object(119 + Frame(age, 9));
-    const Size s = SizeOf(flare);
+    const ImageSize s = SizeOf(flare);
     // Moving left the flare reaches only half its width past the far edge, as the game draws it.
     const int right = m == 0 ? cx + s.w : x + row.width + s.w / 2;
     Rect(cx - s.w, cy - s.h, right, cy + s.h, flare, m);
@@ -167,7 +156,7 @@ void DrawRow(const AttackObject& row) {
 // A card of the picture's own size beside the vanish point, on the side the row came from.
 void FadingCard(const EffectEntry& e, int pic) {
   Blend(kBlendAlpha, 255 - 5LL * e.age);
-  const Size s = SizeOf(pic);
+  const ImageSize s = SizeOf(pic);
   const int cx = e.direction == 0 ? e.x - s.w / 2 : e.x + s.w / 2;
   Card(cx, e.y + s.h / 2, s.w, s.h, 0, pic, e.direction);
 }
@@ -204,13 +193,13 @@ void DrawVanish(const EffectEntry& e) {
   } else if (v == 22) {
     Blend(kBlendAlpha, 255 - 5LL * age);
     const int pic = Object(25);
-    const Size s = SizeOf(pic);
+    const ImageSize s = SizeOf(pic);
     const int cx = m == 0 ? e.x + s.w / 2 : e.x - s.w / 2;
     Card(cx, e.y + s.h, 2 * s.w, 2 * s.h, 0, pic, m);
   } else if (v == 23) {
     Blend(kBlendAlpha, 255 - 5LL * age);
     const int pic = Object(100);
-    const Size s = SizeOf(pic);
+    const ImageSize s = SizeOf(pic);
     Card(e.x, e.y, s.w, s.h, 0, pic, m);
   }
   BlendOff();

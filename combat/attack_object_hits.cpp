@@ -19,11 +19,6 @@ namespace {
 constexpr int kLifeRegenDelayOnContact = 120;
 constexpr float kViewRightEdge = 639;  // from cameraX: a victim beyond it is not pushed further
 constexpr float kViewLeftEdge = 1;
-constexpr int kParryGauge = 4;
-constexpr float kParryFallingSpeed = 5;
-constexpr int kParryFallingKnockback = 3;
-constexpr int kTapTimerBlocked = 24;
-constexpr int kMotionCommandParried = 3;  // the recogniser's third motion restarts after a parry
 constexpr int kGuardSparkOffset = 40;
 constexpr int kBonusStun = 4;  // crouching victim and counter hit
 constexpr int kBonusReaction = 2;
@@ -78,22 +73,9 @@ int HurtVoiceSlot(int reaction, int draw) {
   return -1;
 }
 
+// Objects are parried only in the forward window.
 void Parry(const AttackObject& row, int victim, const Box& box) {
-  FighterRecord& v = fighters[victim];
-  PlayBattleSound(kSoundParry);
-  v.powerGauge += kParryGauge;
-  motionProgress[victim][kMotionCommandParried - 1] = 0;
-  v.knockback = 0;
-  if (v.airborne && v.speedY < 0) {
-    // A falling parrier is lifted and pushed back against the row.
-    v.speedY = kParryFallingSpeed;
-    v.knockback = row.direction == 0 ? -kParryFallingKnockback : kParryFallingKnockback;
-  }
-  globalFreeze = row.hitStopOnParry;
-  v.forwardTapTimer = kTapTimerBlocked;
-  v.parryHoldTimer = row.hitStopOnParry;
-  const int x = TruncateToInt(v.posX) + (v.facing == 0 ? v.bodyBox.right : v.bodyBox.left);
-  SpawnEffect(parrySparks, kSparkPoolSize, x, Midpoint(box.top, box.bottom), 1);
+  ApplyParry(victim, kParryWindowForward, row.direction, row.hitStopOnParry, Midpoint(box.top, box.bottom));
 }
 
 void Guard(int i, AttackObject& row, int victim, const Box& box) {

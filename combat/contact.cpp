@@ -1,5 +1,7 @@
 #include "combat/contact.h"
 
+#include "battle/match_flow.h"
+#include "battle/player_control.h"
 #include "combat/combat.h"
 
 #include <climits>
@@ -63,6 +65,11 @@ constexpr float kGuardGaugeFull = 100;
 constexpr int kGuardCrushStun = 40;
 constexpr int kGuardCrushReaction = 30;  // the stagger
 constexpr int kArmourFlash = 20;
+constexpr int kParryGauge = 4;
+constexpr float kParryFallingSpeed = 5;
+constexpr int kParryFallingKnockback = 3;
+constexpr int kTapTimerBlocked = 24;
+constexpr int kMotionCommandParried = 3;  // the recogniser's third motion restarts after a parry
 }  // namespace
 
 bool TakeGuardDamage(FighterRecord& v, float guardDamage) {
@@ -78,6 +85,29 @@ bool TakeGuardDamage(FighterRecord& v, float guardDamage) {
   v.guardGauge = kGuardGaugeFull;
   v.guardState = kGuardNone;
   return true;
+}
+
+void ApplyParry(int victim, int window, int attackFacing, int hitStop, int sparkY) {
+  FighterRecord& v = fighters[victim];
+  PlayBattleSound(kSoundParry);
+  v.powerGauge += kParryGauge;
+  motionProgress[victim][kMotionCommandParried - 1] = 0;
+  v.knockback = 0;
+  if (v.airborne && v.speedY < 0) {
+    // A falling parrier is lifted and pushed toward the attacker.
+    v.speedY = kParryFallingSpeed;
+    v.knockback = attackFacing == 0 ? -kParryFallingKnockback : kParryFallingKnockback;
+  }
+  globalFreeze = hitStop;
+  if (window == kParryWindowDown) {
+    v.downTapTimer = kTapTimerBlocked;
+    v.crouching = 1;
+  } else {
+    v.forwardTapTimer = kTapTimerBlocked;
+  }
+  v.parryHoldTimer = hitStop;
+  const int x = TruncateToInt(v.posX) + (v.facing == 0 ? v.bodyBox.right : v.bodyBox.left);
+  SpawnEffect(parrySparks, kSparkPoolSize, x, sparkY, 1);
 }
 
 void AbsorbHitWithArmour(FighterRecord& v) {

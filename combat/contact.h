@@ -51,6 +51,12 @@ inline float BodyCentre(const FighterRecord& f) { return f.posX + f.spriteWidth 
 // guard breaks: the crush sounds and shards, a stagger, the gauge full again and no guard. True on a crush.
 bool TakeGuardDamage(FighterRecord& v, float guardDamage);
 
+// A parry in window `window` of an attack from a side facing `attackFacing` (0 right), with the attack's
+// parry hit-stop: the sound, the gauge, the restarted third motion, a falling parrier lifted and pushed
+// toward the attacker, the freeze and the hold, the tap timer blocked (a low parry crouches), and the
+// spark at the parrier's front edge at height `sparkY`.
+void ApplyParry(int victim, int window, int attackFacing, int hitStop, int sparkY);
+
 // Super armour takes a hit: one point of armour and the flash, and none of the hit's state (knock-down,
 // stun, knock-back, wall bounce and splat, red flash).
 void AbsorbHitWithArmour(FighterRecord& v);

@@ -18,12 +18,7 @@ constexpr int kLifeRegenDelayOnContact = 120;
 constexpr int kScreenEdgeMargin = 40;
 constexpr float kViewWidth = 640;
 constexpr float kCancelRankSinglePushBack = 3;  // below this the attacker is pushed back twice as far
-constexpr int kParryGauge = 4;
-constexpr float kParryFallingSpeed = 5;
-constexpr int kParryFallingKnockback = 3;
-constexpr int kTapTimerBlocked = 24;
 constexpr int kGuardSparkOffset = 64;
-constexpr int kMotionCommandParried = 3;  // the recogniser's third motion restarts after a parry
 
 // Computer guard chance in percent by difficulty; from difficulty 2 on the computer always guards.
 constexpr int kCpuGuardChance[] = {30, 70};
@@ -56,29 +51,9 @@ bool GuardHolds(int guardClass, int guardState) {
 
 void Parry(int attacker, int victim, int i) {
   FighterRecord& a = fighters[attacker];
-  FighterRecord& v = fighters[victim];
-  const int window = v.parryWindow;
-  PlayBattleSound(kSoundParry);
-  v.powerGauge += kParryGauge;
-  motionProgress[victim][kMotionCommandParried - 1] = 0;
   a.knockback = 0;
-  v.knockback = 0;
-  if (v.airborne && v.speedY < 0) {
-    // A falling parrier is lifted and pushed toward the attacker.
-    v.speedY = kParryFallingSpeed;
-    v.knockback = a.facing == 0 ? -kParryFallingKnockback : kParryFallingKnockback;
-  }
-  globalFreeze = a.hitStopOnParry;
-  if (window == kParryWindowDown) {
-    v.downTapTimer = kTapTimerBlocked;
-    v.crouching = 1;
-  } else {
-    v.forwardTapTimer = kTapTimerBlocked;
-  }
-  v.parryHoldTimer = a.hitStopOnParry;
-  const int x = TruncateToInt(v.posX) + (v.facing == 0 ? v.bodyBox.right : v.bodyBox.left);
-  const int y = TruncateToInt(a.attackTop[i] + a.attackBottom[i] + 2 * a.posY) / 2;
-  SpawnEffect(parrySparks, kSparkPoolSize, x, y, 1);
+  ApplyParry(victim, fighters[victim].parryWindow, a.facing, a.hitStopOnParry,
+             TruncateToInt(a.attackTop[i] + a.attackBottom[i] + 2 * a.posY) / 2);
 }
 
 void Guard(int attacker, int victim, int j) {

@@ -5,6 +5,19 @@
 // mirror flag draws the picture mirrored left-right.
 #pragma once
 
+#include "kit/kit.h"
+
+// A picture's size in pixels; 0 x 0 for a bad handle.
+struct ImageSize {
+  int w = 0;
+  int h = 0;
+};
+inline ImageSize SizeOf(int pic) {
+  ImageSize s;
+  GetImageSize(pic, &s.w, &s.h);
+  return s;
+}
+
 // A picture stretched into a stage rectangle.
 void DrawStageImage(int x1, int y1, int x2, int y2, int pic, int trans, int mirror);
 // The same under the second name the effect layers, attack objects and parts of the battle drawing use.
