@@ -32,6 +32,13 @@ constexpr int kHashEvery = 60;            // frames between the samples of the f
 constexpr int kPressFrames = 2;           // each button is held this long, then released as long again ...
 constexpr int kPressEvery = 6;            // ... and the next one pressed this many frames after
 
+// The recorded fight (seed 7, the script above, the placeholder tree).
+constexpr int kGoldenBattleFrames = 2579;
+constexpr int kGoldenKnockOutFrame = 2107;
+constexpr uint32_t kGoldenChain = 0x0f78747cu;
+constexpr uint32_t kGoldenLastBattleHash = 0x34ab9dc5u;
+constexpr uint32_t kGoldenFinalHash = 0x1b9cf865u;
+
 int PlayerOnePad(int battleFrame) {
   if (koTimer > 0) return 0;
   const int button = (battleFrame / kPressEvery) % 4;
@@ -174,6 +181,15 @@ TEST(TolvarFight, ScriptedPadAgainstTheComputerFromTheIntroToTheKnockOutAndBackT
   EXPECT_EQ(b.finalHash, a.finalHash);
   std::printf("battle frames %d (fight from %d, knock-out at %d), winner player %d\n", a.battleFrames,
               a.fightStartFrame, a.knockOutFrame, a.winner + 1);
+  std::printf("chain %08x last %08x final %08x\n", a.chain, a.lastBattleHash, a.finalHash);
+
+  // The golden replay: a change that is not meant to change tolvar's fight leaves all of these alone; one
+  // that is meant to changes them in the same commit and says why.
+  EXPECT_EQ(a.battleFrames, kGoldenBattleFrames) << "the recorded fight's length";
+  EXPECT_EQ(a.knockOutFrame, kGoldenKnockOutFrame) << "the recorded fight's knock-out frame";
+  EXPECT_EQ(a.chain, kGoldenChain) << "the recorded fight's sampled frames";
+  EXPECT_EQ(a.lastBattleHash, kGoldenLastBattleHash) << "the recorded fight's last frame";
+  EXPECT_EQ(a.finalHash, kGoldenFinalHash) << "the select screen after the recorded fight";
 }
 
 }  // namespace
