@@ -24,18 +24,6 @@ EffectEntry* SpawnPoolEffect(int pool, int x, int y, int direction) {
   return SpawnEffect(effectPools[pool], capacity, x, y, direction);
 }
 
-int TruncateToInt(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(value);
-}
-
-int TruncateDamage(double value) {
-  const int d = TruncateToInt(value);
-  return d < 0 ? 0 : d;
-}
-
 bool AttackTouchesHurtBox(const FighterRecord& a, int i, const FighterRecord& v, int j, float narrowA,
                           float narrowV) {
   if (!(a.attackTop[i] + a.posY < v.hurtBottom[j] + v.posY)) return false;

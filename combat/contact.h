@@ -4,6 +4,7 @@
 
 #include "battle/effects.h"
 #include "common/fighter_record.h"
+#include "common/numeric.h"
 
 // Plays battle sound `number` once in the background, from its start; numbers outside the table play
 // nothing (they come from the attacks' own tables).
@@ -17,11 +18,6 @@ void PlayFighterVoice(int player, int slot);
 EffectEntry* SpawnEffect(EffectEntry* pool, int capacity, int x, int y, int direction);
 // The same into numbered effect pool 0-22 with its own capacity.
 EffectEntry* SpawnPoolEffect(int pool, int x, int y, int direction);
-
-// Truncates toward zero after clamping to the int range (a NaN counts as 0).
-int TruncateToInt(double value);
-// The same, never below 0: damage.
-int TruncateDamage(double value);
 
 // ComputeMeleeDamage without adding to the victim's combo total.
 int MeleeDamageValue(int attacker, float base);

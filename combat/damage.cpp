@@ -38,8 +38,7 @@ int Scale(int d, double factor) { return TruncateDamage(d * factor); }
 int ApplyGuts(int d, const FighterRecord& v) {
   if (v.noGuts != 0) return d;
   const double maxLife = v.maxLife > 0 ? v.maxLife : 1;
-  double ratio = v.life / maxLife;
-  ratio = ratio < 0 ? 0 : (ratio > 1 ? 1 : ratio);
+  const double ratio = ClampRatio(v.life / maxLife);
   if (ratio >= kGutsThreshold) return d;
   const double weight = v.extraLifeBars != 0 ? kGutsWeightWithBar : kGutsWeightLastBar;
   return Scale(d, 1 - (1 - ratio) * weight);
