@@ -55,6 +55,9 @@ void ResetDialogue() {
   dialoguePortrait[1] = -1;
   for (int& n : dialogueReveal) n = 0;
   dialoguePage = 0;
+  // A window closed without its last advance (a fight left mid-talk) would leave its page started, and the
+  // next dialogue's first page would then show without its voice and portrait.
+  dialoguePageStarted = 0;
 }
 
 void SetDialogueFont() {

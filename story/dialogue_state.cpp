@@ -2,6 +2,7 @@
 
 char dialogueText[kDialogueRows][kDialogueSides][kDialogueLineBytes];
 int dialoguePortrait[kDialogueSides] = {-1, -1};
-int dialogueReveal[4];
+int dialogueSide;
+int dialogueReveal[kDialogueLines];
 int dialoguePage;
 int dialoguePageStarted;

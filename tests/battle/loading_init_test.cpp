@@ -70,7 +70,7 @@ TEST_F(BattleSetUp, TheLastFightsStateIsGone) {
   EXPECT_EQ(dialoguePortrait[0], -1);
   EXPECT_EQ(dialoguePortrait[1], -1);
   EXPECT_EQ(dialogueReveal[2] + dialoguePage, 0);
-  EXPECT_EQ(dialoguePageStarted, 1) << "left to the dialogue itself";
+  EXPECT_EQ(dialoguePageStarted, 0) << "so the next dialogue's first page starts its voice and portrait";
   EXPECT_EQ(throwOverlays[1].age + effectPools[22][4].age + effectPools[0][99].age, 0);
   EXPECT_EQ(superFlash[1].age + knockdownDust[9].age + attackObjects[99].age, 0);
   EXPECT_EQ(hitSparks[6][49].age + guardSparks[0].age + parrySparks[49].age + counterDisplay[1], 0);

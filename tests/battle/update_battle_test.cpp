@@ -44,6 +44,15 @@ int RunUntilSceneChanges(int limit = 3000) {
   return -1;
 }
 
+// Player one's confirm tapped every other frame until the story talk lets the fight's countdown start.
+void TalkThroughTheDialogue() {
+  for (int i = 0; i < 4000 && battlePhaseTimer > kPhaseCountdown; ++i) {
+    SetInput(0, 0, 0, i % 2 == 0 ? 1 : 0);
+    UpdateBattle();
+  }
+  SetInput(0, 0, 0, 0);
+}
+
 }  // namespace
 
 TEST(UpdateBattle, OneFightFrameCallsTheRolesInOrder) {
@@ -160,9 +169,9 @@ TEST(UpdateBattle, StoryIntroHoldsAtTheDialogueUntilTheScriptReleasesIt) {
       ASSERT_EQ(fighters[0].walkInput, 0) << "no player control before the fight";
     }
   }
-  const auto at201 = std::find(phases.begin(), phases.end(), 201);
-  ASSERT_NE(at201, phases.end());
-  EXPECT_EQ(*(at201 + 1), 180) << "the dialogue opens at 200 and, with no pages, ends in that frame";
+  const auto opened = std::find_if(phases.begin(), phases.end(), [](int v) { return v != 264; });
+  ASSERT_NE(opened, phases.end());
+  EXPECT_EQ(*opened, 180) << "a pairing without a script ends its talk in the frame it would open";
   EXPECT_TRUE(BattleSoundPlayed(0));
   EXPECT_TRUE(RunUntilFightStarts());
 }
@@ -308,6 +317,7 @@ TEST(UpdateBattle, FightsRunFromTheIntroToTheNextScene) {
     storyStage = c.story;
     arcadeStage = c.arcade;
     for (int& flag : fighters[0].beatenOpponents) flag = 0;
+    if (storyStage) TalkThroughTheDialogue();
     ASSERT_TRUE(RunUntilFightStarts()) << c.mode;
     fighters[1].extraLifeBars = 0;
     KnockOut(0);

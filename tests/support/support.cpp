@@ -98,7 +98,7 @@ std::vector<Kept> KeepGameState() {
       // fighters
       Kept(stickDirection), Kept(prevStickDirection),
       // story
-      Kept(dialogueText), Kept(dialoguePortrait), Kept(dialogueReveal), Kept(dialoguePage),
+      Kept(dialogueText), Kept(dialoguePortrait), Kept(dialogueSide), Kept(dialogueReveal), Kept(dialoguePage),
       Kept(dialoguePageStarted),
   };
 }

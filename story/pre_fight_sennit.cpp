@@ -1,0 +1,151 @@
+// Sennit's story: the talk before each of her fights; she speaks alone in the upper band.
+#include "story/figures.h"
+#include "story/pre_fight_scripts.h"
+
+namespace {
+
+// clang-format off
+// side  portrait  voice (none: the last one plays on)  speaker  lines
+constexpr DialoguePage kSennitAgainstTolvar[] = {
+  {kLowerBand, kPortraitTolvar, "wave\\tolvar\\scenario\\s_012.ogg", kNameTolvar,
+   {"\"You there. Put the sword away.\""}},
+  {kLowerBand, kPortraitPova, "wave\\pova\\scenario\\s_027.ogg", kNamePova,
+   {"\"Master means it nicely, miss.\""}},
+  {kLowerBand, kPortraitTolvar, "wave\\tolvar\\scenario\\s_013.ogg", kNameTolvar,
+   {"\"I do not. That blade has been",
+    " following us since the river.\""}},
+  {kUpperBand, kPortraitSennit, "wave\\sennit\\scenario\\s_003.ogg", kNameSennit,
+   {"\"I follow nobody.\""}},
+  {kLowerBand, kPortraitPova, "wave\\pova\\scenario\\s_028.ogg", kNamePova,
+   {"\"But you were behind us all day!",
+    " At the river, at the mill, at the",
+    " inn. Is that not following?\""}},
+  {kUpperBand, kPortraitSennit, nullptr, kNameSennit,
+   {"\"Enough.\""}},
+  {kLowerBand, kPortraitTolvar, "wave\\tolvar\\scenario\\s_014.ogg", kNameTolvar,
+   {"\"Pova, step back. She is done",
+    " talking, and so am I.\""}},
+};
+constexpr DialoguePage kSennitAgainstPellow[] = {
+  {kUpperBand, kPortraitSennit, "wave\\sennit\\scenario\\s_007.ogg", kNameSennit,
+   {"\"Out of my path, little mage.\""}},
+  {kLowerBand, kPortraitPellow, "wave\\pellow\\scenario\\s_013.ogg", kNamePellow,
+   {"\"You could just ask politely.\""}},
+  {kUpperBand, kPortraitSennit, "wave\\sennit\\scenario\\s_008.ogg", kNameSennit,
+   {"\"I asked. The asking is done.",
+    " Now the blade speaks for me.",
+    " Do not make it speak twice.\""}},
+  {kLowerBand, kPortraitPellow, "wave\\pellow\\scenario\\s_014.ogg", kNamePellow,
+   {"\"Dorran always says that I never",
+    " listen. He is right. I never do.",
+    " So come on, swordswoman!\""}},
+};
+constexpr DialoguePage kSennitAgainstDunmor[] = {
+  {kLowerBand, kPortraitKestle, "wave\\kestle\\scenario\\s_033.ogg", kNameKestle,
+   {"\"You carry steel on his bridge.",
+    " Dunmor dislikes steel. It rusts in",
+    " the rain and then he has to mop.\""}},
+  {kLowerBand, kPortraitDunmor, nullptr, kNameDunmor,
+   {"\"Hm.\""}},
+  {kLowerBand, kPortraitKestle, "wave\\kestle\\scenario\\s_034.ogg", kNameKestle,
+   {"\"He says put it away or be put",
+    " away. Those are the two choices.",
+    " I would choose the first.\""}},
+  {kUpperBand, kPortraitSennit, "wave\\sennit\\scenario\\s_005.ogg", kNameSennit,
+   {"\"I choose neither. My road leads",
+    " up, and your friend stands on it.",
+    " Move him, or I move him.\""}},
+  {kLowerBand, kPortraitKestle, "wave\\kestle\\scenario\\s_035.ogg", kNameKestle,
+   {"\"You will regret that, swordswoman.",
+    " Dunmor, she insulted your bridge.",
+    " Show her how you mop.\""}},
+};
+constexpr DialoguePage kSennitAgainstMirrak[] = {
+  {kLowerBand, kPortraitMirrak, "wave\\mirrak\\scenario\\s_019.ogg", kNameMirrak,
+   {"\"Another blade for my collection.\""}},
+  {kLowerBand, kPortraitWendo, "wave\\wendo\\scenario\\s_020.ogg", kNameWendo,
+   {"\"Kaa! She has the look of a fox.",
+    " A clever one. Mind her, Mirrak.\""}},
+  {kLowerBand, kPortraitMirrak, "wave\\mirrak\\scenario\\s_020.ogg", kNameMirrak,
+   {"\"Foxes make fine gloves, Wendo.",
+    " Come closer, swordswoman.\""}},
+  {kUpperBand, kPortraitSennit, "wave\\sennit\\scenario\\s_001.ogg", kNameSennit,
+   {"\"Your curses will not reach me.",
+    " I cut them before they are spoken.",
+    " Say your words, witch. I am waiting.\""}},
+};
+constexpr DialoguePage kSennitAgainstPair[] = {
+  {kUpperBand, kPortraitSennit, "wave\\sennit\\scenario\\s_019.ogg", kNameSennit,
+   {"\"Lamplighters. Let me pass.\""}},
+  {kLowerBand, kPortraitMallek, "wave\\mallek\\scenario\\s_031.ogg", kNameMallek,
+   {"\"Let you pass? Tissel, did you",
+    " hear? She wants us to let her pass.",
+    " How very polite of her.\""}},
+  {kUpperBand, kPortraitSennit, "wave\\sennit\\scenario\\s_020.ogg", kNameSennit,
+   {"\"That was not a request.\""}},
+  {kLowerBand, kPortraitTissel, "wave\\tissel\\scenario\\s_030.ogg", kNameTissel,
+   {"\"Then it was a mistake. We keep",
+    " the lamps, the lamps keep the stair.\""}},
+  {kLowerBand, kPortraitMallek, "wave\\mallek\\scenario\\s_032.ogg", kNameMallek,
+   {"\"And the stair eats anyone who",
+    " climbs it without leave. Like you.\""}},
+  {kUpperBand, kPortraitSennit, "wave\\sennit\\scenario\\s_021.ogg", kNameSennit,
+   {"\"I have cut through worse than",
+    " two lamps and a lot of smoke.",
+    " Stand aside, or be put out like",
+    " candles at the end of the long weddings.\""}},
+  {kLowerBand, kPortraitMallek, "wave\\mallek\\scenario\\s_033.ogg", kNameMallek,
+   {"\"Feast? Now I am hungry. Thanks.\""}},
+  {kLowerBand, kPortraitTissel, "wave\\tissel\\scenario\\s_031.ogg", kNameTissel,
+   {"\"Focus, brother. She is quick.",
+    " I can see it in her feet.\""}},
+  {kLowerBand, kPortraitMallek, "wave\\mallek\\scenario\\s_034.ogg", kNameMallek,
+   {"\"Quick is good. Quick means it",
+    " will be over before supper.\""}},
+};
+constexpr DialoguePage kSennitAgainstOstrel[] = {
+  {kLowerBand, kPortraitOstrel, "wave\\ostrel\\scenario\\s_040.ogg", kNameOstrel,
+   {"\"The silent blade. I felt your",
+    " steps on the stair a day ago.\""}},
+  {kUpperBand, kPortraitSennit, "wave\\sennit\\scenario\\s_016.ogg", kNameSennit,
+   {"\"Then you know why I am here.",
+    " The bell. My name in it.\""}},
+  {kLowerBand, kPortraitOstrel, "wave\\ostrel\\scenario\\s_041.ogg", kNameOstrel,
+   {"\"Your name was not in it. Only",
+    " your fear was. The bell rings for",
+    " those who cannot sleep.\""}},
+  {kUpperBand, kPortraitSennit, "wave\\sennit\\scenario\\s_017.ogg", kNameSennit,
+   {"\"I sleep well enough.",
+    " I will sleep better after this.\""}},
+};
+constexpr DialoguePage kSennitAgainstGarvin[] = {
+  {kLowerBand, kPortraitGarvin, nullptr, kNameGarvin,
+   {"\"Another one for the pile.\""}},
+  {kUpperBand, kPortraitSennit, nullptr, kNameSennit,
+   {"\"No.\""}},
+  {kLowerBand, kPortraitGarvin, "wave\\garvin\\scenario\\s_039.ogg", kNameGarvin,
+   {"\"No? Just no? Say something, girl!\""}},
+  {kUpperBand, kPortraitSennit, "wave\\sennit\\scenario\\s_013.ogg", kNameSennit,
+   {"\"No.\""}},
+  {kLowerBand, kPortraitGarvin, "wave\\garvin\\scenario\\s_040.ogg", kNameGarvin,
+   {"\"You think you are funny, eh?\""}},
+  {kUpperBand, kPortraitSennit, "wave\\sennit\\scenario\\s_014.ogg", kNameSennit,
+   {"\"I think you are slow.\""}},
+  {kLowerBand, kPortraitGarvin, "wave\\garvin\\scenario\\s_041.ogg", kNameGarvin,
+   {"\"SLOW? I will show you slow!",
+    " Come here and stand still!\""}},
+};
+// clang-format on
+
+}  // namespace
+
+const DialogueScript kSennitPreFightScripts[kCharacterCount] = {
+    Script(kSennitAgainstTolvar),
+    Script(kSennitAgainstPellow),
+    {},  // no talk in the mirror match
+    Script(kSennitAgainstDunmor),
+    Script(kSennitAgainstMirrak),
+    Script(kSennitAgainstPair),
+    Script(kSennitAgainstOstrel),
+    Script(kSennitAgainstGarvin),
+};
