@@ -62,7 +62,7 @@ int KnockdownSprite(int t) {
 
 void JumpRules(int player) {
   FighterRecord& f = fighters[player];
-  const int row = TolvarJumpRow(f.walkDirection, f.landingDone, f.dashCounter);
+  const int row = JumpRowOf(kTolvarJumpRows, f, true);
   if (f.landingDone == 0) {
     // The opening row plays once; its last frame still uses it.
     if (FighterFrame(player, row, f.animClock + 1).sprite < 0) f.landingDone = 1;
@@ -107,13 +107,9 @@ void TolvarUpdateBodyBox(int player) {
 void TolvarUpdateMoveBodyBox(int player) {
   if (player < 0 || player >= kPlayerCount) return;
   const FighterRecord& f = fighters[player];
-  const TolvarMoveBodyBox* rule = FindTolvarMoveBodyBox(f.moveNumber);
+  const MoveBoxSource* rule = FindByMove(kTolvarMoveBodyBoxes, f.moveNumber);
   if (rule == nullptr) return;
-  if (rule->source == TolvarBoxSource::kSequence) {
-    // Frames past a sequence's end keep its last sprite.
-    WriteBodyBox(player, SequenceEntry(rule->sprites, f.moveFrame), 0, 0);
-    return;
-  }
-  const FrameCell c = FighterFrame(player, rule->row, f.moveFrame);
-  WriteBodyBox(player, c.sprite, rule->offsets ? c.x : 0, rule->offsets ? c.y : 0);
+  // Frames past a sequence's end keep its last sprite.
+  const PlacedSprite s = ResolveMoveBoxSprite(player, *rule, f.moveFrame);
+  WriteBodyBox(player, s.sprite, s.dx, s.dy);
 }

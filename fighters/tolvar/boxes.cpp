@@ -28,11 +28,8 @@ BoxSprite GroundStance(const FighterRecord& f) {
 
 // The jump plays its start row once, then loops its second row; the boxes follow the row the drawing
 // shows in this frame.
-BoxSprite JumpRows(int player, FighterRecord& f) {
-  const TolvarJumpRows* rows = nullptr;
-  for (const TolvarJumpRows& r : kTolvarJumpRows) {
-    if (r.walkDirection == f.walkDirection) rows = &r;
-  }
+BoxSprite JumpPose(int player, FighterRecord& f) {
+  const JumpRows* rows = FindJumpRows(kTolvarJumpRows, f.walkDirection, false);
   if (rows == nullptr) return kNoSprite;
   const int startRow = f.dashCounter != 0 ? rows->dashStartRow : rows->startRow;
   if (f.landingDone == 0 && FighterFrame(player, startRow, f.animClock + 1).sprite == kFrameEnd) {
@@ -75,7 +72,7 @@ BoxSprite BasicStateSprite(int player, FighterRecord& f) {
   if (f.hitStun == 0) {
     if (f.knockdownTimer != 0) return kNoSprite;
     if (f.guardState == 0 && f.parryHoldTimer == 0) {
-      return f.airborne == 0 ? GroundStance(f) : JumpRows(player, f);
+      return f.airborne == 0 ? GroundStance(f) : JumpPose(player, f);
     }
     if (f.parryHoldTimer == 0) return GuardPose(f);
     return Plain(kTolvarParrySprite);  // standing, crouching or in the air alike
@@ -101,14 +98,8 @@ void TolvarUpdateHurtBoxes(int player) {
 void TolvarUpdateMoveHurtBoxes(int player, int box) {
   if (player < 0 || player >= kPlayerCount) return;
   const FighterRecord& f = fighters[player];
-  const TolvarMoveBoxes* rule = FindTolvarMoveBoxes(kTolvarMoveHurtBoxes, f.moveNumber);
+  const MoveBoxSource* rule = FindByMove(kTolvarMoveHurtBoxes, f.moveNumber);
   if (rule == nullptr) return;  // a move without hurt boxes: tolvar cannot be hit in it
-  BoxSprite s = kNoSprite;
-  if (rule->source == TolvarBoxSource::kSequence) {
-    const TolvarMoveSequence* sequence = FindTolvarMoveSprites(rule->from);
-    if (sequence != nullptr) s = Plain(SequenceEntry(sequence->sprites, f.moveFrame));
-  } else {
-    s = FromCell(player, rule->from, f.moveFrame, rule->offsets, rule->offsets);
-  }
+  const PlacedSprite s = ResolveMoveBoxSprite(player, *rule, f.moveFrame);
   PlaceHurtBoxFromSprite(player, box, s.sprite, s.dx, s.dy);
 }

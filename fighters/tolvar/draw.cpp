@@ -88,7 +88,7 @@ Pose BasicPose(int player) {
     return {};
   }
   if (f.airborne != 0) {
-    return LoopingRow(player, TolvarJumpRow(f.walkDirection, f.landingDone, f.dashCounter), f.animClock);
+    return LoopingRow(player, JumpRowOf(kTolvarJumpRows, f, true), f.animClock);
   }
   if (f.crouchFrame == 4) return LoopingRow(player, 3, f.animClock);
   if (f.crouchFrame != 0) return LoopingRow(player, 4, f.animClock);

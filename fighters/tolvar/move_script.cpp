@@ -62,11 +62,11 @@ void SpawnLandingDust(int x, int y) {
 
 void FrameTwoSounds(int player) {
   const int move = fighters[player].moveNumber;
-  PlayTableSound(TolvarEntryOr(kTolvarMoveSound1, move, 0));
-  PlayTableSound(TolvarEntryOr(kTolvarMoveSound2, move, 0));
+  PlayTableSound(EntryOr(kTolvarMoveSound1, move, 0));
+  PlayTableSound(EntryOr(kTolvarMoveSound2, move, 0));
   const int bit = Random() % 2;
-  PlayVoice(player, bit == 0 ? TolvarEntryOr(kTolvarMoveVoiceA, move, -1)
-                             : TolvarEntryOr(kTolvarMoveVoiceB, move, -1));
+  PlayVoice(player, bit == 0 ? EntryOr(kTolvarMoveVoiceA, move, -1)
+                             : EntryOr(kTolvarMoveVoiceB, move, -1));
   if (move == 41) PlayVoice(player, kVoiceSlotCountedSpecial + fighters[player].specialUseCount);
 }
 

@@ -2,28 +2,13 @@
 #include "battle/player_control.h"
 #include "fighters/common/motion_commands.h"
 #include "fighters/common/move_requests.h"
+#include "fighters/common/move_tables.h"
 #include "fighters/tolvar/tables.h"
 #include "fighters/tolvar/tolvar.h"
 
 namespace {
 
 int32_t tolvarStickHoldFrames[kPlayerCount] = {};
-
-enum class Stance { kStanding, kCrouching, kInAir };
-
-Stance StanceOf(const FighterRecord& f) {
-  if (f.airborne != 0) return Stance::kInAir;
-  return f.crouching != 0 ? Stance::kCrouching : Stance::kStanding;
-}
-
-int PlainRequest(const TolvarPlainRequest& plain, Stance stance) {
-  switch (stance) {
-    case Stance::kStanding: return plain.standing;
-    case Stance::kCrouching: return plain.crouching;
-    case Stance::kInAir: return plain.inAir;
-  }
-  return kNoRequest;
-}
 
 // The request of a new press: the plain request of the state, then each replacement in turn whose
 // condition holds.
@@ -32,8 +17,7 @@ int TolvarMapButton(int player, int button, int distance) {
   const FighterRecord& opponent = fighters[1 - player];
   const int command = f.motionCommand;
   const Stance stance = StanceOf(f);
-  const TolvarPlainRequest& plainRow = kTolvarPlainRequests[button];
-  const int plain = PlainRequest(plainRow, stance);
+  const int plain = PlainRequestOf(kTolvarPlainRequests[button], stance);
   int request = plain;
 
   switch (button) {

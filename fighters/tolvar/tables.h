@@ -10,6 +10,7 @@
 #include "battle/player_control.h"
 #include "combat/combat.h"
 #include "fighters/common/motion_commands.h"
+#include "fighters/common/move_tables.h"
 #include "fighters/common/move_requests.h"
 #include "fighters/common/sprite_runs.h"
 
@@ -138,8 +139,7 @@ constexpr MoveStart kTolvarStartsVariant1[] = {
 // ---------------------------------------------------------------------------------------------------------
 // clang-format off
 // button  standing            crouching  in the air
-struct TolvarPlainRequest { int button; int standing; int crouching; int inAir; };
-constexpr TolvarPlainRequest kTolvarPlainRequests[kAttackButtonCount] = {
+constexpr PlainRequest kTolvarPlainRequests[kAttackButtonCount] = {
   { 0,     0,                  2,         6 },
   { 1,     4,                  3,         5 },
   { 2,     7,                  8,         9 },
@@ -196,120 +196,95 @@ inline constexpr auto kTolvarSprites19 = ExpandSpriteRuns<28>({{240, 4}, {241, 4
     {244, 4}, {245, 4}, {246, 4}});
 // clang-format on
 
-struct TolvarMoveSequence {
-  int move;
-  std::span<const int> sprites;
-};
-
-constexpr TolvarMoveSequence kTolvarMoveSprites[] = {
-    {0, kTolvarSprites0},   {1, kTolvarSprites1},   {2, kTolvarSprites2},   {3, kTolvarSprites3},
-    {4, kTolvarSprites4},   {7, kTolvarSprites7},   {10, kTolvarSprites10}, {11, kTolvarSprites11},
-    {14, kTolvarSprites14}, {15, kTolvarSprites15}, {16, kTolvarSprites16}, {17, kTolvarSprites17},
-    {18, kTolvarSprites18}, {19, kTolvarSprites19},
-};
-
 // ---------------------------------------------------------------------------------------------------------
 // Where a move's hurt boxes and attack boxes come from: a sprite sequence (of the move named), a
 // frame-table row at column moveFrame with or without the cell's offsets, or nothing.
 // ---------------------------------------------------------------------------------------------------------
-enum class TolvarBoxSource { kSequence, kRow };
-constexpr bool kWithOffsets = true;
-constexpr bool kNoOffsets = false;
-
-struct TolvarMoveBoxes {
-  int move;
-  TolvarBoxSource source;
-  int from;      // the sequence's move, or the frame-table row
-  bool offsets;  // the cell's x and y offsets are added
-};
-
 // clang-format off
-// move  source                      from  offsets
-constexpr TolvarMoveBoxes kTolvarMoveHurtBoxes[] = {
-  {  0,  TolvarBoxSource::kSequence,   0,  kNoOffsets },
-  {  1,  TolvarBoxSource::kSequence,   1,  kNoOffsets },
-  {  2,  TolvarBoxSource::kSequence,   2,  kNoOffsets },
-  {  3,  TolvarBoxSource::kSequence,   3,  kNoOffsets },
-  {  4,  TolvarBoxSource::kSequence,   4,  kNoOffsets },
-  {  7,  TolvarBoxSource::kSequence,   7,  kNoOffsets },
-  { 10,  TolvarBoxSource::kSequence,  10,  kNoOffsets },
-  { 11,  TolvarBoxSource::kSequence,  11,  kNoOffsets },
-  { 14,  TolvarBoxSource::kSequence,  14,  kNoOffsets },
-  { 15,  TolvarBoxSource::kSequence,  15,  kNoOffsets },
-  { 16,  TolvarBoxSource::kSequence,  16,  kNoOffsets },
-  { 17,  TolvarBoxSource::kSequence,  17,  kNoOffsets },
-  { 18,  TolvarBoxSource::kSequence,  18,  kNoOffsets },
-  { 19,  TolvarBoxSource::kSequence,  19,  kNoOffsets },
-  { 31,  TolvarBoxSource::kSequence,  14,  kNoOffsets },
-  { 32,  TolvarBoxSource::kSequence,  14,  kNoOffsets },
-  {  5,  TolvarBoxSource::kRow,      109,  kWithOffsets },
-  {  6,  TolvarBoxSource::kRow,      104,  kWithOffsets },
-  {  8,  TolvarBoxSource::kRow,      112,  kWithOffsets },
-  {  9,  TolvarBoxSource::kRow,      114,  kWithOffsets },
-  { 12,  TolvarBoxSource::kRow,      119,  kWithOffsets },
-  { 22,  TolvarBoxSource::kRow,      122,  kWithOffsets },
-  { 25,  TolvarBoxSource::kRow,      151,  kWithOffsets },
-  { 26,  TolvarBoxSource::kRow,      152,  kWithOffsets },
-  { 13,  TolvarBoxSource::kRow,      177,  kNoOffsets },
-  { 20,  TolvarBoxSource::kRow,      120,  kNoOffsets },
-  { 21,  TolvarBoxSource::kRow,      121,  kNoOffsets },
-  { 23,  TolvarBoxSource::kRow,      123,  kNoOffsets },
-  { 24,  TolvarBoxSource::kRow,      150,  kNoOffsets },
-  { 27,  TolvarBoxSource::kRow,      153,  kNoOffsets },
-  { 28,  TolvarBoxSource::kRow,      154,  kNoOffsets },
-  { 34,  TolvarBoxSource::kRow,      165,  kNoOffsets },
-  { 35,  TolvarBoxSource::kRow,      166,  kNoOffsets },
-  { 36,  TolvarBoxSource::kRow,      167,  kNoOffsets },
-  { 37,  TolvarBoxSource::kRow,      169,  kNoOffsets },
-  { 38,  TolvarBoxSource::kRow,      171,  kNoOffsets },
-  { 39,  TolvarBoxSource::kRow,      172,  kNoOffsets },
-  { 40,  TolvarBoxSource::kRow,      173,  kNoOffsets },
-  { 41,  TolvarBoxSource::kRow,      174,  kNoOffsets },
-  { 42,  TolvarBoxSource::kRow,      175,  kNoOffsets },
+constexpr MoveBoxSource kTolvarMoveHurtBoxes[] = {
+  FromSequence( 0, kTolvarSprites0),
+  FromSequence( 1, kTolvarSprites1),
+  FromSequence( 2, kTolvarSprites2),
+  FromSequence( 3, kTolvarSprites3),
+  FromSequence( 4, kTolvarSprites4),
+  FromSequence( 7, kTolvarSprites7),
+  FromSequence(10, kTolvarSprites10),
+  FromSequence(11, kTolvarSprites11),
+  FromSequence(14, kTolvarSprites14),
+  FromSequence(15, kTolvarSprites15),
+  FromSequence(16, kTolvarSprites16),
+  FromSequence(17, kTolvarSprites17),
+  FromSequence(18, kTolvarSprites18),
+  FromSequence(19, kTolvarSprites19),
+  FromSequence(31, kTolvarSprites14),
+  FromSequence(32, kTolvarSprites14),
+  FromRow( 5, 109, kWithOffsets),
+  FromRow( 6, 104, kWithOffsets),
+  FromRow( 8, 112, kWithOffsets),
+  FromRow( 9, 114, kWithOffsets),
+  FromRow(12, 119, kWithOffsets),
+  FromRow(22, 122, kWithOffsets),
+  FromRow(25, 151, kWithOffsets),
+  FromRow(26, 152, kWithOffsets),
+  FromRow(13, 177, kNoOffsets),
+  FromRow(20, 120, kNoOffsets),
+  FromRow(21, 121, kNoOffsets),
+  FromRow(23, 123, kNoOffsets),
+  FromRow(24, 150, kNoOffsets),
+  FromRow(27, 153, kNoOffsets),
+  FromRow(28, 154, kNoOffsets),
+  FromRow(34, 165, kNoOffsets),
+  FromRow(35, 166, kNoOffsets),
+  FromRow(36, 167, kNoOffsets),
+  FromRow(37, 169, kNoOffsets),
+  FromRow(38, 171, kNoOffsets),
+  FromRow(39, 172, kNoOffsets),
+  FromRow(40, 173, kNoOffsets),
+  FromRow(41, 174, kNoOffsets),
+  FromRow(42, 175, kNoOffsets),
 };  // every other move (29, 30, 33, 43-50, ...) has no hurt box: tolvar cannot be hit in it
 
-// move  source                      from  offsets
-constexpr TolvarMoveBoxes kTolvarMoveAttackBoxes[] = {
-  {  0,  TolvarBoxSource::kSequence,   0,  kNoOffsets },
-  {  1,  TolvarBoxSource::kSequence,   1,  kNoOffsets },
-  {  2,  TolvarBoxSource::kSequence,   2,  kNoOffsets },
-  {  3,  TolvarBoxSource::kSequence,   3,  kNoOffsets },
-  {  4,  TolvarBoxSource::kSequence,   4,  kNoOffsets },
-  {  7,  TolvarBoxSource::kSequence,   7,  kNoOffsets },
-  { 10,  TolvarBoxSource::kSequence,  10,  kNoOffsets },
-  { 15,  TolvarBoxSource::kSequence,  15,  kNoOffsets },
-  { 16,  TolvarBoxSource::kSequence,  16,  kNoOffsets },
-  { 17,  TolvarBoxSource::kSequence,  17,  kNoOffsets },
-  { 18,  TolvarBoxSource::kSequence,  18,  kNoOffsets },
-  { 50,  TolvarBoxSource::kSequence,  18,  kNoOffsets },
-  {  5,  TolvarBoxSource::kRow,      109,  kWithOffsets },
-  {  6,  TolvarBoxSource::kRow,      104,  kWithOffsets },
-  {  8,  TolvarBoxSource::kRow,      112,  kWithOffsets },
-  {  9,  TolvarBoxSource::kRow,      114,  kWithOffsets },
-  { 12,  TolvarBoxSource::kRow,      119,  kWithOffsets },
-  { 25,  TolvarBoxSource::kRow,      151,  kWithOffsets },
-  { 26,  TolvarBoxSource::kRow,      152,  kWithOffsets },
-  { 11,  TolvarBoxSource::kRow,      117,  kNoOffsets },
-  { 13,  TolvarBoxSource::kRow,      177,  kNoOffsets },
-  { 23,  TolvarBoxSource::kRow,      123,  kNoOffsets },
-  { 24,  TolvarBoxSource::kRow,      150,  kNoOffsets },
-  { 27,  TolvarBoxSource::kRow,      153,  kNoOffsets },
-  { 28,  TolvarBoxSource::kRow,      154,  kNoOffsets },
-  { 29,  TolvarBoxSource::kRow,      155,  kNoOffsets },
-  { 34,  TolvarBoxSource::kRow,      165,  kNoOffsets },
-  { 35,  TolvarBoxSource::kRow,      166,  kNoOffsets },
-  { 36,  TolvarBoxSource::kRow,      167,  kNoOffsets },
-  { 37,  TolvarBoxSource::kRow,      169,  kNoOffsets },
-  { 38,  TolvarBoxSource::kRow,      171,  kNoOffsets },
-  { 39,  TolvarBoxSource::kRow,      172,  kNoOffsets },
-  { 40,  TolvarBoxSource::kRow,      173,  kNoOffsets },
-  { 41,  TolvarBoxSource::kRow,      174,  kNoOffsets },
-  { 42,  TolvarBoxSource::kRow,      175,  kNoOffsets },
-  { 43,  TolvarBoxSource::kRow,      127,  kNoOffsets },
-  { 44,  TolvarBoxSource::kRow,      178,  kNoOffsets },
-  { 45,  TolvarBoxSource::kRow,      179,  kNoOffsets },
-  { 46,  TolvarBoxSource::kRow,      180,  kNoOffsets },
-  { 47,  TolvarBoxSource::kRow,      181,  kNoOffsets },
+constexpr MoveBoxSource kTolvarMoveAttackBoxes[] = {
+  FromSequence( 0, kTolvarSprites0),
+  FromSequence( 1, kTolvarSprites1),
+  FromSequence( 2, kTolvarSprites2),
+  FromSequence( 3, kTolvarSprites3),
+  FromSequence( 4, kTolvarSprites4),
+  FromSequence( 7, kTolvarSprites7),
+  FromSequence(10, kTolvarSprites10),
+  FromSequence(15, kTolvarSprites15),
+  FromSequence(16, kTolvarSprites16),
+  FromSequence(17, kTolvarSprites17),
+  FromSequence(18, kTolvarSprites18),
+  FromSequence(50, kTolvarSprites18),
+  FromRow( 5, 109, kWithOffsets),
+  FromRow( 6, 104, kWithOffsets),
+  FromRow( 8, 112, kWithOffsets),
+  FromRow( 9, 114, kWithOffsets),
+  FromRow(12, 119, kWithOffsets),
+  FromRow(25, 151, kWithOffsets),
+  FromRow(26, 152, kWithOffsets),
+  FromRow(11, 117, kNoOffsets),
+  FromRow(13, 177, kNoOffsets),
+  FromRow(23, 123, kNoOffsets),
+  FromRow(24, 150, kNoOffsets),
+  FromRow(27, 153, kNoOffsets),
+  FromRow(28, 154, kNoOffsets),
+  FromRow(29, 155, kNoOffsets),
+  FromRow(34, 165, kNoOffsets),
+  FromRow(35, 166, kNoOffsets),
+  FromRow(36, 167, kNoOffsets),
+  FromRow(37, 169, kNoOffsets),
+  FromRow(38, 171, kNoOffsets),
+  FromRow(39, 172, kNoOffsets),
+  FromRow(40, 173, kNoOffsets),
+  FromRow(41, 174, kNoOffsets),
+  FromRow(42, 175, kNoOffsets),
+  FromRow(43, 127, kNoOffsets),
+  FromRow(44, 178, kNoOffsets),
+  FromRow(45, 179, kNoOffsets),
+  FromRow(46, 180, kNoOffsets),
+  FromRow(47, 181, kNoOffsets),
 };  // every other move (14, 19-22, 30-33, 48, 49, ...) has no attack box
 // clang-format on
 
@@ -340,27 +315,16 @@ constexpr int TolvarGroundSprite(int crouchFrame, int walkDirection, int animClo
   }
 }
 
-// Jump rows by direction: the start row (the dash jump's when dashCounter runs) and the loop row.
+// Jump rows by direction: the start row (the dash jump's when dashCounter runs) and the loop row. A
+// walkDirection of no jump plays the straight one in the drawing and the push box.
 // clang-format off
 // walkDirection  start  dash start  loop
-struct TolvarJumpRows { int walkDirection; int startRow; int dashStartRow; int loopRow; };
-constexpr TolvarJumpRows kTolvarJumpRows[] = {
+constexpr JumpRows kTolvarJumpRows[] = {
   {  0,           8,     8,          11 },  // straight up
   {  1,           12,    16,         13 },  // forward
   { -1,           14,    14,         15 },  // back
 };
 // clang-format on
-
-// The row a jump shows: its start row (the dash jump's while dashCounter runs) until landingDone, then
-// its loop row. A walkDirection of no jump plays the straight one.
-constexpr int TolvarJumpRow(int walkDirection, int landingDone, int dashCounter) {
-  TolvarJumpRows rows = kTolvarJumpRows[0];
-  for (const TolvarJumpRows& r : kTolvarJumpRows) {
-    if (r.walkDirection == walkDirection) rows = r;
-  }
-  if (landingDone != 0) return rows.loopRow;
-  return dashCounter != 0 ? rows.dashStartRow : rows.startRow;
-}
 
 // The tumble of a fighter hit in the air, by its vertical speed (up positive): the fast rise and the fast
 // fall alternate two sprites every four frames of animClock.
@@ -406,34 +370,19 @@ constexpr int kTolvarAirHitColumn = 2;
 // ---------------------------------------------------------------------------------------------------------
 // Attack-definition rows. A row writes its values on the move frames firstFrame..lastFrame, rows of one
 // move in order, a later one over an earlier one; a field a row leaves empty keeps its reset value or
-// the value of the frame before. Variant 1 takes blockStunVariant1 where a row gives one.
+// the value of the frame before. Variant 1 takes blockStunVariant1 where a row gives one; "rN"
+// (risingAirHitSpeed) is the opponent's own speedY while it rises, else N.
 // ---------------------------------------------------------------------------------------------------------
-constexpr int kTolvarFramesOn = 1 << 30;  // "from firstFrame on"
-
-enum class TolvarOpponentTest { kAny, kDunmor, kNotDunmor };
-
-struct TolvarAttackRow {
-  int move;
-  int firstFrame;
-  int lastFrame;
-  TolvarOpponentTest opponent = TolvarOpponentTest::kAny;
-  AttackValues values = {};
-  std::optional<int> blockStunVariant1 = {};
-  // "rN": the opponent's own speedY (truncated) as air-hit speed while it rises, else N.
-  std::optional<int> risingAirHitSpeed = {};
-  bool comboCutOnFreshCombo = false;  // comboDamageCut 1 while the opponent's comboCount is 0
-};
-
 namespace tolvar_rows {
-constexpr int kOn = kTolvarFramesOn;
+constexpr int kOn = kFramesOn;
 constexpr int kBig = 1;
-constexpr auto kDunmor = TolvarOpponentTest::kDunmor;
-constexpr auto kNotDunmor = TolvarOpponentTest::kNotDunmor;
+constexpr OpponentTest kDunmor = OpponentIs(kCharacterDunmor);
+constexpr OpponentTest kNotDunmor = OpponentIsNot(kCharacterDunmor);
 
 // clang-format off
 // Values in the order: damage, stun, block, freeze on hit / guard / parry, push, class, reaction,
 // sound on hit / guard, spark, cancel frame, guard damage, counter window, air / launch speed, the rest.
-constexpr TolvarAttackRow kTolvarAttackRows[] = {
+constexpr AttackRow kTolvarAttackRows[] = {
   {0, 0, kOn, {}, {.damageFactor = 0.3f, .hitStunGiven = 15, .blockStunGiven = 12, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 0, .reactionGiven = 0,
       .hitSound = 1, .guardSound = 21, .bigSparkGiven = kBig, .guardDamage = 1, .airHitSpeedGiven = 5, .afterHitMove = 0}},
   {0, 1, kOn, {}, {.cancelFrame = 9}},  // the basic state keeps cancel frame -1
@@ -552,30 +501,12 @@ constexpr TolvarAttackRow kTolvarAttackRows[] = {
 
 using tolvar_rows::kTolvarAttackRows;
 
-// ---------------------------------------------------------------------------------------------------------
-// Lookups by move number (nullptr: the move has no entry).
-// ---------------------------------------------------------------------------------------------------------
-constexpr const TolvarMoveSequence* FindTolvarMoveSprites(int move) {
-  for (const TolvarMoveSequence& sequence : kTolvarMoveSprites) {
-    if (sequence.move == move) return &sequence;
-  }
-  return nullptr;
-}
-
-constexpr const TolvarMoveBoxes* FindTolvarMoveBoxes(std::span<const TolvarMoveBoxes> rules, int move) {
-  for (const TolvarMoveBoxes& rule : rules) {
-    if (rule.move == move) return &rule;
-  }
-  return nullptr;
-}
-
-// Every sequence covers every frame its move reaches.
-static_assert([] {
-  for (const TolvarMoveSequence& sequence : kTolvarMoveSprites) {
-    if (sequence.sprites.size() < static_cast<size_t>(kTolvarMoveDuration[sequence.move])) return false;
-  }
-  return true;
-}());
+// Every sequence a move's boxes follow covers every frame the move reaches; every row is in the table.
+static_assert(SequenceRulesCoverDurations(kTolvarMoveHurtBoxes, kTolvarMoveDuration));
+static_assert(SequenceRulesCoverDurations(kTolvarMoveAttackBoxes, kTolvarMoveDuration));
+static_assert(BoxSourcesInRange(kTolvarMoveHurtBoxes) && BoxSourcesInRange(kTolvarMoveAttackBoxes));
+static_assert(MovesAreUnique<MoveBoxSource>(kTolvarMoveHurtBoxes));
+static_assert(MovesAreUnique<MoveBoxSource>(kTolvarMoveAttackBoxes));
 
 // ---------------------------------------------------------------------------------------------------------
 // Which sprite each move shows: a frame-table row (cell row, moveFrame, with its offsets), a fixed sequence
@@ -650,72 +581,58 @@ static_assert([] {
 // The push box of the moves: box 10 of the sprite a move frame takes, from a sequence or a frame-table row
 // (with or without the cell's offsets). A move without a rule keeps the box of the frame before.
 // ---------------------------------------------------------------------------------------------------------
-struct TolvarMoveBodyBox {
-  int move;
-  TolvarBoxSource source;
-  std::span<const int> sprites;  // kSequence
-  int row;                       // kRow
-  bool offsets;
-};
-
 // Move 11's push box follows the first 27 sprites of its hurt boxes' sequence; the move's last four
 // frames keep sprite 131.
 inline constexpr std::span<const int> kTolvarBodyBoxSprites11 = std::span(kTolvarSprites11).first<27>();
 
 // clang-format off
-// move  source                      sprites                  row   offsets
-constexpr TolvarMoveBodyBox kTolvarMoveBodyBoxes[] = {
-  {  0,  TolvarBoxSource::kSequence, kTolvarSprites0,         0,    kNoOffsets },
-  {  1,  TolvarBoxSource::kSequence, kTolvarSprites1,         0,    kNoOffsets },
-  {  2,  TolvarBoxSource::kSequence, kTolvarSprites2,         0,    kNoOffsets },
-  {  3,  TolvarBoxSource::kSequence, kTolvarSprites3,         0,    kNoOffsets },
-  {  4,  TolvarBoxSource::kSequence, kTolvarSprites4,         0,    kNoOffsets },
-  {  7,  TolvarBoxSource::kSequence, kTolvarSprites7,         0,    kNoOffsets },
-  { 10,  TolvarBoxSource::kSequence, kTolvarSprites10,        0,    kNoOffsets },
-  { 11,  TolvarBoxSource::kSequence, kTolvarBodyBoxSprites11, 0,    kNoOffsets },
-  { 14,  TolvarBoxSource::kSequence, kTolvarSprites14,        0,    kNoOffsets },
-  { 15,  TolvarBoxSource::kSequence, kTolvarSprites15,        0,    kNoOffsets },
-  { 16,  TolvarBoxSource::kSequence, kTolvarSprites16,        0,    kNoOffsets },
-  { 17,  TolvarBoxSource::kSequence, kTolvarSprites17,        0,    kNoOffsets },
-  { 18,  TolvarBoxSource::kSequence, kTolvarSprites18,        0,    kNoOffsets },
-  { 31,  TolvarBoxSource::kSequence, kTolvarSprites14,        0,    kNoOffsets },
-  { 32,  TolvarBoxSource::kSequence, kTolvarSprites14,        0,    kNoOffsets },
-  { 50,  TolvarBoxSource::kSequence, kTolvarSprites18,        0,    kNoOffsets },
-  {  5,  TolvarBoxSource::kRow,      {},                      109,  kWithOffsets },
-  {  6,  TolvarBoxSource::kRow,      {},                      104,  kWithOffsets },
-  {  9,  TolvarBoxSource::kRow,      {},                      114,  kWithOffsets },
-  { 12,  TolvarBoxSource::kRow,      {},                      119,  kWithOffsets },
-  { 22,  TolvarBoxSource::kRow,      {},                      122,  kWithOffsets },
-  { 25,  TolvarBoxSource::kRow,      {},                      151,  kWithOffsets },
-  { 26,  TolvarBoxSource::kRow,      {},                      152,  kWithOffsets },
-  {  8,  TolvarBoxSource::kRow,      {},                      112,  kNoOffsets },
-  { 13,  TolvarBoxSource::kRow,      {},                      177,  kNoOffsets },
-  { 20,  TolvarBoxSource::kRow,      {},                      120,  kNoOffsets },
-  { 21,  TolvarBoxSource::kRow,      {},                      121,  kNoOffsets },
-  { 23,  TolvarBoxSource::kRow,      {},                      123,  kNoOffsets },
-  { 24,  TolvarBoxSource::kRow,      {},                      150,  kNoOffsets },
-  { 27,  TolvarBoxSource::kRow,      {},                      153,  kNoOffsets },
-  { 28,  TolvarBoxSource::kRow,      {},                      154,  kNoOffsets },
-  { 29,  TolvarBoxSource::kRow,      {},                      155,  kNoOffsets },
-  { 34,  TolvarBoxSource::kRow,      {},                      165,  kNoOffsets },
-  { 35,  TolvarBoxSource::kRow,      {},                      166,  kNoOffsets },
-  { 36,  TolvarBoxSource::kRow,      {},                      167,  kNoOffsets },
-  { 37,  TolvarBoxSource::kRow,      {},                      169,  kNoOffsets },
-  { 38,  TolvarBoxSource::kRow,      {},                      171,  kNoOffsets },
-  { 39,  TolvarBoxSource::kRow,      {},                      172,  kNoOffsets },
-  { 40,  TolvarBoxSource::kRow,      {},                      173,  kNoOffsets },
-  { 41,  TolvarBoxSource::kRow,      {},                      174,  kNoOffsets },
-  { 42,  TolvarBoxSource::kRow,      {},                      175,  kNoOffsets },
-  { 43,  TolvarBoxSource::kRow,      {},                      127,  kNoOffsets },
+constexpr MoveBoxSource kTolvarMoveBodyBoxes[] = {
+  FromSequence( 0, kTolvarSprites0),
+  FromSequence( 1, kTolvarSprites1),
+  FromSequence( 2, kTolvarSprites2),
+  FromSequence( 3, kTolvarSprites3),
+  FromSequence( 4, kTolvarSprites4),
+  FromSequence( 7, kTolvarSprites7),
+  FromSequence(10, kTolvarSprites10),
+  FromSequence(11, kTolvarBodyBoxSprites11),
+  FromSequence(14, kTolvarSprites14),
+  FromSequence(15, kTolvarSprites15),
+  FromSequence(16, kTolvarSprites16),
+  FromSequence(17, kTolvarSprites17),
+  FromSequence(18, kTolvarSprites18),
+  FromSequence(31, kTolvarSprites14),
+  FromSequence(32, kTolvarSprites14),
+  FromSequence(50, kTolvarSprites18),
+  FromRow( 5, 109, kWithOffsets),
+  FromRow( 6, 104, kWithOffsets),
+  FromRow( 9, 114, kWithOffsets),
+  FromRow(12, 119, kWithOffsets),
+  FromRow(22, 122, kWithOffsets),
+  FromRow(25, 151, kWithOffsets),
+  FromRow(26, 152, kWithOffsets),
+  FromRow( 8, 112, kNoOffsets),
+  FromRow(13, 177, kNoOffsets),
+  FromRow(20, 120, kNoOffsets),
+  FromRow(21, 121, kNoOffsets),
+  FromRow(23, 123, kNoOffsets),
+  FromRow(24, 150, kNoOffsets),
+  FromRow(27, 153, kNoOffsets),
+  FromRow(28, 154, kNoOffsets),
+  FromRow(29, 155, kNoOffsets),
+  FromRow(34, 165, kNoOffsets),
+  FromRow(35, 166, kNoOffsets),
+  FromRow(36, 167, kNoOffsets),
+  FromRow(37, 169, kNoOffsets),
+  FromRow(38, 171, kNoOffsets),
+  FromRow(39, 172, kNoOffsets),
+  FromRow(40, 173, kNoOffsets),
+  FromRow(41, 174, kNoOffsets),
+  FromRow(42, 175, kNoOffsets),
+  FromRow(43, 127, kNoOffsets),
 };  // every other move (19, 30, 33, 44-49, ...) writes no push box
 // clang-format on
 
-constexpr const TolvarMoveBodyBox* FindTolvarMoveBodyBox(int move) {
-  for (const TolvarMoveBodyBox& rule : kTolvarMoveBodyBoxes) {
-    if (rule.move == move) return &rule;
-  }
-  return nullptr;
-}
+static_assert(BoxSourcesInRange(kTolvarMoveBodyBoxes) && MovesAreUnique<MoveBoxSource>(kTolvarMoveBodyBoxes));
 
 // The push box's hit-stun lists: the hurt boxes' lists, except that standing reactions 2 and 3 and the
 // crouching pair 2-3 hold sprite 0 for four more frames.
@@ -754,8 +671,3 @@ inline constexpr int kTolvarMoveVoiceB[46] = {
     -1, -1, -1, 8, 7, 7, 7, 20, -1, -1, -1, -1, -1, -1, -1, 2, 4, 31, 32, -1,     // 20-39
     -1, -1, -1, -1, -1, -1};                                               // 40-45
 
-// The entry of `index` in a table, or `none` outside it.
-template <std::size_t N>
-constexpr int TolvarEntryOr(const int (&table)[N], int index, int none) {
-  return index >= 0 && static_cast<std::size_t>(index) < N ? table[index] : none;
-}

@@ -105,25 +105,22 @@ TEST_F(TolvarOnTheTree, TimedStateRowsLastAsLongAsTheirTimers) {
 }
 
 TEST_F(TolvarOnTheTree, EveryBoxRuleTakesASpriteWithThatBox) {
-  auto boxSprite = [](const TolvarMoveBoxes& rule, int frame) {
-    if (rule.source == TolvarBoxSource::kRow) return FighterFrame(0, rule.from, frame).sprite;
-    return SequenceEntry(FindTolvarMoveSprites(rule.from)->sprites, frame);
+  auto boxSprite = [](const MoveBoxSource& rule, int frame) {
+    return ResolveMoveBoxSprite(0, rule, frame).sprite;
   };
-  for (const TolvarMoveBoxes& rule : kTolvarMoveHurtBoxes) {
+  for (const MoveBoxSource& rule : kTolvarMoveHurtBoxes) {
     for (int frame = 1; frame < kTolvarMoveDuration[rule.move]; ++frame) {
       ExpectSprite(boxSprite(rule, frame), kFirstHurtBox, "hurt boxes of " + At(rule.move, frame));
     }
   }
-  for (const TolvarMoveBoxes& rule : kTolvarMoveAttackBoxes) {
+  for (const MoveBoxSource& rule : kTolvarMoveAttackBoxes) {
     for (int frame = 1; frame < kTolvarMoveDuration[rule.move]; ++frame) {
       ExpectSprite(boxSprite(rule, frame), kFirstAttackBox, "attack boxes of " + At(rule.move, frame));
     }
   }
-  for (const TolvarMoveBodyBox& rule : kTolvarMoveBodyBoxes) {
+  for (const MoveBoxSource& rule : kTolvarMoveBodyBoxes) {
     for (int frame = 1; frame < kTolvarMoveDuration[rule.move]; ++frame) {
-      const int sprite = rule.source == TolvarBoxSource::kRow ? FighterFrame(0, rule.row, frame).sprite
-                                                              : SequenceEntry(rule.sprites, frame);
-      ExpectSprite(sprite, kBodyBoxIndex, "push box of " + At(rule.move, frame));
+      ExpectSprite(boxSprite(rule, frame), kBodyBoxIndex, "push box of " + At(rule.move, frame));
     }
   }
 }
@@ -186,7 +183,7 @@ TEST_F(TolvarOnTheTree, EverySoundAndVoiceTheMovesPlayIsLoaded) {
 }
 
 TEST_F(TolvarOnTheTree, EveryHitAndGuardSoundOfItsAttacksIsLoaded) {
-  for (const TolvarAttackRow& row : kTolvarAttackRows) {
+  for (const AttackRow& row : kTolvarAttackRows) {
     for (const std::optional<int>& sound : {row.values.hitSound, row.values.guardSound}) {
       if (sound && *sound > 0) {
         EXPECT_NE(sceneSounds[*sound], -1) << "move " << row.move << " sound " << *sound;

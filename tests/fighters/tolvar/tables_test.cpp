@@ -18,7 +18,7 @@ TEST(TolvarTables, EveryRequestableMoveHasAStartRowInBothVariants) {
   std::set<int> requested = {kTolvarForwardDash, kTolvarBackDash, kTolvarAirDash, kTolvarForwardThrow,
                              kTolvarBackThrow,   kTolvarButton3Far, 13, 14, 15, 24, 25, 26, 27, 28, 31, 32,
                              34, 41, 42};
-  for (const TolvarPlainRequest& plain : kTolvarPlainRequests) {
+  for (const PlainRequest& plain : kTolvarPlainRequests) {
     for (int move : {plain.standing, plain.crouching, plain.inAir}) {
       if (move != kNoRequest) requested.insert(move);
     }
@@ -39,20 +39,20 @@ TEST(TolvarTables, RowsAreUniqueAndInRange) {
       EXPECT_GT(kTolvarMoveDuration[row.move], 2) << "a requested move lasts, move " << row.move;
     }
   }
-  for (std::span<const TolvarMoveBoxes> rules : {std::span<const TolvarMoveBoxes>(kTolvarMoveHurtBoxes),
-                                                 std::span<const TolvarMoveBoxes>(kTolvarMoveAttackBoxes)}) {
+  for (std::span<const MoveBoxSource> rules : {std::span<const MoveBoxSource>(kTolvarMoveHurtBoxes),
+                                               std::span<const MoveBoxSource>(kTolvarMoveAttackBoxes)}) {
     std::set<int> moves;
-    for (const TolvarMoveBoxes& rule : rules) {
+    for (const MoveBoxSource& rule : rules) {
       EXPECT_TRUE(moves.insert(rule.move).second) << "move " << rule.move << " twice";
-      if (rule.source == TolvarBoxSource::kSequence) {
-        EXPECT_NE(FindTolvarMoveSprites(rule.from), nullptr) << "move " << rule.move;
+      if (rule.source == BoxSource::kSequence) {
+        EXPECT_FALSE(rule.sprites.empty()) << "move " << rule.move;
       } else {
         // The longest move reads its row plus the rows it runs on into, inside the table.
-        EXPECT_LT(rule.from * kFramesPerRow + kTolvarMoveDuration[rule.move], kFrameCells) << "move " << rule.move;
+        EXPECT_LT(rule.row * kFramesPerRow + kTolvarMoveDuration[rule.move], kFrameCells) << "move " << rule.move;
       }
     }
   }
-  for (const TolvarAttackRow& row : kTolvarAttackRows) {
+  for (const AttackRow& row : kTolvarAttackRows) {
     EXPECT_LE(row.firstFrame, row.lastFrame) << "move " << row.move;
     EXPECT_GE(row.move, 0);
     EXPECT_LT(row.move, kTolvarMoveCount);

@@ -1,0 +1,54 @@
+// Reads on the per-move tables that every fighter makes the same way.
+#include "fighters/common/move_tables.h"
+
+#include "common/numeric.h"
+
+PlacedSprite ResolveMoveBoxSprite(int player, const MoveBoxSource& rule, int moveFrame) {
+  if (rule.source == BoxSource::kSequence) return {SequenceEntry(rule.sprites, moveFrame), 0, 0};
+  const FrameCell cell = FighterFrame(player, rule.row, moveFrame);
+  return {cell.sprite, rule.offsets ? cell.x : 0, rule.offsets ? cell.y : 0};
+}
+
+const JumpRows* FindJumpRows(std::span<const JumpRows> table, int walkDirection, bool fallBackToFirst) {
+  const JumpRows* found = nullptr;
+  for (const JumpRows& rows : table) {
+    if (rows.walkDirection == walkDirection) found = &rows;
+  }
+  if (found == nullptr && fallBackToFirst && !table.empty()) found = &table.front();
+  return found;
+}
+
+int JumpRowOf(std::span<const JumpRows> table, const FighterRecord& f, bool fallBackToFirst) {
+  const JumpRows* rows = FindJumpRows(table, f.walkDirection, fallBackToFirst);
+  if (rows == nullptr) return -1;
+  if (f.landingDone != 0) return rows->loopRow;
+  return f.dashCounter != 0 ? rows->dashStartRow : rows->startRow;
+}
+
+bool OpponentMatches(const OpponentTest& test, const FighterRecord& opponent) {
+  switch (test.kind) {
+    case OpponentTest::Kind::kAny: return true;
+    case OpponentTest::Kind::kIs: return opponent.characterId == test.character;
+    case OpponentTest::Kind::kIsNot: return opponent.characterId != test.character;
+  }
+  return false;
+}
+
+bool WriteAttackRows(int player, std::span<const AttackRow> rows) {
+  if (player < 0 || player >= kPlayerCount) return false;
+  FighterRecord& f = fighters[player];
+  const FighterRecord& opponent = fighters[1 - player];
+  bool damageWritten = false;
+  for (const AttackRow& row : rows) {
+    if (row.move != f.moveNumber || f.moveFrame < row.firstFrame || f.moveFrame > row.lastFrame) continue;
+    if (!OpponentMatches(row.opponent, opponent)) continue;
+    AttackValues values = row.values;
+    if (f.controlVariant == 1 && row.blockStunVariant1) values.blockStunGiven = row.blockStunVariant1;
+    if (row.risingAirHitSpeed) {
+      values.airHitSpeedGiven = opponent.speedY > 0 ? TruncateToInt(opponent.speedY) : *row.risingAirHitSpeed;
+    }
+    if (row.comboCutOnFreshCombo && opponent.comboCount == 0) values.comboDamageCut = 1;
+    damageWritten = ApplyAttackValues(f, values) || damageWritten;
+  }
+  return damageWritten;
+}

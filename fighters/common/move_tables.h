@@ -1,0 +1,203 @@
+// The shapes of the per-move tables every fighter writes in its tables.h, and the few reads on them that
+// every fighter makes the same way: the plain request of a button by stance, fixed sprite sequences, where
+// a move's boxes come from, jump rows and attack-definition rows. Tables are searched by move number with
+// one FindByMove; a number without a row means "no entry".
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+
+#include "combat/combat.h"
+#include "common/data_tables.h"
+#include "common/fighter_record.h"
+
+// ---------------------------------------------------------------------------------------------------------
+// Lookup by move number.
+// ---------------------------------------------------------------------------------------------------------
+// The first row of `table` whose `move` is `move`, or nullptr.
+template <typename Row>
+constexpr const Row* FindByMove(std::span<const Row> table, int move) {
+  for (const Row& row : table) {
+    if (row.move == move) return &row;
+  }
+  return nullptr;
+}
+
+template <typename Row, std::size_t N>
+constexpr const Row* FindByMove(const Row (&table)[N], int move) {
+  return FindByMove(std::span<const Row>(table), move);
+}
+
+// The entry of `index` in a per-move table indexed by move number, or `none` outside it.
+template <std::size_t N>
+constexpr int EntryOr(const int (&table)[N], int index, int none) {
+  return index >= 0 && static_cast<std::size_t>(index) < N ? table[index] : none;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Plain requests: the move a new press of a button asks for, by stance, before the fighter's own
+// replacements (throws, commands).
+// ---------------------------------------------------------------------------------------------------------
+enum class Stance { kStanding, kCrouching, kInAir };
+
+constexpr Stance StanceOf(const FighterRecord& f) {
+  if (f.airborne != 0) return Stance::kInAir;
+  return f.crouching != 0 ? Stance::kCrouching : Stance::kStanding;
+}
+
+struct PlainRequest {
+  int button;
+  int standing;
+  int crouching;
+  int inAir;
+};
+
+constexpr int PlainRequestOf(const PlainRequest& row, Stance stance) {
+  switch (stance) {
+    case Stance::kStanding: return row.standing;
+    case Stance::kCrouching: return row.crouching;
+    case Stance::kInAir: return row.inAir;
+  }
+  return row.standing;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Fixed sprite sequences of moves (the sprite of each move frame, from frame 0), for fighters whose moves
+// are not all shown from frame-table rows.
+// ---------------------------------------------------------------------------------------------------------
+struct MoveSequence {
+  int move;
+  std::span<const int> sprites;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// Where a move's boxes come from: a fixed sequence indexed by moveFrame (no offsets), or a frame-table row
+// at column moveFrame, with or without the cell's offsets. A move without a rule has no entry.
+// ---------------------------------------------------------------------------------------------------------
+enum class BoxSource { kSequence, kRow };
+constexpr bool kWithOffsets = true;
+constexpr bool kNoOffsets = false;
+
+struct MoveBoxSource {
+  int move;
+  BoxSource source;
+  std::span<const int> sprites;  // kSequence
+  int row;                       // kRow
+  bool offsets;                  // kRow: the cell's x and y offsets move the box
+};
+
+constexpr MoveBoxSource FromSequence(int move, std::span<const int> sprites) {
+  return {move, BoxSource::kSequence, sprites, 0, kNoOffsets};
+}
+constexpr MoveBoxSource FromRow(int move, int row, bool offsets) {
+  return {move, BoxSource::kRow, {}, row, offsets};
+}
+
+// A sprite with the offsets that move it (and its boxes).
+struct PlacedSprite {
+  int sprite = kFrameEnd;
+  int dx = 0;
+  int dy = 0;
+};
+
+// The sprite (and offsets) that `rule` gives at `moveFrame`; frames past a sequence's end keep its last
+// sprite, a row reads on into the following rows.
+PlacedSprite ResolveMoveBoxSprite(int player, const MoveBoxSource& rule, int moveFrame);
+
+// ---------------------------------------------------------------------------------------------------------
+// Jump rows by the direction of the jump: the take-off row (the dash jump's while dashCounter runs) played
+// once, then the loop row.
+// ---------------------------------------------------------------------------------------------------------
+struct JumpRows {
+  int walkDirection;
+  int startRow;
+  int dashStartRow;
+  int loopRow;
+};
+
+// The rows of a jump in `walkDirection`; a direction the table lacks takes the table's first row (a
+// straight jump) when `fallBackToFirst`, else nullptr.
+const JumpRows* FindJumpRows(std::span<const JumpRows> table, int walkDirection, bool fallBackToFirst);
+// The row the jump shows now: its take-off row until landingDone, then its loop row; -1 without rows.
+int JumpRowOf(std::span<const JumpRows> table, const FighterRecord& f, bool fallBackToFirst);
+
+// ---------------------------------------------------------------------------------------------------------
+// Attack-definition rows. A row writes its values on the move frames firstFrame..lastFrame, rows of one
+// move in order, a later one over an earlier one, when its opponent test holds; a field a row leaves empty
+// keeps its reset value or the value of the frame before.
+// ---------------------------------------------------------------------------------------------------------
+constexpr int kFramesOn = 1 << 30;  // "from firstFrame on"
+
+struct OpponentTest {
+  enum class Kind { kAny, kIs, kIsNot };
+  Kind kind = Kind::kAny;
+  int character = -1;
+};
+constexpr OpponentTest kAnyOpponent = {};
+constexpr OpponentTest OpponentIs(int character) { return {OpponentTest::Kind::kIs, character}; }
+constexpr OpponentTest OpponentIsNot(int character) { return {OpponentTest::Kind::kIsNot, character}; }
+
+bool OpponentMatches(const OpponentTest& test, const FighterRecord& opponent);
+
+struct AttackRow {
+  int move;
+  int firstFrame;
+  int lastFrame;
+  OpponentTest opponent = kAnyOpponent;
+  AttackValues values = {};
+  std::optional<int> blockStunVariant1 = {};  // control variant 1 takes this block-stun instead
+  // The opponent's own speedY (truncated) as air-hit speed while it rises, else this value.
+  std::optional<int> risingAirHitSpeed = {};
+  bool comboCutOnFreshCombo = false;  // comboDamageCut 1 while the opponent's comboCount is 0
+};
+
+// Writes every row of the current move and frame into the player's attack block; true when one of them
+// wrote a damage factor.
+bool WriteAttackRows(int player, std::span<const AttackRow> rows);
+
+// ---------------------------------------------------------------------------------------------------------
+// Compile-time invariants of the tables.
+// ---------------------------------------------------------------------------------------------------------
+// Every sequence covers every frame its move reaches (a move of duration D reaches frames 0..D-1).
+template <std::size_t N>
+constexpr bool SequencesCoverDurations(std::span<const MoveSequence> sequences, const int (&durations)[N]) {
+  for (const MoveSequence& s : sequences) {
+    if (s.move < 0 || static_cast<std::size_t>(s.move) >= N) return false;
+    if (s.sprites.size() < static_cast<std::size_t>(durations[s.move])) return false;
+  }
+  return true;
+}
+
+// Every sequence-sourced rule covers every frame its move reaches (frames past a sequence's end would
+// otherwise keep its last sprite).
+template <std::size_t N>
+constexpr bool SequenceRulesCoverDurations(std::span<const MoveBoxSource> rules, const int (&durations)[N]) {
+  for (const MoveBoxSource& r : rules) {
+    if (r.move < 0 || static_cast<std::size_t>(r.move) >= N) return false;
+    if (r.source == BoxSource::kSequence && r.sprites.size() < static_cast<std::size_t>(durations[r.move])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Every box rule names a sequence or a row of the frame table.
+constexpr bool BoxSourcesInRange(std::span<const MoveBoxSource> rules) {
+  for (const MoveBoxSource& r : rules) {
+    if (r.source == BoxSource::kSequence && r.sprites.empty()) return false;
+    if (r.source == BoxSource::kRow && (r.row < 0 || r.row >= kAnimationRows)) return false;
+  }
+  return true;
+}
+
+// No move appears twice in a table searched by FindByMove (a second row would never be read).
+template <typename Row>
+constexpr bool MovesAreUnique(std::span<const Row> table) {
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    for (std::size_t j = i + 1; j < table.size(); ++j) {
+      if (table[i].move == table[j].move) return false;
+    }
+  }
+  return true;
+}
