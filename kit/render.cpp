@@ -43,9 +43,6 @@ kit::Blend CurrentBlend(bool useAlpha) {
 
 constexpr int Clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
-// x / 255 rounded to nearest, exact for 0 <= x <= 65025.
-constexpr uint32_t Div255(uint32_t x) { return ((x + 128) * 257) >> 16; }
-
 uint32_t* Row(int y) { return kit::Pixels() + static_cast<size_t>(y) * kScreenWidth; }
 
 // One axis of a stretched draw: which screen pixels show and which source pixel each shows. Source index
@@ -297,18 +294,8 @@ int DrawRect(int x1, int y1, int x2, int y2, int colour, int fill) {
 // Stands in for the frame-negative render state: each channel becomes c * (255 - dst) / 255 over the clip
 // rectangle, whatever the blend mode and brightness.
 int DrawScreenNegative(int r, int g, int b) {
-  uint8_t red[256], green[256], blue[256];
-  for (uint32_t d = 0; d < 256; ++d) {
-    red[d] = static_cast<uint8_t>(Div255(static_cast<uint32_t>(Clamp255(r)) * (255 - d)));
-    green[d] = static_cast<uint8_t>(Div255(static_cast<uint32_t>(Clamp255(g)) * (255 - d)));
-    blue[d] = static_cast<uint8_t>(Div255(static_cast<uint32_t>(Clamp255(b)) * (255 - d)));
-  }
-  for (int y = state.clipY1; y < state.clipY2; ++y) {
-    uint32_t* dst = Row(y);
-    for (int x = state.clipX1; x < state.clipX2; ++x) {
-      const uint32_t d = dst[x];
-      dst[x] = uint32_t{red[d >> 16 & 0xFF]} << 16 | uint32_t{green[d >> 8 & 0xFF]} << 8 | blue[d & 0xFF];
-    }
-  }
+  const int tint[3] = {Clamp255(r), Clamp255(g), Clamp255(b)};
+  const int n = state.clipX2 - state.clipX1;
+  for (int y = state.clipY1; y < state.clipY2; ++y) kit::NegativeSpan(Row(y) + state.clipX1, n, tint);
   return 0;
 }

@@ -242,6 +242,47 @@ __attribute__((target("avx2"))) void SampleAffineRowsAvx2(const AffineRow* rows,
     if (count > 3) _mm_storeu_si128(reinterpret_cast<__m128i*>(out[3] + i), _mm_unpackhi_epi64(t2, t3));
   }
 }
+
+// The negative in 16-bit lanes: c * (255 - d) is at most 65025, so it and the rounding fit; the unused
+// lane's tint of 0 keeps the framebuffer's top byte 0.
+int NegativeSse2(uint32_t* dst, int n, const int tint[3]) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i half = _mm_set1_epi16(128);
+  const __m128i m257 = _mm_set1_epi16(257);
+  const short r = static_cast<short>(tint[0]), g = static_cast<short>(tint[1]), b = static_cast<short>(tint[2]);
+  const __m128i colour = _mm_setr_epi16(b, g, r, 0, b, g, r, 0);
+  auto negate = [&](__m128i d) {
+    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(colour, _mm_sub_epi16(full, d)), half), m257);
+  };
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    const __m128i lo = negate(_mm_unpacklo_epi8(d, zero)), hi = negate(_mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+  }
+  return i;
+}
+
+__attribute__((target("avx2"))) int NegativeAvx2(uint32_t* dst, int n, const int tint[3]) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i full = _mm256_set1_epi16(255);
+  const __m256i half = _mm256_set1_epi16(128);
+  const __m256i m257 = _mm256_set1_epi16(257);
+  const short r = static_cast<short>(tint[0]), g = static_cast<short>(tint[1]), b = static_cast<short>(tint[2]);
+  const __m256i colour = _mm256_setr_epi16(b, g, r, 0, b, g, r, 0, b, g, r, 0, b, g, r, 0);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    // Unpacking and packing both work within each 128-bit half, so pixels keep their order.
+    const __m256i tLo = _mm256_mullo_epi16(colour, _mm256_sub_epi16(full, _mm256_unpacklo_epi8(d, zero)));
+    const __m256i tHi = _mm256_mullo_epi16(colour, _mm256_sub_epi16(full, _mm256_unpackhi_epi8(d, zero)));
+    const __m256i lo = _mm256_mulhi_epu16(_mm256_add_epi16(tLo, half), m257);
+    const __m256i hi = _mm256_mulhi_epu16(_mm256_add_epi16(tHi, half), m257);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+  }
+  return i;
+}
 #endif
 
 void SampleAffineRowScalar(const AffineRow& row, double du, double dv, const uint32_t* pixels, int w, int h,
@@ -270,6 +311,27 @@ void BlendSpan(uint32_t* dst, const uint32_t* src, int n, const Blend& b) {
 #else
   CombineScalar(dst, src, n, b);
 #endif
+}
+
+void NegativeSpanScalar(uint32_t* dst, int n, const int tint[3]) {
+  for (int i = 0; i < n; ++i) {
+    const uint32_t d = dst[i];
+    uint32_t out = 0;
+    for (int c = 0; c < 3; ++c) {
+      const int shift = 16 - 8 * c;  // red, green, blue
+      out |= Div255(static_cast<uint32_t>(tint[c]) * (255 - (d >> shift & 0xFF))) << shift;
+    }
+    dst[i] = out;
+  }
+}
+
+void NegativeSpan(uint32_t* dst, int n, const int tint[3]) {
+  int done = 0;
+#if KIT_X86
+  if (HasAvx2()) done = NegativeAvx2(dst, n, tint);
+  done += NegativeSse2(dst + done, n - done, tint);
+#endif
+  NegativeSpanScalar(dst + done, n - done, tint);
 }
 
 void PlanGroups(ColumnPlan* plan, int sourceWidth, bool dropAlpha) {

@@ -25,6 +25,12 @@ struct Blend {
 // Combines n source pixels (0xAARRGGBB) with n framebuffer pixels (0x00RRGGBB).
 void BlendSpan(uint32_t* dst, const uint32_t* src, int n, const Blend& b);
 
+// The tinted negative of n framebuffer pixels in place: each channel c of tint (red, green, blue, 0..255)
+// makes dst = c * (255 - dst) / 255, rounded to nearest.
+void NegativeSpan(uint32_t* dst, int n, const int tint[3]);
+// The same, pixel by pixel: what the vector versions are held to.
+void NegativeSpanScalar(uint32_t* dst, int n, const int tint[3]);
+
 // Which source column each visible screen column of a stretched draw shows, prepared once per draw so that
 // each row is sampled by table: by byte shuffles four pixels at a time where four neighbouring columns
 // come from at most four neighbouring source pixels (every enlargement), else pixel by pixel.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "kit/internal.h"
 #include "kit/kit.h"
+#include "kit/span.h"
 #include "tests/support/pictures.h"
 #include "tests/support/temp_dir.h"
 
@@ -314,6 +317,28 @@ TEST_F(KitRender, ScreenNegativeOfAKnownFrame) {
   EXPECT_EQ(ScreenPixel(0, 2), Rgb(255, 200, 0)) << "black turns the tint";
   EXPECT_EQ(ScreenPixel(5, 0), Rgb(0, 100, 255)) << "outside the clip rectangle nothing changes";
   EXPECT_EQ(ScreenPixel(5, 2), 0u);
+}
+
+// The vector negative against the pixel-by-pixel one: every channel value under tints at both ends and
+// between, on spans of every length and start the vector steps can leave a tail or a ragged start in.
+TEST(KitNegativeSpan, VectorMatchesScalarOnEveryValueAndLength) {
+  std::vector<uint32_t> frame(3 * 256 + 37);
+  for (size_t i = 0; i < frame.size(); ++i) {
+    const uint32_t v = static_cast<uint32_t>(i % 256);
+    frame[i] = v << 16 | (255 - v) << 8 | (v * 37 + i / 256) % 256;
+  }
+  const int tints[][3] = {{200, 200, 200}, {255, 200, 200}, {0, 0, 0}, {255, 255, 255}, {1, 128, 254}};
+  for (const auto& tint : tints) {
+    for (int start : {0, 1, 3}) {
+      for (int n : {0, 1, 3, 4, 7, 8, 9, 15, 16, 17, 640, static_cast<int>(frame.size()) - 3}) {
+        std::vector<uint32_t> vector = frame, scalar = frame;
+        kit::NegativeSpan(vector.data() + start, n, tint);
+        kit::NegativeSpanScalar(scalar.data() + start, n, tint);
+        ASSERT_EQ(vector, scalar) << "tint " << tint[0] << "," << tint[1] << "," << tint[2] << " start " << start
+                                  << " length " << n;
+      }
+    }
+  }
 }
 
 TEST_F(KitRender, RectangleOutlineAndFill) {
