@@ -127,6 +127,12 @@ void DrawCard(int centreX, int centreY, int width, int height, int e, int f, int
     sx[i] = Trunc(X);
     sy[i] = Trunc(Y);
   }
+  // An unturned card is an upright rectangle: drawn stretched, as the stage pictures are, from the same
+  // corners. The stretched draw samples a row by table, where a free quadrilateral steps every pixel.
+  if (e == 0 && f == 0) {
+    DrawMirrored(sx[0], sy[0], sx[2], sy[2], pic, trans, mirror);
+    return;
+  }
   if (mirror != 0)
     DrawImageQuad(sx[1], sy[1], sx[0], sy[0], sx[3], sy[3], sx[2], sy[2], pic, trans);
   else

@@ -267,6 +267,42 @@ TEST(StageCard, TurnsAboutItsAxes) {
   }
 }
 
+// An unturned card is the stretched draw of its rectangle, pixel for pixel: also where the two ways of
+// sampling part, a picture shrunk and mirrored (its columns fall on exact halves) and one of odd size.
+TEST(StageCard, UnturnedCardIsTheStretchedPictureOfItsRectangle) {
+  using Draw = void (*)(int, int, int, int, int, int, int, int, int);
+  struct Case {
+    const char* what;
+    Draw draw;
+    Camera camera;
+    int centreX, centreY, width, height, mirror;
+    Rect screen;  // as the card's corners project
+  };
+  const Case cases[] = {
+      {"at rest", DrawStageCardYaw, {}, 130, 195, 240, 300, 0, {10, 45, 250, 345}},
+      {"mirrored", DrawStageCardPitch, {}, 130, 195, 240, 300, 1, {250, 45, 10, 345}},
+      {"shrunk and mirrored", DrawStageCardYawSteady, {}, 100, 100, 8, 6, 1, {104, 97, 96, 103}},
+      {"odd size", DrawStageCardPitchSteady, {}, 100, 100, 13, 7, 0, {93, 96, 106, 103}},
+      {"shaken", DrawStageCardYaw, {0, 0, 0, 7, -5}, 130, 195, 240, 300, 0, {17, 40, 257, 340}},
+      // 320 + 0.85 * (10 - 320) = 56.5 and 260.5; 240 + 0.85 * (45 - 240) + 240 * 0.15 = 110.25 and 365.25
+      {"scrolled and zoomed", DrawStageCardYawSteady, {100, 45, 30}, 230, 240, 240, 300, 0, {56, 110, 260, 365}},
+  };
+  GameHarness game;
+  TestPicture stripes = SolidPicture(16, 12, 0xFF000000);
+  for (int y = 0; y < stripes.h; y++)
+    for (int x = 0; x < stripes.w; x++) stripes.At(x, y) = 0xFF000000u | (16u * x) << 16 | (20u * y) << 8 | 0x40;
+  const int pic = CreateTestImage(stripes);
+  for (const Case& c : cases) {
+    Place(c.camera);
+    ClearScreen();
+    c.draw(c.centreX, c.centreY, c.width, c.height, 0, 0, pic, 1, c.mirror);
+    const uint32_t card = game.Hash();
+    ClearScreen();
+    DrawImageStretched(c.screen.x1, c.screen.y1, c.screen.x2, c.screen.y2, pic, 1);
+    EXPECT_EQ(card, game.Hash()) << c.what;
+  }
+}
+
 TEST(StageCard, ShakeOnlyMovesTheShakingForms) {
   GameHarness game;
   const int pic = CardPicture();
