@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <thread>
 #include <vector>
@@ -75,13 +76,15 @@ void ApplyWindowMode() {
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
-  // Vertical sync paces the game together with its own 17 ms gate; a renderer without it still works.
-  const Uint32 attempts[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
-                             SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
-  for (Uint32 flags : attempts) {
-    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) return renderer;
-  }
-  return nullptr;
+  // The game's own 17 ms gate paces the frames. Vertical sync would make every present wait for the next
+  // blank as well: at 60 Hz a frame that starts 17 ms after the last misses the blank at 16.7 ms and waits
+  // for the one after, so the game would run at 30 frames a second.
+  // The frame is drawn in memory already; SDL's software renderer shows it with one copy (a scaled one in
+  // full screen), where an OpenGL renderer without a graphics card renders the texture in software through
+  // several threads and costs more both windowed and full screen. SDL_RENDER_DRIVER still chooses another.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0)) return renderer;
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 void ResetKitState() {
@@ -105,10 +108,9 @@ SDL_Window* Window() { return sys.window; }
 int PresentCount() { return sys.presents; }
 
 uint32_t QuantizeRgb565(uint32_t colour) {
-  const uint32_t r = (colour >> 19) & 0x1F;
-  const uint32_t g = (colour >> 10) & 0x3F;
-  const uint32_t b = (colour >> 3) & 0x1F;
-  return ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
+  // Each channel keeps its top 5 (green 6) bits and repeats its highest ones below them, as widening the
+  // 5-6-5 value again does; plain bit masks, so a row of them is a few vector instructions.
+  return (colour & 0xF8FCF8u) | ((colour >> 5) & 0x070007u) | ((colour >> 6) & 0x000300u);
 }
 
 void Present() {
@@ -116,23 +118,30 @@ void Present() {
   ++sys.presents;
   if (!sys.renderer || !sys.texture) return;
   const uint32_t* frame = kit::Pixels();
-  void* target = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(sys.texture, nullptr, &target, &pitch) == 0) {
-    for (int y = 0; y < kScreenHeight; ++y) {
-      const uint32_t* src = frame + y * kScreenWidth;
-      uint32_t* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target) + y * pitch);
-      if (sys.colourBits == 16) {
+  if (sys.colourBits == 16) {
+    // Quantised on the way into the texture: one pass over the frame.
+    void* target = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(sys.texture, nullptr, &target, &pitch) == 0) {
+      for (int y = 0; y < kScreenHeight; ++y) {
+        const uint32_t* src = frame + y * kScreenWidth;
+        uint32_t* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target) + static_cast<ptrdiff_t>(y) * pitch);
         for (int x = 0; x < kScreenWidth; ++x) dst[x] = QuantizeRgb565(src[x]);
-      } else {
-        for (int x = 0; x < kScreenWidth; ++x) dst[x] = src[x];
       }
+      SDL_UnlockTexture(sys.texture);
     }
-    SDL_UnlockTexture(sys.texture);
+  } else {
+    // The framebuffer is the texture's own format: it goes up as it is.
+    SDL_UpdateTexture(sys.texture, nullptr, frame, kScreenWidth * static_cast<int>(sizeof(uint32_t)));
   }
-  // The logical size letterboxes the 640 x 480 frame on a display of another shape.
-  SDL_SetRenderDrawColor(sys.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(sys.renderer);
+  // The logical size letterboxes the 640 x 480 frame on a display of another shape; the bars need clearing,
+  // a window the frame's size has none.
+  int outputW = 0, outputH = 0;
+  if (SDL_GetRendererOutputSize(sys.renderer, &outputW, &outputH) != 0 || outputW != kScreenWidth ||
+      outputH != kScreenHeight) {
+    SDL_SetRenderDrawColor(sys.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(sys.renderer);
+  }
   SDL_RenderCopy(sys.renderer, sys.texture, nullptr, nullptr);
   SDL_RenderPresent(sys.renderer);
 }
@@ -212,7 +221,8 @@ int InitLibrary() {
     if (SDL_GetDisplayBounds(0, &display) == 0 && display.w > 0 && display.h > 0) place = display;
   }
   const Uint32 flags = sys.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Nearest-neighbour scaling: smoothing the enlarged frame costs several times the plain copy in software.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   sys.window = SDL_CreateWindow(sys.title.c_str(), place.x, place.y, place.w, place.h, flags);
   if (sys.window) sys.renderer = CreateRenderer(sys.window);
   if (sys.renderer) {
