@@ -16,6 +16,7 @@
 #include "battle/draw.h"
 #include "battle/match_flow.h"
 #include "battle/training.h"
+#include "bench/fresh_start.h"
 #include "bench/yardstick.h"
 #include "combat/attack_objects.h"
 #include "common/input.h"
@@ -64,4 +65,4 @@ void BattleStep(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BattleStep)->UseManualTime();
+BENCHMARK(BattleStep)->Setup(FreshStart)->UseManualTime();

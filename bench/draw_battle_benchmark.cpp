@@ -11,6 +11,7 @@
 #include "battle/effects.h"
 #include "battle/match_flow.h"
 #include "battle/roles.h"
+#include "bench/fresh_start.h"
 #include "common/battle_images.h"
 #include "common/fighter_record.h"
 #include "kit/kit.h"
@@ -84,4 +85,4 @@ void DrawCrowdedBattleFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(DrawCrowdedBattleFrame);
+BENCHMARK(DrawCrowdedBattleFrame)->Setup(FreshStart);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/fresh_start.h"
 #include "bench/yardstick.h"
 #include "kit/kit.h"
 #include "tests/support/pictures.h"
@@ -52,9 +53,12 @@ void Measure(benchmark::State& state, int64_t pixelsPerDraw, Draw draw) {
   state.SetItemsProcessed(state.iterations() * pixelsPerDraw);
 }
 
+// The framebuffer written all over first: a frame never drawn into reads pages that were never touched,
+// which costs less than any real frame.
 void BM_FramebufferMemcpy(benchmark::State& state) {
   KitInitHeadless();
-  std::vector<uint32_t> copy(kScreenWidth * kScreenHeight);
+  DrawRect(0, 0, kScreenWidth, kScreenHeight, MakeColor(128, 64, 32), 1);
+  std::vector<uint32_t> copy(kScreenWidth * kScreenHeight, 1);
   Measure(state, kScreenWidth * kScreenHeight, [&] { std::memcpy(copy.data(), KitFramebuffer(), kScreenBytes); });
 }
 
@@ -69,6 +73,19 @@ void BM_FullScreenAlphaStretched(benchmark::State& state) {
   KitInitHeadless();
   const int pic = MakePicture(Noise(512, 384, true));
   SetBlendMode(kBlendAlpha, 128);
+  Measure(state, kScreenWidth * kScreenHeight, [&] { DrawImageStretched(0, 0, 640, 480, pic, 1); });
+}
+
+// The battle's commonest draw: a masked picture at full opacity with no tint (stage layers, sprites,
+// most effects), the 1280 x 960 near layer of a stage shrunk to the screen, mostly solid with open sky.
+void BM_FullScreenMaskedOpaque(benchmark::State& state) {
+  KitInitHeadless();
+  TestPicture layer = Noise(1280, 960, false);
+  for (int y = 0; y < 320; ++y) {
+    for (int x = 0; x < 1280; ++x) layer.At(x, y) &= y < 300 ? 0x00FFFFFFu : 0x80FFFFFFu;
+  }
+  const int pic = MakePicture(layer);
+  SetBlendMode(kBlendNone, 0);
   Measure(state, kScreenWidth * kScreenHeight, [&] { DrawImageStretched(0, 0, 640, 480, pic, 1); });
 }
 
@@ -90,8 +107,8 @@ void BM_FortyMaskedSpritesAtTwice(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FramebufferMemcpy);
-BENCHMARK(BM_FullScreenOpaqueStretched);
-BENCHMARK(BM_FullScreenAlphaStretched);
-BENCHMARK(BM_FortyMaskedSpritesAtTwice);
-BENCHMARK_MAIN();
+BENCHMARK(BM_FramebufferMemcpy)->Setup(FreshStart);
+BENCHMARK(BM_FullScreenOpaqueStretched)->Setup(FreshStart);
+BENCHMARK(BM_FullScreenAlphaStretched)->Setup(FreshStart);
+BENCHMARK(BM_FullScreenMaskedOpaque)->Setup(FreshStart);
+BENCHMARK(BM_FortyMaskedSpritesAtTwice)->Setup(FreshStart);

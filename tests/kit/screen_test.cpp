@@ -3,11 +3,6 @@
 // would see, in full screen and in a window.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,56 +15,13 @@
 #include "kit/internal.h"
 #include "kit/kit.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/virtual_screen.h"
 
 namespace {
 
 // Wider than the frame's shape, so full screen has to leave bars at the sides.
 constexpr int kScreenW = 1280;
 constexpr int kScreenH = 720;
-
-// An Xvfb server of its own, which picks a free display and names it through a pipe.
-class VirtualScreen {
- public:
-  VirtualScreen() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    const std::string geometry = std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24";
-    std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", geometry,
-                                     "-nolisten", "tcp"};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_ = fork();
-    if (pid_ == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGTERM);  // a test that crashes leaves no server behind
-      close(fds[0]);
-      execvp("Xvfb", argv.data());
-      _exit(127);
-    }
-    const bool spawned = pid_ > 0;
-    close(fds[1]);
-    // The number arrives, ended by a new line, once the server takes connections.
-    std::string number;
-    pollfd ready = {fds[0], POLLIN, 0};
-    char c = 0;
-    while (spawned && poll(&ready, 1, 20000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (!number.empty()) display_ = ":" + number;
-  }
-  ~VirtualScreen() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  VirtualScreen(const VirtualScreen&) = delete;
-  VirtualScreen& operator=(const VirtualScreen&) = delete;
-
-  const std::string& Display() const { return display_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
 
 // The whole screen as 0xRRGGBB, read from the server by ImageMagick; empty when that failed.
 std::vector<uint32_t> GrabScreen(const TempDir& dir) {
@@ -124,7 +76,7 @@ void PrintTo(const ScreenCase& c, std::ostream* out) { *out << (c.windowed ? "wi
 class KitScreen : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(KitScreen, ShowsTheWholeFrame) {
-  VirtualScreen server;
+  VirtualScreen server(kScreenW, kScreenH);
   ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
   setenv("DISPLAY", server.Display().c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);

@@ -3,7 +3,8 @@
 // and the kit in its own file-level state, so before every test this puts back what the program started with:
 // the game's globals, the kit (stopped, with its start settings), the environment and the working folder.
 //
-// Linked into every test program itself (nothing refers to it, so a library would leave it out).
+// Linked into every test program itself (nothing refers to it, so a library would leave it out), and into
+// the benchmark program, which puts the same state back before each benchmark.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -38,6 +39,7 @@
 #include "shell/scene.h"
 #include "shell/settings.h"
 #include "story/dialogue.h"
+#include "tests/support/fresh_state.h"
 
 extern char** environ;
 
@@ -150,26 +152,21 @@ void RestoreEnvironment(const std::vector<std::string>& kept) {
   }
 }
 
+struct ProgramStart {
+  std::vector<Kept> game;
+  std::vector<std::string> environment;
+  std::filesystem::path workingDir;
+};
+
+ProgramStart& Start() {
+  static ProgramStart start;
+  return start;
+}
+
 class FreshState : public ::testing::EmptyTestEventListener {
  public:
-  void OnTestProgramStart(const ::testing::UnitTest&) override {
-    game_ = KeepGameState();
-    for (char** e = environ; *e; ++e) environment_.emplace_back(*e);
-    workingDir_ = std::filesystem::current_path();
-  }
-  void OnTestStart(const ::testing::TestInfo&) override {
-    std::error_code ignored;
-    std::filesystem::current_path(workingDir_, ignored);
-    RestoreEnvironment(environment_);
-    ResetKit();
-    ForgetFighterCounters();
-    for (const Kept& kept : game_) kept.Restore();
-  }
-
- private:
-  std::vector<Kept> game_;
-  std::vector<std::string> environment_;
-  std::filesystem::path workingDir_;
+  void OnTestProgramStart(const ::testing::UnitTest&) override { KeepProgramStartState(); }
+  void OnTestStart(const ::testing::TestInfo&) override { RestoreProgramStartState(); }
 };
 
 [[maybe_unused]] const bool registered = [] {
@@ -178,3 +175,21 @@ class FreshState : public ::testing::EmptyTestEventListener {
 }();
 
 }  // namespace
+
+void KeepProgramStartState() {
+  ProgramStart& start = Start();
+  start.game = KeepGameState();
+  start.environment.clear();
+  for (char** e = environ; *e; ++e) start.environment.emplace_back(*e);
+  start.workingDir = std::filesystem::current_path();
+}
+
+void RestoreProgramStartState() {
+  const ProgramStart& start = Start();
+  std::error_code ignored;
+  std::filesystem::current_path(start.workingDir, ignored);
+  RestoreEnvironment(start.environment);
+  ResetKit();
+  ForgetFighterCounters();
+  for (const Kept& kept : start.game) kept.Restore();
+}

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/fighter_record.h"
+#include "battle/match_flow.h"
 #include "frontend/frontend.h"
 #include "kit/kit.h"
 #include "shell/scene.h"
@@ -35,10 +36,12 @@ bool PointAt(GameHarness& game, int p, int characterId) {
 
 }  // namespace
 
-bool EnterComputerFight(GameHarness& game, int characterId, unsigned seed, bool computerPlaysOne, int life) {
+bool EnterComputerFight(GameHarness& game, int characterId, unsigned seed, bool computerPlaysOne, int life,
+                        void (*prepare)(GameHarness&)) {
   namespace fs = std::filesystem;
   fs::copy(fs::path(CORVANE_BINARY_DIR) / "assets", game.Dir().Path(), fs::copy_options::recursive);
   game.WriteFile("op.dat", Ints({1, life, 1, 0, 0, 0, 0, 0, 0, 0}));
+  if (prepare) prepare(game);
   sceneIndex = kSceneOpeningMovie;
   if (game.Start() != 0) return false;
   SeedRandom(seed);
@@ -61,4 +64,12 @@ bool EnterComputerFight(GameHarness& game, int characterId, unsigned seed, bool 
   // Set before the battle's set-up, which reads it.
   if (computerPlaysOne) fighters[0].cpuControlled = 1;
   return RunUntilScene(game, kSceneBattle, 200);
+}
+
+int RecordedFightPad(int battleFrame) {
+  constexpr int kPressFrames = 2;  // each button is held this long, then released as long again ...
+  constexpr int kPressEvery = 6;   // ... and the next one pressed this many frames after
+  if (koTimer > 0) return 0;
+  const int button = (battleFrame / kPressEvery) % 4;
+  return kPadRight | (battleFrame % kPressEvery < kPressFrames ? kPadButton1 << button : 0);
 }

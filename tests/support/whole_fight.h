@@ -14,4 +14,12 @@
 // difficulty 1, the given life setting and full background detail; then starts the game, seeds the random
 // generator in place of the time and drives the front end into the battle, with player one played by the
 // computer when computerPlaysOne is set. False when a scene did not come.
-bool EnterComputerFight(GameHarness& game, int characterId, unsigned seed, bool computerPlaysOne, int life = 2);
+// prepare, when given, runs once the tree is in place and before the game starts (to replace files in it).
+bool EnterComputerFight(GameHarness& game, int characterId, unsigned seed, bool computerPlaysOne, int life = 2,
+                        void (*prepare)(GameHarness&) = nullptr);
+
+// The recorded fight's player one (seed 7, tolvar against the computer's tolvar): right held and the four
+// attack buttons pressed in turn, each held two frames and the next pressed six frames after; nothing
+// once the knock-out sequence has begun.
+constexpr unsigned kRecordedFightSeed = 7;
+int RecordedFightPad(int battleFrame);

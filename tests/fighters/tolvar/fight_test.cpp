@@ -26,11 +26,8 @@
 
 namespace {
 
-constexpr unsigned kSeed = 7;
 constexpr int kBattleFrameLimit = 12000;  // over three minutes of play; the fight is far shorter
 constexpr int kHashEvery = 60;            // frames between the samples of the frame chain
-constexpr int kPressFrames = 2;           // each button is held this long, then released as long again ...
-constexpr int kPressEvery = 6;            // ... and the next one pressed this many frames after
 
 // The recorded fight (seed 7, the script above, the placeholder tree).
 constexpr int kGoldenBattleFrames = 2579;
@@ -38,12 +35,6 @@ constexpr int kGoldenKnockOutFrame = 2107;
 constexpr uint32_t kGoldenChain = 0xe3cdb89du;
 constexpr uint32_t kGoldenLastBattleHash = 0x34ab9dc5u;
 constexpr uint32_t kGoldenFinalHash = 0x1b9cf865u;
-
-int PlayerOnePad(int battleFrame) {
-  if (koTimer > 0) return 0;
-  const int button = (battleFrame / kPressEvery) % 4;
-  return kPadRight | (battleFrame % kPressEvery < kPressFrames ? kPadButton1 << button : 0);
-}
 
 // What one fight left behind; plain data, so a child process can hand it over through a pipe.
 struct FightResult {
@@ -76,13 +67,13 @@ bool PlayedSince(size_t from, int handle) {
 FightResult PlayFight(bool savePictures) {
   FightResult r;
   GameHarness game;
-  if (!EnterComputerFight(game, kCharacterTolvar, kSeed, false)) return r;
+  if (!EnterComputerFight(game, kCharacterTolvar, kRecordedFightSeed, false)) return r;
   r.reachedBattle = 1;
 
   const int winVoice[2] = {voiceHandles[0][kVoiceSlotWin], voiceHandles[1][kVoiceSlotWin]};
   const size_t logAtStart = KitSoundLog().size();
   while (sceneIndex == kSceneBattle && r.battleFrames < kBattleFrameLimit) {
-    game.Frame(PlayerOnePad(r.battleFrames));
+    game.Frame(RecordedFightPad(r.battleFrames));
     r.battleFrames += 1;
     if (r.fightStartFrame < 0 && battlePhaseTimer == 0) r.fightStartFrame = r.battleFrames;
     if (r.knockOutFrame < 0 && koTimer > 0) r.knockOutFrame = r.battleFrames;
