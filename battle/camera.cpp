@@ -6,9 +6,6 @@
 #include "combat/contact.h"
 #include "common/fighter_record.h"
 
-int32_t cameraTargetX = 0;
-int32_t cameraHeld = 0;
-int32_t fighterDistance = 0;
 
 namespace {
 

@@ -1,30 +1,7 @@
-// The battle camera: the view's scroll over the stage, its zoom and the screen shake.
-//
-// The stage is 1280 x 960 seen through the 640 x 480 screen. The stage-space drawing functions read these
-// every call; the battle step moves them, the hit code starts zoom events and shakes, and the front-end
-// scenes put the camera at rest.
+// The battle camera's own movement, run by the battle step; the camera's state is shared below.
 #pragma once
 
-#include <cstdint>
-
-constexpr int kWorldWidth = 1280;
-constexpr int kWorldHeight = 960;
-
-extern float cameraX;         // stage x of the view's left edge, 0..640
-extern float cameraY;         // stage y of the view's top, at most 480
-extern float cameraZoom;      // -30..30; drawing scales by 1 - cameraZoom / 200
-extern int32_t zoomFocusX;    // focus of the running zoom event; 0, 0 while none runs
-extern int32_t zoomFocusY;
-extern float shakeAmountX;    // shake strengths; fall by 1 per frame
-extern float shakeAmountY;
-extern int32_t shakeOffsetX;  // screen offsets added to every stage-space draw
-extern int32_t shakeOffsetY;
-
-// The camera's own movement, run by the battle step (never while paused).
-extern int32_t cameraTargetX;    // this frame's target for cameraX
-extern int32_t cameraHeld;       // 1 in a frame in which the horizontal follow is suspended
-extern int32_t fighterDistance;  // between the two body centres, truncated, never negative
-extern int32_t zoomEventTimer;   // frames left of the running zoom event; 0 none
+#include "common/camera.h"
 
 // Follows the fighters' midpoint, at most 10 pixels a frame, and keeps the view on the stage.
 void UpdateCameraFollow();

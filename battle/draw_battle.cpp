@@ -18,13 +18,6 @@
 #include "shell/stage_draw.h"
 #include "story/dialogue.h"
 
-AfterImageEntry afterImageTrail[kPlayerCount][kAfterImageEntries] = {};
-GhostDrawSave ghostDrawSave = {};
-int32_t tintRed = 0;
-int32_t tintBlue = 0;
-int32_t fadeOutFighter = 0;
-int32_t fadeInFighter = 0;
-int32_t afterImagePass = 0;
 
 namespace {
 

@@ -1,5 +1,5 @@
-// The effect pools: their storage, the spawn rule, the hard-landing shock and the ageing with its
-// follow-ups. The pictures are drawn by effect_drawing.cpp.
+// The effect pools' ageing with its follow-ups and the hard-landing shock. The pictures are drawn by
+// effect_drawing.cpp.
 #include <iterator>
 
 #include "battle/camera.h"
@@ -10,19 +10,8 @@
 #include "kit/kit.h"
 #include "shell/scene.h"
 
-EffectEntry effectPools[kEffectPoolCount][kEffectPoolSize] = {};
-EffectEntry parrySparks[kSparkPoolSize] = {};
-EffectEntry guardSparks[kSparkPoolSize] = {};
-EffectEntry hitSparks[kHitSparkKinds][kSparkPoolSize] = {};
-EffectEntry superFlash[kSuperFlashCount] = {};
-EffectEntry knockdownDust[kKnockdownDustCount] = {};
-EffectEntry tolvarEffect[kTolvarEffectCount] = {};
-EffectEntry pellowEffect[kPellowEffectCount] = {};
-DebrisParticle debris[kDebrisGroups][kDebrisPerGroup] = {};
-
 namespace {
 
-constexpr int kNoLife = 0;
 constexpr int kSoundExplosion = 29;
 constexpr int kExplosionRedFlash = 120;
 constexpr int kDebrisStartAge = 12;    // the large spark's age that throws its fragments
@@ -39,14 +28,6 @@ constexpr int kCounterDisplayEnd = 60;
 // then even when no super freeze ends to free it.
 constexpr int kSuperFlashLastShown = 26;
 
-// clang-format off
-// life by pool number: the last age at which an entry is kept
-constexpr int kPoolLives[kEffectPoolCount] = {
-  17, 11, 14, 19, 20, 23, 28, 23, 67, 31,      // 0-9
-  15, 15, 15, 15, 23, 29, 36, kNoLife, 15, 35,  // 10-19 (17 lives while the global freeze runs)
-  13, 10, 27,                                  // 20-22
-};
-// clang-format on
 
 // One step of an entry's life: +1, then free above the life. True while the entry lives on.
 bool AgeEntry(EffectEntry& e, int life) {
@@ -75,7 +56,7 @@ void AgeFreezeBackground() {
 // Each explosion, at its age 2, flashes every hit-stunned fighter and plays its sound once.
 void AgeExplosions() {
   for (EffectEntry& e : effectPools[kPoolExplosion]) {
-    if (e.age <= 0 || !AgeEntry(e, kPoolLives[kPoolExplosion])) continue;
+    if (e.age <= 0 || !AgeEntry(e, EffectPoolLife(kPoolExplosion))) continue;
     if (e.age != 2) continue;
     for (FighterRecord& f : fighters) {
       if (f.hitStun > 0) f.redFlash = kExplosionRedFlash;
@@ -104,7 +85,7 @@ void StartDebrisGroup(const EffectEntry& spark) {
 
 void AgeLargeHitSparks() {
   for (EffectEntry& e : effectPools[kPoolLargeHitSpark]) {
-    if (e.age <= 0 || !AgeEntry(e, kPoolLives[kPoolLargeHitSpark])) continue;
+    if (e.age <= 0 || !AgeEntry(e, EffectPoolLife(kPoolLargeHitSpark))) continue;
     if (e.age == kDebrisStartAge) StartDebrisGroup(e);
   }
 }
@@ -155,7 +136,7 @@ void AgeNumberedPool(int pool) {
     case kPoolFreezeBackground: AgeFreezeBackground(); break;
     case kPoolExplosion: AgeExplosions(); break;
     case kPoolLargeHitSpark: AgeLargeHitSparks(); break;
-    default: AgeEntries(effectPools[pool], EffectPoolCapacity(pool), kPoolLives[pool]); break;
+    default: AgeEntries(effectPools[pool], EffectPoolCapacity(pool), EffectPoolLife(pool)); break;
   }
 }
 
@@ -168,48 +149,7 @@ void SpawnShock(int pool, int x, int y) {
   e->direction = 0;
 }
 
-template <typename Entry, size_t N>
-void FreeEntries(Entry (&pool)[N]) {
-  for (Entry& e : pool) e.age = 0;
-}
-
 }  // namespace
-
-int EffectPoolCapacity(int pool) {
-  if (pool < 0 || pool >= kEffectPoolCount) return 0;
-  if (pool == kPoolOstrelLarge) return 2;  // one per player
-  if (pool == kPoolGarvinSpear) return 10;
-  if (pool == kPoolGuardCrushShards) return 5;
-  return kEffectPoolSize;
-}
-
-int EffectPoolLife(int pool) {
-  if (pool < 0 || pool >= kEffectPoolCount) return 0;
-  return kPoolLives[pool];
-}
-
-EffectEntry* FirstFreeEffect(EffectEntry* pool, int capacity) {
-  for (int i = 0; i < capacity; ++i) {
-    if (pool[i].age == 0) return &pool[i];
-  }
-  return nullptr;
-}
-
-EffectEntry* FirstFreeEffectInPool(int pool) {
-  if (pool < 0 || pool >= kEffectPoolCount) return nullptr;
-  return FirstFreeEffect(effectPools[pool], EffectPoolCapacity(pool));
-}
-
-void FreeAllEffects() {
-  for (auto& pool : effectPools) FreeEntries(pool);
-  FreeEntries(parrySparks);
-  FreeEntries(guardSparks);
-  for (auto& pool : hitSparks) FreeEntries(pool);
-  FreeEntries(superFlash);
-  FreeEntries(knockdownDust);
-  FreeEntries(tolvarEffect);
-  FreeEntries(pellowEffect);
-}
 
 void UpdateEffectPools() {
   for (int pool = kPoolGuardCrushShards; pool >= kPoolLargeHitSpark; --pool) AgeNumberedPool(pool);

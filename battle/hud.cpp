@@ -16,9 +16,6 @@
 #include "shell/settings.h"
 #include "shell/stage_draw.h"
 
-HitCountDisplay hitCountDisplays[kPlayerCount] = {};
-int32_t comboDamageShown[kPlayerCount] = {};
-int32_t counterDisplay[kPlayerCount] = {};
 
 namespace {
 

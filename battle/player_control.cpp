@@ -8,7 +8,6 @@
 #include "common/battle_sounds.h"
 #include "common/input.h"
 
-int32_t moveRequestQueue[kPlayerCount][kMoveQueueLength] = {};
 
 namespace {
 
@@ -224,13 +223,6 @@ void RunPauseStep(int p) {
 
 }  // namespace
 
-void ClearMoveRequestQueue(int player) {
-  for (int k = 1; k < kMoveQueueLength; ++k) moveRequestQueue[player][k] = kNoRequest;
-}
-
-void ClearWholeMoveRequestQueue(int player) {
-  for (int k = 0; k < kMoveQueueLength; ++k) moveRequestQueue[player][k] = kNoRequest;
-}
 
 void ReadAllMotionCommands(int player) { CallRole(kRoleMotionCommands, player); }
 

@@ -9,7 +9,6 @@
 #include "kit/kit.h"
 #include "shell/stage_draw.h"
 
-ThrowOverlay throwOverlays[kPlayerCount] = {};
 
 namespace {
 

@@ -9,13 +9,6 @@
 #include "common/input.h"
 #include "shell/scene.h"
 
-int32_t trainingMode = 0;
-int32_t dummyMode = 0;
-int32_t autoGuard = 0;
-int32_t autoTechOff = 0;
-int32_t infiniteGauge = 0;
-int32_t trainingMenuCursor = 0;
-int32_t trainingMenuHidden = 0;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // placement that every fighter's attack definition is built from.
 #include <algorithm>
 
-#include "battle/draw.h"
+#include "common/draw_state.h"
 #include "combat/combat.h"
 
 namespace {

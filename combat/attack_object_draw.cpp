@@ -3,7 +3,7 @@
 // disc. Each kind sets its blending and puts it back to none.
 #include <cstdint>
 
-#include "battle/match_flow.h"
+#include "common/match_state.h"
 #include "combat/attack_objects.h"
 #include "combat/contact.h"
 #include "common/battle_images.h"

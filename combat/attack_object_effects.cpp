@@ -1,12 +1,10 @@
 // The vanish effects rows leave where they ran out of hits and the impact effects of the falling kinds,
 // aged once per battle frame. Kind 4's vanish turns into a burst of explosions; kind 22's is held while
 // ostrel's follow-up move runs.
-#include "battle/camera.h"
-#include "battle/effects.h"
+#include "common/camera.h"
+#include "common/effects.h"
 #include "combat/attack_objects.h"
 
-EffectEntry vanishEffects[kObjectEffectCount] = {};
-EffectEntry impactEffects[kObjectEffectCount] = {};
 
 namespace {
 

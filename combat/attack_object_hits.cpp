@@ -3,11 +3,11 @@
 // Neither looks at the row's own age, so a row freed earlier in its step still clashes and hits.
 #include <algorithm>
 
-#include "battle/camera.h"
-#include "battle/draw.h"
-#include "battle/effects.h"
-#include "battle/match_flow.h"
-#include "battle/player_control.h"
+#include "common/camera.h"
+#include "common/draw_state.h"
+#include "common/effects.h"
+#include "common/match_state.h"
+#include "common/move_queue.h"
 #include "combat/attack_objects.h"
 #include "combat/combat.h"
 #include "combat/contact.h"

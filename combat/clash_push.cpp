@@ -1,5 +1,5 @@
 // The clash of two attacks and the push-apart of overlapping fighters.
-#include "battle/match_flow.h"
+#include "common/match_state.h"
 #include "combat/combat.h"
 
 namespace {

@@ -1,28 +1,12 @@
 #include "combat/contact.h"
 
-#include "battle/match_flow.h"
-#include "battle/player_control.h"
+#include "common/match_state.h"
+#include "common/move_queue.h"
 #include "combat/combat.h"
 
 #include <climits>
 #include <cmath>
 
-
-EffectEntry* SpawnEffect(EffectEntry* pool, int capacity, int x, int y, int direction) {
-  EffectEntry* e = FirstFreeEffect(pool, capacity);
-  if (!e) return nullptr;
-  e->x = x;
-  e->y = y;
-  e->direction = direction;
-  e->age = 1;
-  return e;
-}
-
-EffectEntry* SpawnPoolEffect(int pool, int x, int y, int direction) {
-  const int capacity = EffectPoolCapacity(pool);
-  if (capacity == 0) return nullptr;
-  return SpawnEffect(effectPools[pool], capacity, x, y, direction);
-}
 
 bool AttackTouchesHurtBox(const FighterRecord& a, int i, const FighterRecord& v, int j, float narrowA,
                           float narrowV) {

@@ -1,23 +1,10 @@
-// Small pieces the contact rules share: sounds by battle number, box edges in stage coordinates, and the
-// clamped conversions of damage and positions.
+// Small pieces the contact rules share: box edges in stage coordinates and the contact tests.
 #pragma once
 
-#include "battle/effects.h"
+#include "common/effects.h"
+#include "common/battle_sounds.h"
 #include "common/fighter_record.h"
 #include "common/numeric.h"
-
-// Plays battle sound `number` once in the background, from its start; numbers outside the table play
-// nothing (they come from the attacks' own tables).
-void PlayBattleSound(int number);
-// Plays voice slot `slot` of the player's voice table the same way.
-void PlayFighterVoice(int player, int slot);
-
-// Spawns one effect by the spawn rule (the first free entry of the pool's first `capacity` entries) at age
-// 1 with its position and direction; returns it so the caller can set the pool's own fields, or nullptr
-// when the pool is full.
-EffectEntry* SpawnEffect(EffectEntry* pool, int capacity, int x, int y, int direction);
-// The same into numbered effect pool 0-22 with its own capacity.
-EffectEntry* SpawnPoolEffect(int pool, int x, int y, int direction);
 
 // ComputeMeleeDamage without adding to the victim's combo total.
 int MeleeDamageValue(int attacker, float base);

@@ -2,10 +2,10 @@
 // The two public entries differ only in their mirrored formulas (contact point, grab placement).
 #include <algorithm>
 
-#include "battle/camera.h"
-#include "battle/effects.h"
-#include "battle/draw.h"
-#include "battle/match_flow.h"
+#include "common/camera.h"
+#include "common/effects.h"
+#include "common/draw_state.h"
+#include "common/match_state.h"
 #include "combat/combat.h"
 #include "combat/contact.h"
 #include "common/battle_sounds.h"

@@ -1,10 +1,10 @@
 // The melee hit check: an armed attack box of one fighter against the other fighter's hurt boxes, and the
 // guard decision made at the moment of contact.
-#include "battle/camera.h"
-#include "battle/effects.h"
-#include "battle/match_flow.h"
-#include "battle/player_control.h"
-#include "battle/training.h"
+#include "common/camera.h"
+#include "common/effects.h"
+#include "common/match_state.h"
+#include "common/move_queue.h"
+#include "common/training_state.h"
 #include "combat/combat.h"
 #include "combat/contact.h"
 #include "combat/attack_objects.h"

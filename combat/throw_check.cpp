@@ -1,8 +1,8 @@
 // The throw check: a throw cannot be guarded or parried; it catches a free opponent standing on the ground
 // whose hurt box its armed attack box reaches, with both boxes narrowed while the view is zoomed out.
-#include "battle/camera.h"
-#include "battle/match_flow.h"
-#include "battle/draw.h"
+#include "common/camera.h"
+#include "common/match_state.h"
+#include "common/draw_state.h"
 #include "combat/combat.h"
 #include "combat/contact.h"
 

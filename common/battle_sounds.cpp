@@ -1,5 +1,8 @@
 #include "common/battle_sounds.h"
 
+#include "common/scene_handles.h"
+#include "kit/kit.h"
+
 int voiceHandles[kPlayerCount][kVoiceSlotCount];
 
 namespace {
@@ -30,3 +33,10 @@ const char* CharacterVoiceFolder(int characterId) {
   if (characterId < 0 || characterId >= kCharacterCount) return nullptr;
   return kVoiceFolders[characterId];
 }
+
+void PlayBattleSound(int number) {
+  if (number < 0 || number >= kSceneSoundCount) return;
+  PlaySoundHandle(sceneSounds[number], kPlayBackground, 1);
+}
+
+void PlayFighterVoice(int player, int slot) { PlaySoundHandle(VoiceHandle(player, slot), kPlayBackground, 1); }

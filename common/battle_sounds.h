@@ -26,3 +26,9 @@ int VoiceHandle(int player, int slot);
 // Voice folder of a character under wave\, or nullptr for the pair (which has no voice set of its own)
 // and for any id the game has no fighter for.
 const char* CharacterVoiceFolder(int characterId);
+
+// Plays battle sound `number` once in the background, from its start; numbers outside the table play
+// nothing (they come from the attacks' own tables).
+void PlayBattleSound(int number);
+// Plays voice slot `slot` of the player's voice table the same way.
+void PlayFighterVoice(int player, int slot);

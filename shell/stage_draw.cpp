@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "battle/battle.h"
-#include "battle/camera.h"
+#include "common/draw_state.h"
+#include "common/camera.h"
 #include "common/fighter_record.h"
 #include "kit/kit.h"
 

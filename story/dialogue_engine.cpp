@@ -1,7 +1,7 @@
 // The page machine, the typing and the drawing that every story dialogue shares.
 #include <cstring>
 
-#include "battle/match_flow.h"
+#include "common/match_state.h"
 #include "common/battle_images.h"
 #include "common/input.h"
 #include "kit/kit.h"

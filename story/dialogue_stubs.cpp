@@ -1,6 +1,6 @@
 // The post-fight window until story mode's closing lines are in place: it behaves as a script with no
 // pages, so nothing is drawn and it ends at once, and a won story fight ends as the other modes do.
-#include "battle/match_flow.h"
+#include "common/match_state.h"
 #include "story/dialogue.h"
 
 namespace {

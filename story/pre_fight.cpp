@@ -1,7 +1,7 @@
 // The talk before a story fight: black bars, two bands sliding in while the intro phase falls to its hold,
 // then the pairing's pages, typed and turned by player one's confirm, until the script lets the fight start.
-#include "battle/draw.h"
-#include "battle/match_flow.h"
+#include "common/draw_state.h"
+#include "common/match_state.h"
 #include "common/fighter_record.h"
 #include "kit/kit.h"
 #include "shell/stage_draw.h"

@@ -1,7 +1,7 @@
 // The end-of-move check in its two forms, and what each fighter's end clears.
 #include "fighters/common/end_move.h"
 
-#include "battle/player_control.h"
+#include "common/move_queue.h"
 #include "common/data_tables.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The stick-motion recogniser shared by every fighter.
 #include "fighters/common/motion_commands.h"
 
-#include "battle/player_control.h"
+#include "common/move_queue.h"
 #include "common/input.h"
 
 int32_t stickDirection[kPlayerCount] = {kStickNeutral, kStickNeutral};

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "battle/effects.h"
-#include "battle/match_flow.h"
-#include "battle/player_control.h"
+#include "common/effects.h"
+#include "common/match_state.h"
+#include "common/move_queue.h"
 #include "combat/attack_objects.h"
 #include "combat/combat.h"
 #include "combat/contact.h"

@@ -1,7 +1,7 @@
 // Tolvar's drawing: one sprite per frame, for its basic state or for the current move frame, drawn at twice
 // its stored size with its bottom edge centred under the middle of the sprite rectangle.
-#include "battle/battle.h"
-#include "battle/match_flow.h"
+#include "common/draw_state.h"
+#include "common/match_state.h"
 #include "common/battle_images.h"
 #include "common/data_tables.h"
 #include "common/fighter_record.h"

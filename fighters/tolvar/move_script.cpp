@@ -3,12 +3,12 @@
 //
 // The script acts on move frame N; the end-of-move check then advances the frame, so the rest of the
 // step already shows N + 1.
-#include "battle/camera.h"
-#include "battle/effects.h"
-#include "battle/match_flow.h"
+#include "common/camera.h"
+#include "common/effects.h"
+#include "common/match_state.h"
 #include "combat/attack_objects.h"
 #include "common/data_tables.h"
-#include "battle/player_control.h"
+#include "common/move_queue.h"
 #include "combat/combat.h"
 #include "combat/contact.h"
 #include "common/battle_sounds.h"

@@ -1,5 +1,5 @@
 // Tolvar's stick motions and its two move-request handlers.
-#include "battle/player_control.h"
+#include "common/move_queue.h"
 #include "fighters/common/motion_commands.h"
 #include "fighters/common/move_requests.h"
 #include "fighters/common/move_tables.h"

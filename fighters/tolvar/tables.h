@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-#include "battle/player_control.h"
+#include "common/move_queue.h"
 #include "combat/combat.h"
 #include "fighters/common/motion_commands.h"
 #include "fighters/common/move_tables.h"

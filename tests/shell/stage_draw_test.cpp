@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <algorithm>
 
-#include "battle/battle.h"
+#include "common/draw_state.h"
 #include "battle/camera.h"
 #include "common/fighter_record.h"
 #include "kit/kit.h"

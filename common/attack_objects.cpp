@@ -1,7 +1,9 @@
-// The attack-object table and the spawn rule every move script keeps.
-#include "combat/attack_objects.h"
+// The attack-object table, the effects its rows leave behind, and the spawn rule every move script keeps.
+#include "common/attack_objects.h"
 
 AttackObject attackObjects[kAttackObjectCount] = {};
+EffectEntry vanishEffects[kObjectEffectCount] = {};
+EffectEntry impactEffects[kObjectEffectCount] = {};
 
 namespace {
 
