@@ -1,38 +1,15 @@
-// The scene table, its dispatchers, the change protocol and the fade overlay.
+// The scene machine: its dispatchers, the change protocol and the fade overlay.
 #include "shell/scene.h"
 
-#include "battle/battle.h"
-#include "battle/camera.h"
 #include "common/battle_images.h"
 #include "common/battle_sounds.h"
-#include "frontend/frontend.h"
+#include "common/camera.h"
 #include "kit/kit.h"
 #include "shell/loaders.h"
 #include "shell/stage_draw.h"
-#include "story/story.h"
 
 int32_t sceneIndex = kSceneOpeningMovie;
 int32_t fadeCounter;
-int32_t sceneImages[kSceneImageCount];
-int32_t sceneSounds[kSceneSoundCount];
-int32_t digitImages[kDigitImageCount];
-
-// clang-format off
-// frame                   data                   pictures                 sounds
-SceneEntry sceneTable[kSceneCount] = {
-  {UpdateBattle,           InitBattleData,        nullptr,                 LoadBattleSounds},        // 0 battle
-  {SelectSceneFrame,       InitSelectData,        LoadSelectImages,        LoadSelectSounds},        // 1 select
-  {VsSceneFrame,           InitVsData,            LoadVsImages,            LoadVsSounds},            // 2 VS
-  {TitleSceneFrame,        InitTitleData,         LoadTitleImages,         nullptr},                 // 3 title
-  {nullptr,                nullptr,               nullptr,                 nullptr},                 // 4 none
-  {StagePreviewFrame,      InitStagePreviewData,  LoadStagePreviewImages,  nullptr},                 // 5 preview
-  {GameOverSceneFrame,     InitGameOverData,      LoadGameOverImages,      nullptr},                 // 6 game over
-  {EndingSceneFrame,       InitEndingData,        LoadEndingImages,        nullptr},                 // 7 ending
-  {PlayOpeningMovieScene,  nullptr,               nullptr,                 nullptr},                 // 8 opening
-  {IntermissionSceneFrame, InitIntermissionData,  LoadIntermissionImages,  LoadIntermissionSounds},  // 9 story
-  {PlayEndingMovieScene,   nullptr,               nullptr,                 nullptr},                 // 10 ending movie
-};
-// clang-format on
 
 namespace {
 

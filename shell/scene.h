@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "common/scene_handles.h"
+
 constexpr int kSceneBattle = 0;
 constexpr int kSceneSelect = 1;
 constexpr int kSceneVs = 2;
@@ -19,15 +21,8 @@ constexpr int kSceneIntermission = 9;
 constexpr int kSceneEndingMovie = 10;
 constexpr int kSceneCount = 11;  // number 4 has no scene
 
-constexpr int kSceneImageCount = 352;
-constexpr int kSceneSoundCount = 75;
-constexpr int kDigitImageCount = 11;  // digit tiles 0-9, then the frame-rate label
-
 extern int32_t sceneIndex;   // the current scene; the opening movie at start
 extern int32_t fadeCounter;  // the one fade level shared by every scene; 0 = no fade running
-extern int32_t sceneImages[kSceneImageCount];  // pictures of the current scene; 0 is its background
-extern int32_t sceneSounds[kSceneSoundCount];  // sounds of the current scene, by sound number
-extern int32_t digitImages[kDigitImageCount];  // reloaded at every scene change
 
 // One row of the scene table; a missing function means the scene has none.
 struct SceneEntry {
@@ -36,7 +31,7 @@ struct SceneEntry {
   void (*loadImages)();
   void (*loadSounds)();
 };
-// Indexed by scene number. Tests may put their own functions into a row.
+// Indexed by scene number; filled above every scene it names. Tests may put their own functions into a row.
 extern SceneEntry sceneTable[kSceneCount];
 
 // The dispatchers: each runs the current scene's function of its kind.
