@@ -259,21 +259,6 @@ void DrawFinaleWhiteout() {
 
 }  // namespace
 
-int ScenePicture(int entry) {
-  if (entry < 0 || entry >= kSceneImageCount) return -1;
-  return sceneImages[entry];
-}
-
-int SceneTile(int first, int count, int tile) {
-  if (tile < 0 || tile >= count) return -1;
-  return ScenePicture(first + tile);
-}
-
-int ObjectTile(int first, int count, int tile) {
-  if (tile < 0 || tile >= count) return -1;
-  return ObjectImageHandle(first + tile);
-}
-
 void DrawBattle() {
   DrawStageBackground();
   White();

@@ -1,5 +1,7 @@
 #include "common/battle_images.h"
 
+#include "common/scene_handles.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -58,4 +60,19 @@ int PortraitImageHandle(int entry) { return Lookup(portraitImages, kPortraitImag
 const char* CharacterImageFolder(int characterId) {
   if (characterId < 0 || characterId >= kCharacterCount) return nullptr;
   return kImageFolders[characterId];
+}
+
+int ScenePicture(int entry) {
+  if (entry < 0 || entry >= kSceneImageCount) return -1;
+  return sceneImages[entry];
+}
+
+int SceneTile(int first, int count, int tile) {
+  if (tile < 0 || tile >= count) return -1;
+  return ScenePicture(first + tile);
+}
+
+int ObjectTile(int first, int count, int tile) {
+  if (tile < 0 || tile >= count) return -1;
+  return ObjectImageHandle(first + tile);
 }

@@ -1,5 +1,6 @@
 // The talk before a story fight: black bars, two bands sliding in while the intro phase falls to its hold,
 // then the pairing's pages, typed and turned by player one's confirm, until the script lets the fight start.
+#include "common/battle_images.h"
 #include "common/draw_state.h"
 #include "common/match_state.h"
 #include "common/fighter_record.h"
