@@ -19,7 +19,7 @@ constexpr float kRecoverySpeed = 10;
 constexpr int kDashMove = 20;          // every fighter's dash
 constexpr int kOstrelAirCancelMove = 23;
 constexpr int kDashJumpCounter = 1000;
-constexpr int kJumpDustY = 910;
+constexpr int kJumpDustY = 821;  // the dust picture's top edge, above the floor line
 constexpr int kJumpDustOffset = 100;
 
 // The horizontal input relative to facing: 1 forward, -1 back, 0 none.

@@ -76,6 +76,7 @@ TEST(PlayerControl, GroundJumpRepeatsWhileUpIsHeldButAnAirJumpNeedsANewPress) {
   RunBattleFrames(1);
   EXPECT_EQ(f.airborne, 1);
   EXPECT_EQ(effectPools[kPoolJumpDust][0].age, 2) << "a jump's dust, spawned at 1 and aged later in the frame";
+  EXPECT_EQ(effectPools[kPoolJumpDust][0].y, 821) << "the dust picture's top edge, above the floor line";
   int jumps = 1;
   bool wasAirborne = true;
   for (int i = 0; i < 200; ++i) {

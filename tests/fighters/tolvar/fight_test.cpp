@@ -32,7 +32,7 @@ constexpr int kHashEvery = 60;            // frames between the samples of the f
 // The recorded fight (seed 7, the script above, the placeholder tree).
 constexpr int kGoldenBattleFrames = 2579;
 constexpr int kGoldenKnockOutFrame = 2107;
-constexpr uint32_t kGoldenChain = 0xe3cdb89du;
+constexpr uint32_t kGoldenChain = 0x1c7d2030u;
 constexpr uint32_t kGoldenLastBattleHash = 0x34ab9dc5u;
 constexpr uint32_t kGoldenFinalHash = 0x1b9cf865u;
 
