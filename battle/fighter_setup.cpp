@@ -149,6 +149,8 @@ void SetUpRecord(FighterRecord* r, const CharacterConstants& c, int bodyCentreX,
   r->comboCount = 0;         // the combo being received
   r->comboDamage = 0;
   r->damageDivider = 0;
+  r->gravityReduction = 0;   // a move's lighter fall and the zoom it gives, which its attack definition
+  r->zoomGiven = 0;          //   leaves standing on frames that do not write them
   r->lifeRegenDelay = 0;     // life regeneration starts afresh ...
   r->recoverableLife = r->life;  // ... up to this fight's life, never the last fight's level
 }

@@ -26,8 +26,8 @@ void FreeAll(Entry (&pool)[N]) {
 }
 
 // The match state of the fight about to start. Globals not named here (after-images, hit-count displays,
-// zoom, debris, the attack objects' vanish and impact effects, the training settings) carry over and age
-// out by themselves.
+// zoom, debris, the training settings) carry over and age out by themselves; the attack objects' vanish and
+// impact effects are emptied with the objects.
 void ResetBattleGlobals() {
   cameraX = 320;
   cameraY = 480;

@@ -169,6 +169,7 @@ TEST_F(FighterSetUp, CombatStateOfTheLastFightIsClearedAndLadderStateKept) {
     r.knockback = -5; r.dashCounter = 1000; r.crouching = 1; r.moveFrame = 12; r.knockdownTimer = 27;
     r.powerGauge = 250; r.superArmour = 2; r.topSuperUsed = 1; r.specialUseCount = 8;
     r.moveNumber = 33; r.controlVariant = 1; r.redFlash = 4; r.hitReaction = 5;
+    r.gravityReduction = 0.5f; r.zoomGiven = 20;
   }
   fighters[0].beatenOpponents[4] = 1;
   fighters[0].beatenOpponents[6] = 1;
@@ -187,6 +188,8 @@ TEST_F(FighterSetUp, CombatStateOfTheLastFightIsClearedAndLadderStateKept) {
     EXPECT_FLOAT_EQ(r.invulnerableTimer, 0);
     EXPECT_EQ(r.invulnerable, 0);
     EXPECT_EQ(r.lifeRegenDelay, 0);
+    EXPECT_FLOAT_EQ(r.gravityReduction, 0) << "a move's lighter fall does not carry into the next fight";
+    EXPECT_EQ(r.zoomGiven, 0) << "nor the zoom it gives";
     EXPECT_FLOAT_EQ(r.recoverableLife, r.life);
     EXPECT_EQ(r.graceTimer + r.airTechLock + r.noTech + r.comboCount, 0);
     EXPECT_FLOAT_EQ(r.comboDamage, 0);
