@@ -111,7 +111,9 @@ void ThrowPass(int player, const MoveRequestRules& rules) {
     const MoveStart row = FindMoveStart(rules.starts, request);
     if (!GaugeCovers(f, row)) return;
     const RankPass pass = rules.throwRank(f, row.cancelRank, request);
-    if (pass != RankPass::kRefused) StartFromSlot(player, slot, row, pass, rules);
+    if (pass == RankPass::kRefused) return;
+    StartFromSlot(player, slot, row, pass, rules);
+    if (rules.throwStartRank) fighters[player].cancelRank = *rules.throwStartRank;
     return;
   }
 }

@@ -5,6 +5,7 @@
 // cancel). Each fighter gives its start table, its button mapping and the rules it differs in.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "common/fighter_record.h"
@@ -69,6 +70,9 @@ struct MoveRequestRules {
   bool specialCancelDamageCut;          // a strict start out of a rank of 5 or more sets cancelDamageCut
   bool clearParryWindowOnStrictStarts;  // strict starts and the guard cancel set parryWindow 0
   bool detectDirectionTaps;             // the handler ends with DetectDirectionTaps
+  // The rank a throw takes when it starts through the throw pass, in place of its table rank; empty: the
+  // table rank.
+  std::optional<float> throwStartRank = {};
 };
 
 // One whole handler call for the player (the caller has tested character and control variant).

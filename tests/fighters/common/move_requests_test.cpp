@@ -1,6 +1,6 @@
 // The shared move-request machinery with a small made-up fighter: the rank rules, the parameters tolvar
 // does not use (flag latches, parry-window clearing, a guard cancel that starts another move), and the
-// guard cancel never leaving the gauge negative.
+// guard cancel never leaving the gauge negative, a throw's own start rank.
 #include <gtest/gtest.h>
 
 #include "battle/effects.h"
@@ -166,6 +166,25 @@ TEST_F(MoveRequests, AFullSparkPoolLosesOnlyTheSpark) {
   RunMoveRequests(0, Rules());
   EXPECT_EQ(f.moveNumber, 10);
   EXPECT_EQ(f.blockStun, 0);
+}
+
+TEST_F(MoveRequests, AThrowFromTheThrowPassMayTakeARankOfItsOwn) {
+  for (bool ownRank : {false, true}) {
+    SetUp();
+    MoveRequestRules rules = Rules();
+    if (ownRank) rules.throwStartRank = 6.0f;
+    moveRequestQueue[0][1] = 8;
+    RunMoveRequests(0, rules);
+    EXPECT_EQ(fighters[0].moveNumber, 8);
+    EXPECT_FLOAT_EQ(fighters[0].cancelRank, ownRank ? 6.0f : 0.5f);
+
+    // Past its first frames, with its contact made, the strongest request waits behind it.
+    fighters[0].moveFrame = 5;
+    fighters[0].attackArmed = 0;
+    moveRequestQueue[0][1] = 9;
+    RunMoveRequests(0, rules);
+    EXPECT_EQ(fighters[0].moveNumber, ownRank ? 8 : 9);
+  }
 }
 
 }  // namespace
