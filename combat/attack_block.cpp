@@ -24,7 +24,7 @@ constexpr AttackResetProfile kAttackResetProfiles[kAttackProfileCount] = {
 // boost  airTechFloor  armourAfterImages  airKnockback     afterImageStart  juggleNoTech  launchedOpponent
 constexpr ClosingRuleProfile kClosingRuleProfiles[kAttackProfileCount] = {
   { true,  14,           false,             kAirKnockbackA,    true,            true,         true  },  // tolvar
-  { true,  14,           false,             kAirKnockbackNone, false,           false,        true  },  // pellow
+  { true,  14,           false,             kAirKnockbackNone, true,            false,        true  },  // pellow
   { true,  14,           false,             kAirKnockbackNone, true,            true,         true  },  // sennit
   { true,  14,           true,              kAirKnockbackA,    true,            true,         true  },  // dunmor
   { true,  14,           false,             kAirKnockbackB,    false,           true,         true  },  // mirrak
@@ -149,6 +149,9 @@ bool ApplyAttackValues(FighterRecord& f, const AttackValues& v) {
   Write(f.gravityReduction, v.gravityReduction);
   Write(f.attackArmed, v.attackArmed);
   Write(f.landingTimer, v.landingTimer);
+  Write(f.fadeOutDraw, v.fadeOutDraw);
+  Write(f.ignoreWalls, v.ignoreWalls);
+  Write(f.fadeInDraw, v.fadeInDraw);
   return v.damageFactor.has_value();
 }
 

@@ -120,6 +120,9 @@ struct AttackValues {
   std::optional<float> gravityReduction = {};
   std::optional<int> attackArmed = {};
   std::optional<int> landingTimer = {};
+  std::optional<int> fadeOutDraw = {};
+  std::optional<int> ignoreWalls = {};
+  std::optional<int> fadeInDraw = {};
 };
 
 // Step 1 of every definition: the nine attack boxes back to their markers (the facing-right pair to

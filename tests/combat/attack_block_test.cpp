@@ -218,7 +218,10 @@ TEST(CombatAttackBlock, AfterImageRules) {
   }
   afterImageTrail[0][5] = {0, 0, 0};
   ApplyClosingRules(0, f, kCharacterPellow, false);
-  EXPECT_EQ(afterImageTrail[0][5].frame, 0) << "pellow never restarts its trail";
+  EXPECT_EQ(afterImageTrail[0][5].frame, 2) << "pellow's top super restarts its trail too";
+  afterImageTrail[0][5] = {0, 0, 0};
+  ApplyClosingRules(0, f, kCharacterMirrak, false);
+  EXPECT_EQ(afterImageTrail[0][5].frame, 0) << "mirrak never restarts its trail";
 
   f.afterImageTimer = 0;
   f.armourBuff = 1;
@@ -240,6 +243,10 @@ TEST(CombatAttackBlock, MoveValuesWriteOnlyWhatTheyName) {
   EXPECT_EQ(f.throwBase, 1);
   EXPECT_FLOAT_EQ(f.damageFactor, 0.4f);
   EXPECT_EQ(f.hitStunGiven, 19);
+  EXPECT_FALSE(ApplyAttackValues(f, {.fadeOutDraw = 1, .ignoreWalls = 1}));
+  EXPECT_EQ(f.fadeOutDraw, 1);
+  EXPECT_EQ(f.ignoreWalls, 1);
+  EXPECT_EQ(f.fadeInDraw, 0);
   EXPECT_TRUE(ApplyAttackValues(f, {.damageFactor = 0}));
   EXPECT_EQ(f.damageFactor, 0);
 }
