@@ -2,6 +2,7 @@
 // that is not built yet simply has no entry, and the others keep their relative order.
 #include "battle/roles.h"
 
+#include "fighters/pellow/pellow.h"
 #include "fighters/tolvar/tolvar.h"
 
 // Computer control, for a computer player after its input record is cleared:
@@ -40,13 +41,15 @@
 // The second figure's hit check: TisselHitCheck. Its update: TisselUpdate (partnerUpdate).
 RoleList roleLists[kRoleCount] = {
     {{TolvarCpuControl}},  // kRoleCpuControl
-    {{TolvarReadMotionCommands}},  // kRoleMotionCommands
-    {{TolvarRequestMoveVariant0, TolvarRequestMoveVariant1}},  // kRoleRequestMove
+    {{TolvarReadMotionCommands, PellowReadMotionCommands}},  // kRoleMotionCommands
+    {{TolvarRequestMoveVariant0, TolvarRequestMoveVariant1, PellowRequestMoveVariant0,
+      PellowRequestMoveVariant1}},  // kRoleRequestMove
     {{TolvarMoveScript}},  // kRoleMoveScript
-    {{TolvarEndMoveCheck}},  // kRoleEndMoveCheck
-    {{TolvarDefineAttackVariant0, TolvarDefineAttackVariant1}},  // kRoleDefineAttack
-    {{TolvarUpdateBodyBox}},  // kRoleBodyBox
-    {{TolvarUpdateHurtBoxes}},  // kRoleHurtBoxes
+    {{TolvarEndMoveCheck, PellowEndMoveCheck}},  // kRoleEndMoveCheck
+    {{TolvarDefineAttackVariant0, TolvarDefineAttackVariant1, PellowDefineAttackVariant0,
+      PellowDefineAttackVariant1}},  // kRoleDefineAttack
+    {{TolvarUpdateBodyBox, PellowUpdateBodyBox}},  // kRoleBodyBox
+    {{TolvarUpdateHurtBoxes, PellowUpdateHurtBoxes}},  // kRoleHurtBoxes
     {{TolvarDraw}},  // kRoleDraw
     {{}},  // kRolePartnerHitCheck
 };

@@ -1,0 +1,32 @@
+// Fighter pellow (character id 1): the role functions the battle calls for it. Each takes the player index
+// (0 or 1) and returns at once unless that player's characterId is pellow's (request handlers and attack
+// definitions: also unless the player plays their control variant).
+#pragma once
+
+#include <cstdint>
+
+#include "common/fighter_record.h"
+
+// Frames the stick has stayed on one digit, per player: pellow's own pair for its recogniser.
+extern int32_t pellowStickHoldFrames[kPlayerCount];
+
+// Stick motions and move requests.
+void PellowReadMotionCommands(int player);
+void PellowRequestMoveVariant0(int player);
+void PellowRequestMoveVariant1(int player);
+
+// End of move: advances the move frame, ends the move where its animation row ends.
+void PellowEndMoveCheck(int player);
+
+// Attack definitions and attack boxes (the boxes are placed by the definitions only).
+void PellowDefineAttackVariant0(int player);
+void PellowDefineAttackVariant1(int player);
+void PellowUpdateMoveAttackBoxes(int player);  // no character test: called by the definitions only
+
+// Hurt boxes (the move boxes are placed by PellowUpdateHurtBoxes only).
+void PellowUpdateHurtBoxes(int player);
+void PellowUpdateMoveHurtBoxes(int player, int box);
+
+// The push box (bodyBox) of the current frame; in a move PellowUpdateMoveBodyBox decides.
+void PellowUpdateBodyBox(int player);
+void PellowUpdateMoveBodyBox(int player);  // no character test: called by PellowUpdateBodyBox only

@@ -1,0 +1,359 @@
+// Pellow's constant data: stick commands, start tables, button map, the animation row of every move (which
+// also times the move and gives its boxes), the box lists, the basic-state rows and the attack-definition
+// rows. Each table is in the order the moves are listed in the game's design notes, one row per line.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+
+#include "common/move_queue.h"
+#include "combat/combat.h"
+#include "fighters/common/end_move.h"
+#include "fighters/common/motion_commands.h"
+#include "fighters/common/move_tables.h"
+#include "fighters/common/move_requests.h"
+
+// ---------------------------------------------------------------------------------------------------------
+// Move numbers the handlers, the end of move and the boxes name.
+// ---------------------------------------------------------------------------------------------------------
+constexpr int kPellowForwardDash = 20;
+constexpr int kPellowBackDash = 21;
+constexpr int kPellowAirDash = 22;
+constexpr int kPellowForwardThrow = 24;
+constexpr int kPellowBackThrow = 37;
+constexpr int kPellowGuardCancelRequest = 14;  // queued 14 starts 36
+constexpr int kPellowGuardCancelMove = 36;
+constexpr int kPellowButton2Near = 7;          // standing button 2 close in (variant 0), always in variant 1
+constexpr int kPellowButton2Far = 13;
+constexpr int kPellowForwardSpecial = 18;      // variant 1: standing button 3 with the stick forward
+constexpr int kPellowTopSuper = 33;            // once per battle
+constexpr int kPellowTopSuperDive = 34;
+constexpr int kPellowTopSuperReturn = 35;
+constexpr int kPellowRunOutMove = 26;          // when its row runs out it goes on as move 15
+constexpr int kPellowRunOutContinuation = 15;
+constexpr int kPellowDash = 20;                // not attacking; cancellable into a jump early on
+constexpr int kPellowDashJumpCancelFrames = 12;
+
+// A throw that starts through the throw pass takes this rank, above every rank of the start tables, so no
+// queued request replaces it.
+constexpr float kPellowThrowStartRank = 6.0f;
+
+// ---------------------------------------------------------------------------------------------------------
+// Stick commands, in the order they are tested (digits on the numpad, 6 forward when facing right). None
+// counts before its last step.
+// ---------------------------------------------------------------------------------------------------------
+// clang-format off
+// command  steps  facing right   facing left
+constexpr MotionCommand kPellowCommands[] = {
+  { 3,      4,     {5, 6, 5, 6},  {5, 4, 5, 4} },  // dash forward: 20 on the ground, 22 once per jump
+  { 4,      4,     {5, 4, 5, 4},  {5, 6, 5, 6} },  // dash back: 21 on the ground
+  { 2,      2,     {2, 6},        {2, 4} },        // down, forward
+  { 6,      3,     {6, 2, 4},     {4, 2, 6} },     // forward, down, back
+  { 9,      4,     {6, 4, 2, 6},  {4, 6, 2, 4} },  // forward, back, down, forward: the supers
+};
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------------------
+// Start tables: cost in bars, cancel rank, gauge gained on start, on contact, given to the victim on a hit
+// and on a guard. Moves without a row are never requested. Row 36 is read only by the guard cancel, for its
+// cost and gains (the rank comes from row 14).
+// ---------------------------------------------------------------------------------------------------------
+// clang-format off
+// move  cost   rank   gainOnStart  gainOnHit  givenOnHit  givenOnGuard
+constexpr MoveStart kPellowStartsVariant0[] = {
+  {  0,  0.0f,  1.0f,  0,           2,         1,          1 },
+  {  2,  0.0f,  1.0f,  0,           2,         1,          1 },
+  {  3,  0.0f,  1.0f,  0,           3,         1,          1 },
+  {  4,  0.0f,  1.0f,  0,           3,         1,          1 },
+  {  5,  0.0f,  2.5f,  0,           3,         1,          1 },
+  {  6,  0.0f,  2.3f,  0,           2,         1,          1 },
+  {  7,  0.0f,  3.0f,  2,           2,         3,          1 },
+  {  8,  0.0f,  3.0f,  2,           2,         3,          1 },
+  {  9,  0.0f,  3.0f,  2,           2,         3,          1 },
+  { 10,  0.0f,  4.0f,  3,           3,         4,          2 },
+  { 11,  0.0f,  4.0f,  3,           3,         4,          2 },
+  { 12,  0.0f,  4.0f,  3,           3,         4,          2 },
+  { 13,  0.0f,  3.0f,  2,           2,         3,          1 },
+  { 14,  0.0f,  5.0f,  1,           1,         1,          1 },
+  { 16,  0.0f,  4.5f,  4,           4,         5,          2 },
+  { 17,  1.0f,  5.0f,  0,           3,         8,          5 },
+  { 20,  0.0f,  0.5f,  0,           0,         0,          0 },
+  { 21,  0.0f,  5.0f,  0,           0,         0,          0 },
+  { 22,  0.0f,  5.0f,  0,           0,         0,          0 },
+  { 23,  0.0f,  4.5f,  4,           4,         4,          2 },
+  { 24,  0.0f,  0.5f,  5,           5,         0,          0 },
+  { 27,  0.0f,  5.0f,  0,           4,         6,          3 },
+  { 29,  0.0f,  5.0f,  5,           5,         6,          3 },
+  { 30,  0.0f,  5.0f,  5,           5,         6,          3 },
+  { 31,  0.0f,  5.0f,  5,           5,         6,          3 },
+  { 32,  0.0f,  5.0f,  5,           5,         6,          3 },
+  { 33,  3.0f,  5.0f,  0,           0,         10,         10 },
+  { 36,  0.0f,  0.0f,  0,           0,         2,          1 },  // the guard cancel's attack; rank not read
+  { 37,  0.0f,  0.5f,  0,           0,         0,          0 },
+};
+
+// move  cost   rank   gainOnStart  gainOnHit  givenOnHit  givenOnGuard
+constexpr MoveStart kPellowStartsVariant1[] = {
+  {  0,  0.0f,  1.0f,  0,           2,         1,          1 },
+  {  2,  0.0f,  1.0f,  0,           2,         1,          1 },
+  {  3,  0.0f,  1.0f,  0,           3,         1,          1 },
+  {  4,  0.0f,  1.0f,  0,           3,         1,          1 },
+  {  5,  0.0f,  4.0f,  0,           3,         1,          1 },
+  {  6,  0.0f,  4.0f,  0,           2,         1,          1 },
+  {  7,  0.0f,  4.0f,  2,           2,         3,          1 },
+  {  8,  0.0f,  4.0f,  2,           2,         3,          1 },
+  {  9,  0.0f,  4.0f,  2,           2,         3,          1 },
+  { 10,  0.0f,  4.0f,  3,           3,         4,          2 },
+  { 11,  0.0f,  4.0f,  3,           3,         4,          2 },
+  { 12,  0.0f,  4.0f,  3,           3,         4,          2 },
+  { 14,  0.0f,  5.0f,  1,           1,         1,          1 },
+  { 16,  0.0f,  4.5f,  4,           4,         5,          2 },
+  { 17,  1.5f,  6.0f,  0,           3,         8,          5 },
+  { 18,  0.0f,  4.5f,  0,           0,         0,          0 },
+  { 20,  0.0f,  0.5f,  0,           0,         0,          0 },
+  { 21,  0.0f,  5.0f,  0,           0,         0,          0 },
+  { 22,  0.0f,  5.0f,  0,           0,         0,          0 },
+  { 23,  0.0f,  4.5f,  4,           4,         4,          2 },
+  { 24,  0.0f,  0.5f,  5,           5,         0,          0 },
+  { 27,  0.0f,  5.0f,  0,           4,         6,          3 },
+  { 29,  0.0f,  5.0f,  5,           5,         6,          3 },
+  { 30,  0.0f,  5.0f,  5,           5,         6,          3 },
+  { 31,  0.0f,  5.0f,  5,           5,         6,          3 },
+  { 32,  0.0f,  5.0f,  5,           5,         6,          3 },
+  { 33,  1.5f,  5.0f,  0,           0,         10,         10 },
+  { 37,  0.0f,  0.5f,  0,           0,         0,          0 },
+};
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------------------
+// The plain request of each button by state; the handlers' replacements (throws, commands) are logic in
+// requests.cpp. Standing button 2 in variant 0 chooses between kPellowButton2Near and kPellowButton2Far.
+// ---------------------------------------------------------------------------------------------------------
+// clang-format off
+// button  standing            crouching  in the air
+constexpr PlainRequest kPellowPlainRequests[kAttackButtonCount] = {
+  { 0,     0,                  2,         6 },
+  { 1,     4,                  3,         5 },
+  { 2,     kPellowButton2Near, 8,         9 },
+  { 3,     10,                 11,        12 },
+  { 4,     23,                 16,        kNoRequest },  // nothing in the air, the latch is set all the same
+};
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------------------
+// The animation row of every move. One row shows the move, times it (the move ends at the first column
+// whose sprite is negative) and gives its boxes. Moves 1, 15, 19 and 26 are timed by their rows but never
+// drawn and have no boxes; nothing in play starts them.
+// ---------------------------------------------------------------------------------------------------------
+constexpr int kPellowMoveCount = 38;  // moves 0-37; later numbers have no row
+constexpr int kPellowNoRow = kNoMoveRow;
+// clang-format off
+constexpr int kPellowMoveAnimation[kPellowMoveCount] = {
+  100,    0,  102,  107,  105,  109,  104,  110,  112,  114,   // 0-9
+  115,  117,  119,  111,  150,  151,  124,  152,  111,  154,   // 10-19: 13 and 18 share 111
+  120,  121,  122,  123,  125,  126,  156,  157,  158,  159,   // 20-29: 24 the forward throw, 25 its catch
+  159,  159,  159,  160,  161,  162,  150,  125,               // 30-37: 29-32 share 159, 36 is 14's row
+};
+// clang-format on
+
+// The animation row of a move; kPellowNoRow for a number past the table.
+constexpr int PellowMoveRow(int move) {
+  return move >= 0 && move < kPellowMoveCount ? kPellowMoveAnimation[move] : kPellowNoRow;
+}
+
+// Which moves carry which boxes. A move without a body box keeps the box it had when it started; a move
+// without hurt boxes cannot be touched; a move without attack boxes hits only through attack objects.
+// clang-format off
+constexpr int kPellowMovesWithoutBodyBox[] = {1, 15, 19, 26, 33, 34};
+constexpr int kPellowMovesWithoutHurtBoxes[] = {1, 15, 19, 26, 33, 34, 35, 36};
+constexpr int kPellowMovesWithAttackBoxes[] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 18, 14, 36, 16, 23,
+                                               24, 37, 25, 27, 34};
+// clang-format on
+
+template <std::size_t N>
+constexpr bool PellowMoveListed(const int (&moves)[N], int move) {
+  for (int listed : moves) {
+    if (listed == move) return true;
+  }
+  return false;
+}
+
+// Every row a move names lies in the frame table, and every listed move has a row.
+static_assert([] {
+  for (int row : kPellowMoveAnimation) {
+    if (row < 0 || row >= kAnimationRows) return false;
+  }
+  for (std::span<const int> list : {std::span<const int>(kPellowMovesWithoutBodyBox),
+                                    std::span<const int>(kPellowMovesWithoutHurtBoxes),
+                                    std::span<const int>(kPellowMovesWithAttackBoxes)}) {
+    for (int move : list) {
+      if (PellowMoveRow(move) == kPellowNoRow) return false;
+    }
+  }
+  return true;
+}());
+static_assert(MovesAreUnique(std::span<const MoveStart>(kPellowStartsVariant0)));
+static_assert(MovesAreUnique(std::span<const MoveStart>(kPellowStartsVariant1)));
+
+// Move 11's push box follows its own row; the move is still timed and drawn by row 117.
+constexpr int kPellowMove11 = 11;
+constexpr int kPellowMove11BodyBoxRow = 118;
+
+// ---------------------------------------------------------------------------------------------------------
+// Basic-state rows of the body box and the hurt boxes (column animClock unless named).
+// ---------------------------------------------------------------------------------------------------------
+constexpr int kPellowStandRow = 0;
+constexpr int kPellowWalkForwardRow = 1;
+constexpr int kPellowWalkBackRow = 2;
+constexpr int kPellowCrouchRow = 4;             // column crouchFrame, held on its last sprite
+constexpr int kPellowStandingGuardRow = 5;
+constexpr int kPellowCrouchingGuardRow = 6;
+constexpr int kPellowKnockdownRow = 7;          // column knockdownTimer
+constexpr int kPellowTumbleRow = 9;             // column by speedY
+constexpr int kPellowParryRows[3] = {17, 18, 19};  // standing, crouching, in the air; always column 1
+constexpr int kPellowParryColumn = 1;
+constexpr int kPellowAirHitRow = 42;            // column 2 while airHitTimer runs
+constexpr int kPellowAirHitColumn = 2;
+
+// Jumps by direction: the take-off row (the dash jump's while dashCounter runs) played once, then the
+// loop row.
+// clang-format off
+// walkDirection  take-off  dash take-off  loop
+constexpr JumpRows kPellowJumpRows[] = {
+  {  0,           8,        8,             11 },  // straight up
+  {  1,           12,       16,            13 },  // forward
+  { -1,           14,       14,            15 },  // back
+};
+// clang-format on
+
+// Ground hit reactions (column hitStun): the row standing and crouching, or none.
+// clang-format off
+// reaction  standing  crouching
+struct PellowReactionRows { int reaction; int standingRow; int crouchingRow; };
+constexpr PellowReactionRows kPellowReactionRows[] = {
+  {   0,     30,       31 },
+  {   1,     32,       31 },
+  {   2,     33,       34 },
+  {   3,     35,       34 },
+  {   4,     36,       37 },
+  {   5,     38,       37 },
+  {   6,     39,       40 },
+  {   7,     41,       40 },
+  {  30,     50,       51 },  // the guard-crush stagger
+};
+// clang-format on
+// Standing, the thrown reaction has every box at kBodyBoxNone, so the fighters pass through each other;
+// crouching, and for reaction 50, there is no row.
+constexpr int kPellowThrownReaction = 100;
+
+// ---------------------------------------------------------------------------------------------------------
+// Attack-definition rows. A row writes its values on the move frames firstFrame..lastFrame, a later row of
+// a move over an earlier one; a field a row leaves empty keeps its reset value or the value of the frame
+// before. Variant 1 writes its changes over the rows; the guard cancel's attack exists in variant 0 only.
+// Every row writes clashable 0: pellow's attacks never clash.
+// ---------------------------------------------------------------------------------------------------------
+namespace pellow_rows {
+constexpr int kOn = kFramesOn;
+constexpr int kBig = 1;
+
+// clang-format off
+// Values in the order: damage, stun, block, freeze on hit / guard / parry, push, class, reaction, sound on
+// hit / guard, spark, big spark, cancel frame, guard damage, counter window, air / launch speed, after-hit
+// move, the rest.
+constexpr AttackRow kPellowAttackRows[] = {
+  {0, 0, kOn, {}, {.damageFactor = 0.3f, .hitStunGiven = 15, .blockStunGiven = 12, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 0, .reactionGiven = 0,
+      .hitSound = 1, .guardSound = 21, .sparkKind = 0, .bigSparkGiven = kBig, .guardDamage = 1, .counterWindow = 0, .airHitSpeedGiven = 5, .afterHitMove = 0,
+      .clashable = 0}},
+  {0, 1, kOn, {}, {.cancelFrame = 9}},  // the basic state keeps cancel frame -1
+  {2, 0, kOn, {}, {.damageFactor = 0.2f, .hitStunGiven = 15, .blockStunGiven = 12, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 0, .reactionGiven = 1,
+      .hitSound = 1, .guardSound = 21, .sparkKind = 0, .bigSparkGiven = kBig, .cancelFrame = 9, .guardDamage = 1, .counterWindow = 0, .airHitSpeedGiven = 5, .afterHitMove = 2,
+      .clashable = 0}, {}, {}, true},
+  {3, 0, kOn, {}, {.damageFactor = 0.3f, .hitStunGiven = 15, .blockStunGiven = 12, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 1, .reactionGiven = 1,
+      .hitSound = 1, .guardSound = 21, .sparkKind = 0, .bigSparkGiven = kBig, .cancelFrame = 9, .guardDamage = 1, .counterWindow = 0, .airHitSpeedGiven = 5, .afterHitMove = 3,
+      .clashable = 0}, {}, {}, true},
+  {4, 0, kOn, {}, {.damageFactor = 0.4f, .hitStunGiven = 15, .blockStunGiven = 12, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 1, .reactionGiven = 1,
+      .hitSound = 1, .guardSound = 21, .sparkKind = 0, .bigSparkGiven = kBig, .cancelFrame = 7, .guardDamage = 1, .counterWindow = 0, .airHitSpeedGiven = 5, .afterHitMove = 4,
+      .clashable = 0, .jumpCancelable = 1}},
+  {5, 0, kOn, {}, {.damageFactor = 0.4f, .hitStunGiven = 15, .blockStunGiven = 26, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 2, .reactionGiven = 0,
+      .hitSound = 1, .guardSound = 21, .sparkKind = 0, .bigSparkGiven = kBig, .cancelFrame = 8, .guardDamage = 1, .counterWindow = 0, .airHitSpeedGiven = 8, .afterHitMove = 5,
+      .clashable = 0, .jumpCancelable = 1}},
+  {6, 0, kOn, {}, {.damageFactor = 0.3f, .hitStunGiven = 15, .blockStunGiven = 26, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 2, .reactionGiven = 0,
+      .hitSound = 1, .guardSound = 21, .sparkKind = 0, .bigSparkGiven = kBig, .cancelFrame = 8, .guardDamage = 1, .counterWindow = 0, .airHitSpeedGiven = 8, .afterHitMove = 6,
+      .clashable = 0}},
+  {7, 0, kOn, {}, {.damageFactor = 1.5f, .hitStunGiven = 19, .blockStunGiven = 16, .hitStopOnHit = 6, .hitStopOnGuard = 4, .hitStopOnParry = 22, .knockbackGiven = 8, .guardClass = 0, .reactionGiven = 2,
+      .hitSound = 2, .guardSound = 23, .sparkKind = 1, .bigSparkGiven = 0, .cancelFrame = 15, .guardDamage = 5, .counterWindow = 16, .airHitSpeedGiven = 8, .afterHitMove = 7,
+      .clashable = 0}},
+  {8, 0, kOn, {}, {.damageFactor = 1.4f, .hitStunGiven = 19, .blockStunGiven = 16, .hitStopOnHit = 6, .hitStopOnGuard = 4, .hitStopOnParry = 22, .knockbackGiven = 8, .guardClass = 0, .reactionGiven = 3,
+      .hitSound = 2, .guardSound = 23, .sparkKind = 1, .bigSparkGiven = 0, .cancelFrame = 14, .guardDamage = 5, .counterWindow = 14, .airHitSpeedGiven = 8, .afterHitMove = 8,
+      .clashable = 0}},
+  {9, 0, kOn, {}, {.damageFactor = 1.2f, .hitStunGiven = 19, .blockStunGiven = 28, .hitStopOnHit = 6, .hitStopOnGuard = 4, .hitStopOnParry = 22, .knockbackGiven = 8, .guardClass = 2, .reactionGiven = 3,
+      .hitSound = 2, .guardSound = 23, .sparkKind = 1, .bigSparkGiven = 0, .cancelFrame = 14, .guardDamage = 5, .counterWindow = 20, .airHitSpeedGiven = 8, .afterHitMove = 9,
+      .clashable = 0}},
+  {10, 0, kOn, {}, {.damageFactor = 1.4f, .hitStunGiven = 23, .blockStunGiven = 20, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 5, .bigSparkGiven = 0, .cancelFrame = 13, .guardDamage = 10, .counterWindow = 38, .airHitSpeedGiven = 9, .afterHitMove = 10,
+      .clashable = 0}},
+  {11, 0, kOn, {}, {.damageFactor = 1.8f, .hitStunGiven = 23, .blockStunGiven = 14, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 5, .bigSparkGiven = 0, .cancelFrame = 13, .guardDamage = 10, .counterWindow = 14, .airHitSpeedGiven = 9, .afterHitMove = 11,
+      .clashable = 0}},
+  {12, 0, kOn, {}, {.damageFactor = 1.5f, .hitStunGiven = 23, .blockStunGiven = 30, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 2, .reactionGiven = 4,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 5, .bigSparkGiven = 0, .cancelFrame = 13, .guardDamage = 10, .counterWindow = 24, .airHitSpeedGiven = 9, .afterHitMove = 12,
+      .clashable = 0}},
+  {13, 0, kOn, {}, {.damageFactor = 1.3f, .hitStunGiven = 19, .blockStunGiven = 20, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 3, .guardSound = 23, .sparkKind = 3, .bigSparkGiven = 0, .cancelFrame = 13, .guardDamage = 5, .counterWindow = 18, .airHitSpeedGiven = 9, .afterHitMove = 13,
+      .clashable = 0}},
+  {14, 0, kOn, {}, {.damageFactor = 0.8f, .hitStunGiven = 19, .blockStunGiven = 18, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 2, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 2, .guardSound = 24, .sparkKind = 1, .bigSparkGiven = 0, .cancelFrame = 14, .guardDamage = 3, .counterWindow = 53, .airHitSpeedGiven = 8, .afterHitMove = 14,
+      .clashable = 0}},
+  {16, 0, kOn, {}, {.damageFactor = 1.1f, .hitStunGiven = 19, .blockStunGiven = 16, .hitStopOnHit = 10, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 7, .guardClass = 1, .reactionGiven = 2,
+      .hitSound = 18, .guardSound = 22, .sparkKind = 0, .bigSparkGiven = kBig, .cancelFrame = 18, .guardDamage = 5, .counterWindow = 15, .airHitSpeedGiven = 8, .launchSpeedGiven = 10, .afterHitMove = 16,
+      .clashable = 0, .jumpCancelable = 1, .noTechGiven = 1}},
+  {18, 0, kOn, {}, {.damageFactor = 1.8f, .hitStunGiven = 19, .blockStunGiven = 20, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 3, .bigSparkGiven = 0, .cancelFrame = 13, .guardDamage = 10, .counterWindow = 22, .airHitSpeedGiven = 9, .afterHitMove = 18,
+      .clashable = 0}},
+  {20, 0, kOn, {}, {.attackArmed = 0}},                              // the dash never hits
+  {20, 0, kPellowDashJumpCancelFrames - 1, {}, {.jumpCancelable = 1}},
+  {23, 0, kOn, {}, {.damageFactor = 1.5f, .hitStunGiven = 23, .blockStunGiven = 20, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 2, .reactionGiven = 4,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 2, .bigSparkGiven = 0, .cancelFrame = 16, .guardDamage = 10, .counterWindow = 38, .airHitSpeedGiven = 8, .afterHitMove = 23,
+      .clashable = 0, .jumpCancelable = 1, .noTechGiven = 1, .launcherGiven = 1}},
+  {24, 0, kOn, {}, {.damageFactor = 0.0f, .hitStunGiven = 27, .hitStopOnHit = 4, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 7,
+      .hitSound = 1, .sparkKind = 0, .bigSparkGiven = 0, .cancelFrame = -1, .guardDamage = 0, .counterWindow = 0, .airHitSpeedGiven = 0, .afterHitMove = 25,
+      .clashable = 0, .throwBase = 300.0f}},
+  {25, 0, kOn, {}, {.damageFactor = 1.3f, .hitStunGiven = 19, .blockStunGiven = 20, .hitStopOnHit = 16, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 3, .guardSound = 23, .sparkKind = 3, .bigSparkGiven = 0, .cancelFrame = 13, .guardDamage = 5, .counterWindow = 18, .airHitSpeedGiven = 9, .afterHitMove = 25,
+      .clashable = 0}},
+  {27, 0, kOn, {}, {.damageFactor = 0.4f, .hitStunGiven = 23, .blockStunGiven = 14, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 2, .reactionGiven = 5,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 5, .bigSparkGiven = 0, .cancelFrame = 80, .guardDamage = 3, .counterWindow = 1000, .airHitSpeedGiven = 8, .afterHitMove = 27,
+      .clashable = 0}},
+  {33, 0, kOn, {}, {.fadeOutDraw = 1, .ignoreWalls = 1}},
+  {34, 0, kOn, {}, {.damageFactor = 12.0f, .hitStunGiven = 19, .blockStunGiven = 16, .hitStopOnHit = 1, .hitStopOnGuard = 1, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 4, .reactionGiven = 2,
+      .hitSound = 68, .guardSound = 24, .sparkKind = 0, .bigSparkGiven = 0, .cancelFrame = 18, .guardDamage = 5, .counterWindow = 15, .airHitSpeedGiven = 80, .launchSpeedGiven = 80, .afterHitMove = 34,
+      .clashable = 0, .noTechGiven = 1, .afterImageTimer = 1, .ignoreWalls = 1}},
+  {35, 0, kOn, {}, {.fadeInDraw = 1}},
+  {37, 0, kOn, {}, {.damageFactor = 0.0f, .hitStunGiven = 27, .hitStopOnHit = 4, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 7,
+      .hitSound = 1, .sparkKind = 0, .bigSparkGiven = 0, .cancelFrame = -1, .guardDamage = 0, .counterWindow = 0, .airHitSpeedGiven = 0, .afterHitMove = 25,
+      .clashable = 0, .throwSideSwap = 1, .throwBase = 300.0f}},
+};
+
+// The attack the guard cancel starts: variant 0 only.
+constexpr AttackRow kPellowGuardCancelAttackRows[] = {
+  {36, 0, kOn, {}, {.damageFactor = 0.8f, .hitStunGiven = 19, .blockStunGiven = 18, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 2, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 2, .guardSound = 24, .sparkKind = 1, .bigSparkGiven = 0, .cancelFrame = 14, .guardDamage = 3, .counterWindow = 53, .airHitSpeedGiven = 8, .afterHitMove = 36,
+      .clashable = 0}},
+};
+
+// What control variant 1 writes over the rows above.
+constexpr AttackRow kPellowVariant1Changes[] = {
+  {  5, 0, kOn, {}, {.blockStunGiven = 20}},
+  {  6, 0, kOn, {}, {.blockStunGiven = 20}},
+  { 10, 0, kOn, {}, {.blockStunGiven = 24, .guardClass = 2}},
+  { 12, 0, kOn, {}, {.guardClass = 0}},
+  { 14, 0, kOn, {}, {.blockStunGiven = 16}},
+  { 27, 0, kOn, {}, {.blockStunGiven = 12}},
+};
+// clang-format on
+}  // namespace pellow_rows
+
+using pellow_rows::kPellowAttackRows;
+using pellow_rows::kPellowGuardCancelAttackRows;
+using pellow_rows::kPellowVariant1Changes;
