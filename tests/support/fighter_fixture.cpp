@@ -133,4 +133,16 @@ std::vector<std::string> TakeSoundLog() {
   return log;
 }
 
+void FillTellingBoxTable(BoxTable& boxes) {
+  for (int s = 0; s < kSpriteCount; ++s) {
+    for (int b = 0; b < kBoxesPerSprite; ++b) {
+      const int i = s * kBoxesPerSprite + b;
+      boxes.plane[kBoxPlaneLeft][i] = s;
+      boxes.plane[kBoxPlaneRight][i] = s + 1 + b;
+      boxes.plane[kBoxPlaneTop][i] = 1000 + b;
+      boxes.plane[kBoxPlaneBottom][i] = 2000 + b;
+    }
+  }
+}
+
 }  // namespace testsupport

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/data_tables.h"
 #include "common/fighter_record.h"
 
 namespace testsupport {
@@ -31,6 +32,10 @@ void ClearHurtBoxes(FighterRecord& f);
 // An armed attack in progress for player p: move 7 at frame 3, its box 0 reaching from the body to 60
 // pixels past the opponent's near edge, mid class, a few frames of stun and freeze, damage factor 0.3.
 void ArmReachingAttack(int p);
+
+// A box table in which every placed edge tells its sprite and box: box b of sprite s is stored as left s,
+// right s + 1 + b, top 1000 + b, bottom 2000 + b.
+void FillTellingBoxTable(BoxTable& boxes);
 
 // The kit's recorded sound calls since the last call, one line each ("play H T R").
 std::vector<std::string> TakeSoundLog();

@@ -10,6 +10,7 @@
 #include "combat/attack_objects.h"
 #include "common/data_tables.h"
 #include "common/fighter_record.h"
+#include "tests/support/fighter_fixture.h"
 #include "common/input.h"
 
 namespace pellowtest {
@@ -33,16 +34,7 @@ inline void SetUpPellows() {
     for (int32_t& latch : buttonHeld[p]) latch = 0;
     inputStates[p] = {};
     ClearFrameTable(&frameTables[p]);
-    BoxTable& boxes = boxTables[p];
-    for (int s = 0; s < kSpriteCount; ++s) {
-      for (int b = 0; b < kBoxesPerSprite; ++b) {
-        const int i = s * kBoxesPerSprite + b;
-        boxes.plane[kBoxPlaneLeft][i] = s;
-        boxes.plane[kBoxPlaneRight][i] = s + 1 + b;
-        boxes.plane[kBoxPlaneTop][i] = 1000 + b;
-        boxes.plane[kBoxPlaneBottom][i] = 2000 + b;
-      }
-    }
+    testsupport::FillTellingBoxTable(boxTables[p]);
   }
   for (AttackObject& row : attackObjects) row = {};
   for (auto& pool : effectPools) {

@@ -7,6 +7,7 @@
 #include "combat/combat.h"
 #include "common/data_tables.h"
 #include "fighters/tolvar/tolvar.h"
+#include "tests/support/fighter_fixture.h"
 
 namespace {
 
@@ -16,16 +17,7 @@ constexpr int kNone = -1;  // expected: the boxes keep their markers
 class TolvarBoxes : public ::testing::Test {
  protected:
   void SetUp() override {
-    BoxTable& boxes = boxTables[0];
-    for (int s = 0; s < kSpriteCount; ++s) {
-      for (int b = 0; b < kBoxesPerSprite; ++b) {
-        const int i = s * kBoxesPerSprite + b;
-        boxes.plane[kBoxPlaneLeft][i] = s;
-        boxes.plane[kBoxPlaneRight][i] = s + 1 + b;
-        boxes.plane[kBoxPlaneTop][i] = 1000 + b;
-        boxes.plane[kBoxPlaneBottom][i] = 2000 + b;
-      }
-    }
+    testsupport::FillTellingBoxTable(boxTables[0]);
     ClearFrameTable(&frameTables[0]);
     for (FighterRecord& f : fighters) f = {};
     fighters[0].spriteWidth = 288;
