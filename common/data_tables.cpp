@@ -18,6 +18,14 @@ constexpr ThrowPlacementCell kNoPlacement = {0, 0, -1};
 
 bool IsPlayer(int player) { return player == 0 || player == 1; }
 
+// Every value leaves its table within these bounds. A correct table's offsets and edges lie within a few
+// thousand stage pixels and its far-off box marker at kBoxNone; a value further out is damage, and bounding
+// it here keeps every sum the drawing, the boxes and the hit checks make of table values well inside int.
+// Signs are kept, so an end marker stays an end marker and a stray sprite number stays "no sprite".
+constexpr int32_t kTableValueLimit = -kBoxNone;
+
+int Bounded(int32_t value) { return std::clamp(value, -kTableValueLimit, kTableValueLimit); }
+
 // Flat cell of (row, column) in a plane of `rowLength` columns and `cells` entries, or -1 outside it.
 // Computed in 64 bits so a hostile row cannot wrap around into the table.
 int FlatCell(int row, int column, int rowLength, int cells) {
@@ -56,8 +64,8 @@ void ClearThrowPlacementTable(ThrowPlacementTable* table) {
 FrameCell ReadFrameCell(const FrameTable& table, int row, int column) {
   const int cell = FlatCell(row, column, kFramesPerRow, kFrameCells);
   if (cell < 0) return kNoFrame;
-  return {table.plane[kFramePlaneX][cell], table.plane[kFramePlaneY][cell],
-          table.plane[kFramePlaneSprite][cell]};
+  return {Bounded(table.plane[kFramePlaneX][cell]), Bounded(table.plane[kFramePlaneY][cell]),
+          Bounded(table.plane[kFramePlaneSprite][cell])};
 }
 
 FrameCell FighterFrame(int player, int row, int column) {
@@ -73,8 +81,8 @@ bool IsSpriteNumber(int sprite) { return sprite >= 0 && sprite < kSpriteCount; }
 bool ReadBox(const BoxTable& table, int sprite, int box, BoxEdges* out) {
   if (!IsSpriteNumber(sprite) || box < 0 || box >= kBoxesPerSprite) return false;
   const int cell = sprite * kBoxesPerSprite + box;
-  *out = {table.plane[kBoxPlaneLeft][cell], table.plane[kBoxPlaneTop][cell],
-          table.plane[kBoxPlaneRight][cell], table.plane[kBoxPlaneBottom][cell]};
+  *out = {Bounded(table.plane[kBoxPlaneLeft][cell]), Bounded(table.plane[kBoxPlaneTop][cell]),
+          Bounded(table.plane[kBoxPlaneRight][cell]), Bounded(table.plane[kBoxPlaneBottom][cell])};
   return true;
 }
 
@@ -97,8 +105,8 @@ EffectLayerCell ReadEffectLayerCell(const EffectLayerTable& table, int layer, in
   const int cell = FlatCell(row, column, kFramesPerRow, kFrameCells);
   if (cell < 0) return kNoEffect;
   const auto& planes = table.plane[layer];
-  return {planes[kEffectPlaneX][cell], planes[kEffectPlaneY][cell], planes[kEffectPlaneSprite][cell],
-          planes[kEffectPlaneStrength][cell]};
+  return {Bounded(planes[kEffectPlaneX][cell]), Bounded(planes[kEffectPlaneY][cell]),
+          Bounded(planes[kEffectPlaneSprite][cell]), Bounded(planes[kEffectPlaneStrength][cell])};
 }
 
 EffectLayerCell FighterEffectLayer(int player, int layer, int row, int column) {
@@ -114,6 +122,7 @@ int ThrowPlacementRow(int throwNumber) {
 ThrowPlacementCell ReadThrowPlacement(int row, int column) {
   const int cell = FlatCell(row, column, kThrowColumns, kThrowCells);
   if (cell < 0) return kNoPlacement;
-  return {throwPlacementTable.plane[kThrowPlaneX][cell], throwPlacementTable.plane[kThrowPlaneY][cell],
-          throwPlacementTable.plane[kThrowPlanePicture][cell]};
+  return {Bounded(throwPlacementTable.plane[kThrowPlaneX][cell]),
+          Bounded(throwPlacementTable.plane[kThrowPlaneY][cell]),
+          Bounded(throwPlacementTable.plane[kThrowPlanePicture][cell])};
 }

@@ -4,7 +4,8 @@
 //
 // Every read whose index comes from a file, a timer or another fighter goes through the accessors below:
 // an index outside a table gives the table's end marker (sprite / picture -1, offsets 0) or "no box",
-// never memory beyond it.
+// never memory beyond it. Every value they give is bounded to +-1000000 (the far-off box marker), so the
+// arithmetic done on it later cannot overflow, whatever a damaged file holds.
 #pragma once
 
 #include <bit>

@@ -10,12 +10,26 @@
 
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
+#include <jerror.h>
 
 namespace kit {
 namespace {
 
 bool SizeAcceptable(int64_t w, int64_t h) {
   return w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide && w * h <= kMaxPicturePixels;
+}
+
+// The most pixels the given bytes can describe, so a header claiming more is refused before the picture is
+// allocated. Deflate packs at most 1032 bytes into one (a PNG row holds at least one bit per pixel and its
+// filter byte); a Huffman-coded JPEG spends at least one bit on every 8 x 8 block; a packed TGA run of one
+// header byte and one pixel gives at most 128 pixels.
+constexpr int64_t kDeflateMostExpansion = 1032;
+constexpr int64_t kJpegMostPixelsPerByte = 8 * 64;
+constexpr int64_t kTgaMostPixelsPerByte = 128;
+
+bool PngClaimFits(int64_t w, int64_t h, size_t size) {
+  const int64_t leastRawBytes = h * (1 + (w + 7) / 8);
+  return leastRawBytes <= kDeflateMostExpansion * static_cast<int64_t>(size);
 }
 
 uint32_t Argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return a << 24 | r << 16 | g << 8 | b; }
@@ -33,7 +47,7 @@ bool DecodePng(const uint8_t* bytes, size_t size, Picture* out) {
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes, size)) return false;
-  if (!SizeAcceptable(image.width, image.height)) {
+  if (!SizeAcceptable(image.width, image.height) || !PngClaimFits(image.width, image.height, size)) {
     png_image_free(&image);
     return false;
   }
@@ -57,10 +71,19 @@ bool DecodePng(const uint8_t* bytes, size_t size, Picture* out) {
 struct JpegError {
   jpeg_error_mgr mgr;
   std::jmp_buf jump;
+  bool ranOut = false;  // the data ended before the picture did
 };
 
 void JpegFail(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
-void JpegQuiet(j_common_ptr, int) {}
+
+// libjpeg only warns when the data ends early and makes up the rest of the picture in grey; a truncated
+// file is broken, not a picture.
+void JpegWarning(j_common_ptr info, int level) {
+  const int code = info->err->msg_code;
+  if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) {
+    reinterpret_cast<JpegError*>(info->err)->ranOut = true;
+  }
+}
 
 // Decodes into pic; kept apart from any object with a destructor so the error jump skips none.
 bool DecodeJpegInto(const uint8_t* bytes, size_t size, Picture* pic, std::vector<uint8_t>* row) {
@@ -68,21 +91,22 @@ bool DecodeJpegInto(const uint8_t* bytes, size_t size, Picture* pic, std::vector
   JpegError error;
   info.err = jpeg_std_error(&error.mgr);
   error.mgr.error_exit = JpegFail;
-  error.mgr.emit_message = JpegQuiet;
+  error.mgr.emit_message = JpegWarning;
   if (setjmp(error.jump)) {
     jpeg_destroy_decompress(&info);
     return false;
   }
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
-  if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
-      !SizeAcceptable(info.image_width, info.image_height)) {
+  if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || error.ranOut ||
+      !SizeAcceptable(info.image_width, info.image_height) ||
+      int64_t{info.image_width} * info.image_height > kJpegMostPixelsPerByte * static_cast<int64_t>(size)) {
     jpeg_destroy_decompress(&info);
     return false;
   }
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
-  if (info.output_components != 3) {
+  if (info.output_components != 3 || error.ranOut) {
     jpeg_destroy_decompress(&info);
     return false;
   }
@@ -93,14 +117,15 @@ bool DecodeJpegInto(const uint8_t* bytes, size_t size, Picture* pic, std::vector
   while (info.output_scanline < info.output_height) {
     JSAMPROW rows[1] = {row->data()};
     const unsigned y = info.output_scanline;
-    if (jpeg_read_scanlines(&info, rows, 1) != 1) break;
+    if (jpeg_read_scanlines(&info, rows, 1) != 1 || error.ranOut) break;
     uint32_t* dst = pic->pixels.data() + static_cast<size_t>(y) * pic->w;
     const uint8_t* src = row->data();
     for (int x = 0; x < pic->w; ++x, src += 3) dst[x] = Argb(255, src[0], src[1], src[2]);
   }
-  jpeg_finish_decompress(&info);
+  const bool whole = info.output_scanline == info.output_height && !error.ranOut;
+  if (whole) jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
-  return true;
+  return whole;
 }
 
 bool DecodeJpeg(const uint8_t* bytes, size_t size, Picture* out) {
@@ -278,6 +303,8 @@ bool DecodeTga(const uint8_t* bytes, size_t size, Picture* out) {
   };
 
   const size_t count = static_cast<size_t>(width * height);
+  const uint64_t left = pos < size ? size - pos : 0;
+  if (packed ? count > kTgaMostPixelsPerByte * left : uint64_t{count} * bytesPerPixel > left) return false;
   std::vector<uint32_t> linear(count);
   size_t done = 0;
   while (done < count) {
@@ -353,10 +380,10 @@ bool DecodeDds(const uint8_t* bytes, size_t size, Picture* out) {
   const uint32_t aMask = formatFlags & 1 ? Le32(bytes + 104) : 0;
   const uint8_t* data = bytes + 128;
   const uint64_t available = size - 128;
+  // Every size is checked against the bytes there before the picture is allocated.
   Picture pic;
   pic.w = static_cast<int>(width);
   pic.h = static_cast<int>(height);
-  pic.pixels.resize(static_cast<size_t>(pic.w) * pic.h);
 
   if (formatFlags & 4) {
     const bool dxt1 = fourCc == 0x31545844, dxt3 = fourCc == 0x33545844, dxt5 = fourCc == 0x35545844;
@@ -364,6 +391,7 @@ bool DecodeDds(const uint8_t* bytes, size_t size, Picture* out) {
     const uint64_t blockBytes = dxt1 ? 8 : 16;
     const int64_t across = (width + 3) / 4, down = (height + 3) / 4;
     if (static_cast<uint64_t>(across * down) * blockBytes > available) return false;
+    pic.pixels.resize(static_cast<size_t>(pic.w) * pic.h);
     for (int64_t by = 0; by < down; ++by) {
       for (int64_t bx = 0; bx < across; ++bx) {
         const uint8_t* block = data + static_cast<uint64_t>(by * across + bx) * blockBytes;
@@ -399,6 +427,7 @@ bool DecodeDds(const uint8_t* bytes, size_t size, Picture* out) {
     if ((bits != 16 && bits != 24 && bits != 32) || rMask == 0 || gMask == 0 || bMask == 0) return false;
     const uint64_t pixelBytes = bits / 8;
     if (static_cast<uint64_t>(width * height) * pixelBytes > available) return false;
+    pic.pixels.resize(static_cast<size_t>(pic.w) * pic.h);
     for (size_t i = 0; i < pic.pixels.size(); ++i) {
       const uint8_t* p = data + i * pixelBytes;
       const uint32_t v = pixelBytes == 2 ? Le16(p) : (pixelBytes == 3 ? Le16(p) | uint32_t{p[2]} << 16 : Le32(p));

@@ -81,10 +81,37 @@ std::string Resolve(const std::string& path, bool lastMayBeNew) {
 }
 
 // Folders open as files on Linux and then read as nothing; the game must see them as missing instead.
-FILE* OpenForReading(const std::string& path) {
+// *unreadable tells a file that is there but cannot be opened (no permission, a damaged disk) from one
+// that is missing.
+FILE* OpenForReading(const std::string& path, bool* unreadable = nullptr) {
+  if (unreadable) *unreadable = false;
   struct stat st;
-  if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
-  return std::fopen(path.c_str(), "rb");
+  if (path.empty()) return nullptr;
+  if (stat(path.c_str(), &st) != 0) {
+    if (unreadable) *unreadable = errno != ENOENT && errno != ENOTDIR;
+    return nullptr;
+  }
+  if (!S_ISREG(st.st_mode)) return nullptr;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr && unreadable) *unreadable = errno != ENOENT;
+  return f;
+}
+
+// Temporary files of a settings write are named after their file, so one left by an interrupted write is
+// known for what it is: `op.dat` is written through `op.dat.writing-XXXXXX`.
+constexpr const char* kTemporaryMark = ".writing-";
+constexpr size_t kTemporaryTail = 6;  // the characters mkstemp fills in
+
+bool IsTemporaryOf(const std::string& entry, const std::string& name) {
+  const std::string prefix = name + kTemporaryMark;
+  if (entry.size() != prefix.size() + kTemporaryTail || entry.compare(0, prefix.size(), prefix) != 0) {
+    return false;
+  }
+  for (size_t i = prefix.size(); i < entry.size(); ++i) {
+    const char c = entry[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
 }
 
 void LogRead(const std::string& path) {
@@ -123,12 +150,14 @@ std::string ResolveGamePath(const char* path) {
 int ReadGameFile(const char* path, void* buffer, int size) {
   const std::string resolved = kit::ResolveGameFileForReading(path);
   if (buffer == nullptr && size > 0) return -1;
-  FILE* f = OpenForReading(resolved);
-  if (f == nullptr) return -1;
+  bool unreadable = false;
+  FILE* f = OpenForReading(resolved, &unreadable);
+  if (f == nullptr) return unreadable ? kFileUnreadable : kFileMissing;
   // Read into the caller's record directly: bytes past the end of a short file keep what they held.
   const size_t count = size > 0 ? std::fread(buffer, 1, static_cast<size_t>(size), f) : 0;
+  const bool failed = std::ferror(f) != 0;
   std::fclose(f);
-  return static_cast<int>(count);
+  return failed ? kFileUnreadable : static_cast<int>(count);
 }
 
 bool ReadWholeGameFile(const char* path, std::vector<uint8_t>* bytes) {
@@ -153,7 +182,7 @@ int WriteSettingsFile(const char* path, const void* buffer, int size) {
   if (path == nullptr || size < 0 || (buffer == nullptr && size > 0)) return -1;
   const std::string target = Resolve(Normalised(path), true);
   if (target.empty()) return -1;
-  std::string temp = target + ".XXXXXX";
+  std::string temp = target + kTemporaryMark + std::string(kTemporaryTail, 'X');
   const int fd = mkstemp(temp.data());
   if (fd < 0) return -1;
   struct stat old;
@@ -167,6 +196,28 @@ int WriteSettingsFile(const char* path, const void* buffer, int size) {
     return -1;
   }
   return 0;
+}
+
+int RemoveSettingsTemporaries(const char* path) {
+  if (path == nullptr) return 0;
+  const std::string target = Resolve(Normalised(path), true);
+  if (target.empty()) return 0;
+  const size_t slash = target.rfind('/');
+  const std::string dir = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (d == nullptr) return 0;
+  std::vector<std::string> stale;
+  while (const dirent* e = readdir(d)) {
+    if (IsTemporaryOf(e->d_name, name)) stale.push_back(dir + e->d_name);
+  }
+  closedir(d);
+  int removed = 0;
+  for (const std::string& file : stale) {
+    struct stat st;
+    if (lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(file.c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 void KitSetFileLog(std::vector<std::string>* log) { fileLog = log; }

@@ -125,11 +125,16 @@ int PlayMovieFile(const char* path, int scale, int skip);  // plays an MPEG movi
 // Paths are the game's own: `\` becomes `/`, and a name that is missing as written is matched one
 // component at a time without regard to case.
 // ---------------------------------------------------------------------------------------------------------
+constexpr int kFileMissing = -1;     // ReadGameFile: there is no such file
+constexpr int kFileUnreadable = -2;  // ReadGameFile: the file is there but cannot be read
+
 std::string ResolveGamePath(const char* path);       // returns the path to open ("" when none matches)
 int ReadGameFile(const char* path, void* buffer, int size);  // reads up to size bytes over buffer: the
-                                                     // count read, or -1 when the file cannot be opened
+                                                     // count read, kFileMissing or kFileUnreadable
 bool ReadWholeGameFile(const char* path, std::vector<uint8_t>* bytes);  // reads a whole file
 int WriteSettingsFile(const char* path, const void* buffer, int size);  // writes whole, atomically: 0/-1
+int RemoveSettingsTemporaries(const char* path);     // removes the temporary files an interrupted write
+                                                     // of path left beside it: the count removed
 void KitSetFileLog(std::vector<std::string>* log);   // records every path opened for reading (or stops)
 
 // ---------------------------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@ extern "C" {
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -31,6 +32,16 @@ void (*frameHook)(int) = nullptr;
 
 // The bits a skip counts: every pad button, not the directions.
 constexpr int kButtonBits = ~0xF;
+
+// A picture's time comes from its stamp, but a damaged stamp may lie minutes ahead. On the movie's own
+// clock no picture comes more than two frames' time after the one before it (MPEG pictures are never
+// further apart), and the pictures after a cut keep their pace from there; no movie plays on for more
+// than a second past its own length, one that would ends there, as an unplayable one does. Both bounds
+// are on the movie's clock, not the kit's: a slow machine shows pictures late, never fewer of them.
+constexpr double kFastestFrameMs = 4.0;
+constexpr double kSlowestFrameMs = 100.0;
+constexpr double kLongestWaitFrames = 2.0;
+constexpr int64_t kOverrunMs = 1000;
 
 struct Decoder {
   AVCodecContext* context = nullptr;
@@ -69,7 +80,10 @@ struct Player {
   double frameMs = 40.0;  // one picture's time when a picture carries none
   double timeBaseMs = 0.0;
   int64_t firstPts = AV_NOPTS_VALUE;
-  int64_t startedAt = 0;
+  double cutMs = 0.0;     // taken off every stamp from a picture that ran ahead on
+  double clockMs = 0.0;   // the movie's clock: the latest time a picture was shown at; never goes back
+  double lengthMs = -1.0;  // past this on the movie's clock it has overrun its own length (none when < 0)
+  int64_t startedAt = 0;  // movie time 0 on the kit's clock
   bool skippable = true;
   bool ended = false;  // closed or skipped
 
@@ -123,6 +137,18 @@ void ShowPicture(Player& p, const AVFrame* picture) {
     if (p.firstPts == AV_NOPTS_VALUE) p.firstPts = pts;
     dueMs = static_cast<double>(pts - p.firstPts) * p.timeBaseMs;
   }
+  dueMs -= p.cutMs;
+  const double latest = p.clockMs + kLongestWaitFrames * p.frameMs;
+  if (dueMs > latest) {
+    p.cutMs += dueMs - latest;
+    dueMs = latest;
+  }
+  if (p.lengthMs >= 0.0 && dueMs > p.lengthMs) {
+    p.ended = true;
+    return;
+  }
+  p.clockMs = std::max(p.clockMs, dueMs);
+  lastStats.clockMs = static_cast<int64_t>(p.clockMs);
   // Wait for the picture's time, handling events meanwhile; a late picture is shown at once.
   while (!EventsEndMovie(p)) {
     const int64_t left = p.startedAt + static_cast<int64_t>(dueMs) - kit::NowMs();
@@ -237,7 +263,7 @@ int PlayMovieFile(const char* path, int, int skip) {
   const AVStream* stream = p.format->streams[p.video.stream];
   p.timeBaseMs = av_q2d(stream->time_base) * 1000.0;
   const AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
-  if (rate.num > 0 && rate.den > 0) p.frameMs = 1000.0 / av_q2d(rate);
+  if (rate.num > 0 && rate.den > 0) p.frameMs = std::clamp(1000.0 / av_q2d(rate), kFastestFrameMs, kSlowestFrameMs);
   lastStats.width = p.video.context->width;
   lastStats.height = p.video.context->height;
   PlaceMovie(p);
@@ -245,6 +271,9 @@ int PlayMovieFile(const char* path, int, int skip) {
   // Presses waiting from before the movie are not presses during it.
   kit::PumpEvents();
   p.startedAt = kit::NowMs();
+  if (p.format->duration > 0 && p.format->duration != AV_NOPTS_VALUE) {
+    p.lengthMs = static_cast<double>(p.format->duration) / 1000.0 + kOverrunMs;
+  }
   while (!p.ended && av_read_frame(p.format, p.packet) >= 0) {
     if (p.packet->stream_index == p.video.stream) {
       Decode(p, p.video, p.packet);

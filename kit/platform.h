@@ -72,6 +72,7 @@ struct MovieStats {
   int width = 0;        // the last movie's picture size (0 when it did not open)
   int height = 0;
   bool skipped = false;  // ended by a new press
+  int64_t clockMs = 0;   // the movie's own time of the last picture shown (its stamps, bounded)
 };
 const MovieStats& LastMovieStats();
 // Called after every movie frame is shown, with the number of frames shown so far (tests press keys here).

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -28,6 +29,10 @@ constexpr int kFirstChannels = 64;     // a frame's burst of hit sounds fits in 
 constexpr int kChannelLimit = 512;
 constexpr int kMovieChannel = 0;       // kept back from the sounds for the movie player's stream
 constexpr size_t kLogLimit = 100000;   // a long run without a device drops the oldest half of its log
+// Sample rates a sound file may claim. Real sounds sit far inside; a damaged header claiming a rate of a
+// few hertz would make a short sound hours long, and its conversion to the mixer's rate gigabytes large.
+constexpr int kMinSampleRate = 4000;
+constexpr int kMaxSampleRate = 384000;
 
 struct Sound {
   bool used = false;
@@ -118,6 +123,8 @@ void Release(Sound& s) {
 
 // ---- decoding ----------------------------------------------------------------------------------------------
 
+bool PlausibleRate(long rate) { return rate >= kMinSampleRate && rate <= kMaxSampleRate; }
+
 struct Pcm {
   SDL_AudioFormat format = AUDIO_S16SYS;
   int channels = 0;
@@ -174,7 +181,7 @@ bool DecodeOgg(const void* bytes, int size, Pcm* out) {
   OggVorbis_File vf;
   if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0) return false;
   const vorbis_info* info = ov_info(&vf, -1);
-  bool ok = info && info->channels >= 1 && info->channels <= 8 && info->rate > 0 && info->rate <= 384000;
+  bool ok = info && info->channels >= 1 && info->channels <= 8;
   if (ok) {
     out->format = AUDIO_S16SYS;
     out->channels = info->channels;
@@ -210,7 +217,7 @@ bool Decode(const void* bytes, int size, Pcm* out) {
   bool ok = false;
   if (std::memcmp(b, "RIFF", 4) == 0 && std::memcmp(b + 8, "WAVE", 4) == 0) ok = DecodeWav(bytes, size, out);
   if (std::memcmp(b, "OggS", 4) == 0) ok = DecodeOgg(bytes, size, out);
-  return ok && out->channels > 0 && out->rate > 0 && !out->bytes.empty();
+  return ok && out->channels > 0 && PlausibleRate(out->rate) && !out->bytes.empty();
 }
 
 int64_t LengthMs(const Pcm& pcm) {
@@ -226,8 +233,11 @@ bool ToMixerFormat(Pcm* pcm) {
                                       mixer.format.rate);
   if (built < 0) return false;
   if (built == 0) return true;
-  const size_t length = pcm->bytes.size();
-  pcm->bytes.resize(length * static_cast<size_t>(cvt.len_mult));
+  // SDL converts in place in a buffer of len x len_mult bytes and counts in int: a sound whose buffer
+  // would not fit is refused rather than cut short or overrun.
+  const int64_t length = static_cast<int64_t>(pcm->bytes.size());
+  if (cvt.len_mult <= 0 || length > INT32_MAX / cvt.len_mult) return false;
+  pcm->bytes.resize(static_cast<size_t>(length * cvt.len_mult));
   cvt.buf = pcm->bytes.data();
   cvt.len = static_cast<int>(length);
   if (SDL_ConvertAudio(&cvt) != 0) return false;
@@ -465,6 +475,14 @@ int PlayTrackFile(const char* path, int type) {
   const std::string file = ResolveGamePath(path ? path : "");
   if (file.empty()) return -1;
   const bool loop = type == kPlayLoop;
+  // Looked at first with or without a device, so both refuse the same tracks.
+  OggVorbis_File vf;
+  if (ov_fopen(file.c_str(), &vf) != 0) return -1;
+  const vorbis_info* info = ov_info(&vf, -1);
+  const bool plausible = info && PlausibleRate(info->rate);
+  const double seconds = ov_time_total(&vf, -1);
+  ov_clear(&vf);
+  if (!plausible || seconds <= 0) return -1;
   if (mixer.open) {
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     if (!rw) return -1;
@@ -475,11 +493,6 @@ int PlayTrackFile(const char* path, int type) {
       return -1;
     }
   } else {
-    OggVorbis_File vf;
-    if (ov_fopen(file.c_str(), &vf) != 0) return -1;
-    const double seconds = ov_time_total(&vf, -1);
-    ov_clear(&vf);
-    if (seconds <= 0) return -1;
     track.lengthMs = static_cast<int64_t>(seconds * 1000.0);
     track.startedAt = kit::NowMs();
   }

@@ -46,26 +46,30 @@ int LoadSpriteSheet(const char* sizeFile, const char* pictureFile, const char* m
   ReadGameFile(sizeFile, spriteSizeTable, sizeof spriteSizeTable);
   Bytes pictures, masks;
   if (!ReadAsset(pictureFile, &pictures) || !ReadAsset(maskFile, &masks)) return -1;
-  int64_t offset = 0;
-  for (int i = 0; i < kSpriteCount; i++) {
-    const int64_t size = spriteSizeTable[i];
-    if (size <= 0) continue;  // no picture for this sprite number
-    if (offset + size > static_cast<int64_t>(pictures.size()) ||
-        offset + size > static_cast<int64_t>(masks.size())) {
-      // The table asks for more than the blobs hold: nothing past this point can be trusted.
-      row[i] = -1;
-      break;
-    }
-    row[i] = CreateImageFromMemory(pictures.data() + offset, static_cast<int>(size), masks.data() + offset,
-                                   static_cast<int>(size), 1, 0);
-    offset += size;
-  }
+  SplitSpriteSheet(spriteSizeTable, pictures.data(), pictures.size(), masks.data(), masks.size(), row);
   return 0;
 }
 
 int ValidPlayer(int player) { return player == 0 || player == 1; }
 
 }  // namespace
+
+void SplitSpriteSheet(const int32_t* sizes, const uint8_t* pictures, size_t pictureBytes, const uint8_t* masks,
+                      size_t maskBytes, int32_t* row) {
+  int64_t offset = 0;
+  for (int i = 0; i < kSpriteCount; i++) {
+    const int64_t size = sizes[i];
+    if (size <= 0) continue;  // no picture for this sprite number
+    if (offset + size > static_cast<int64_t>(pictureBytes) || offset + size > static_cast<int64_t>(maskBytes)) {
+      // The table asks for more than the blobs hold: nothing past this point can be trusted.
+      row[i] = -1;
+      break;
+    }
+    row[i] = CreateImageFromMemory(pictures + offset, static_cast<int>(size), masks + offset,
+                                   static_cast<int>(size), 1, 0);
+    offset += size;
+  }
+}
 
 int LoadImageFile(const char* file) {
   SetNewImageBitDepth(32);

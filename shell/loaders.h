@@ -7,6 +7,7 @@
 // loader gives -1 when a file cannot be read, and a handle of -1 draws or plays nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "common/data_tables.h"
@@ -31,3 +32,7 @@ int LoadComplementedSound(const char* file);
 int LoadFighterSpriteSheet(const char* sizeFile, const char* pictureFile, const char* maskFile, int player);
 // The same for the pair's second figure, into the player's row of partnerSprites.
 int LoadPartnerSpriteSheet(const char* sizeFile, const char* pictureFile, const char* maskFile, int player);
+// The splitting both use: sprite i is the next sizes[i] bytes of both blobs, made into a picture in row[i]
+// (entries of sizes 0 or below untouched); a sprite that does not fit in both blobs gets -1 and ends it.
+void SplitSpriteSheet(const int32_t* sizes, const uint8_t* pictures, size_t pictureBytes, const uint8_t* masks,
+                      size_t maskBytes, int32_t* row);

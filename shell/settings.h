@@ -17,6 +17,8 @@ extern int32_t lifeSetting;           // life setting 0-2 (0 doubles, 2 halves t
 extern int32_t backgroundDetail;      // 1 = layered stage pictures, 0 = one plain picture
 extern int32_t storyClearFlags[10];   // [id] = 1 once story mode has been finished with that fighter
 extern int32_t keyMap[2][10];         // per player the pad-bit mask of each button
+extern uint8_t optionsFileUnreadable;     // op.dat is there but could not be read: left as it is at exit
+extern uint8_t storyClearFileUnreadable;  // the same for the story-clear file
 extern uint8_t quitRequested;         // 1 = leave the frame loop; never cleared
 extern double lastFrameTime;          // millisecond clock at the start of the last frame that ran
 extern double sinTable[360];          // whole degrees
@@ -38,7 +40,7 @@ int WinMain();
 // The three stages of WinMain, apart so that tests can step frames between them.
 int StartGame();       // everything up to the first frame; -1 when the kit cannot start
 void RunFrameLoop();   // frames until the window closes or a quit is requested
-void ShutDownGame();   // writes op.dat and the story-clear file back, releases the kit
+void ShutDownGame();   // writes op.dat and the story-clear file back (unless unreadable), releases the kit
 
 // One pass of the frame loop: nothing at all until 17 ms have passed since the last frame started.
 void RunFrame();

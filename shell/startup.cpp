@@ -18,6 +18,8 @@ int32_t lifeSetting;
 int32_t backgroundDetail;
 int32_t storyClearFlags[10];
 int32_t keyMap[2][10];
+uint8_t optionsFileUnreadable;
+uint8_t storyClearFileUnreadable;
 uint8_t quitRequested;
 double lastFrameTime;
 double sinTable[360];
@@ -37,7 +39,9 @@ constexpr const char* kStoryClearFile = "dat\\se\\vek.dat";
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 void ReadOptions() {
-  if (ReadGameFile(kOptionsFile, optionsFileImage, sizeof optionsFileImage) < 0) {
+  const int read = ReadGameFile(kOptionsFile, optionsFileImage, sizeof optionsFileImage);
+  optionsFileUnreadable = read == kFileUnreadable ? 1 : 0;
+  if (read < 0) {
     cpuLevel = 1;
     lifeSetting = 1;
     backgroundDetail = 1;
@@ -76,8 +80,13 @@ int StartGame() {
     keyMap[p][9] = 0;
   }
   ReadGameFile(kConfigFile, keyMap, sizeof keyMap);
+  // What a write cut short by a crash or a power cut left beside the two files written at exit.
+  RemoveSettingsTemporaries(kOptionsFile);
+  RemoveSettingsTemporaries(kStoryClearFile);
   ReadOptions();
-  if (ReadGameFile(kStoryClearFile, storyClearFlags, sizeof storyClearFlags) < 0) {
+  const int storyRead = ReadGameFile(kStoryClearFile, storyClearFlags, sizeof storyClearFlags);
+  storyClearFileUnreadable = storyRead == kFileUnreadable ? 1 : 0;
+  if (storyRead < 0) {
     for (int32_t& flag : storyClearFlags) flag = 0;
   }
   BuildSineTables();
@@ -96,8 +105,10 @@ void ShutDownGame() {
   optionsFileImage[0] = cpuLevel;
   optionsFileImage[1] = lifeSetting;
   optionsFileImage[2] = backgroundDetail;
-  WriteSettingsFile(kOptionsFile, optionsFileImage, sizeof optionsFileImage);
-  WriteSettingsFile(kStoryClearFile, storyClearFlags, sizeof storyClearFlags);
+  // A file that is there but could not be read holds what the game never saw (a story clear of every
+  // fighter, say); writing the defaults over it would lose that for good.
+  if (!optionsFileUnreadable) WriteSettingsFile(kOptionsFile, optionsFileImage, sizeof optionsFileImage);
+  if (!storyClearFileUnreadable) WriteSettingsFile(kStoryClearFile, storyClearFlags, sizeof storyClearFlags);
   DeleteSceneImages();
   EndLibrary();
 }

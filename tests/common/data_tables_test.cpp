@@ -112,4 +112,42 @@ TEST(DataTables, ThrowNumbersMapToTheirRows) {
   EXPECT_EQ(ReadThrowPlacement(1999, 299).picture, -1);
 }
 
+// Every value a table gives is bounded, sign kept, so sums of a few of them never overflow; the far-off box
+// marker and the end markers come through as they are.
+TEST(DataTables, ExtremeValuesAreBoundedWhereTheyAreRead) {
+  constexpr int kLimit = 1000000;
+  const int32_t stored[] = {INT_MAX, INT_MIN, kLimit + 1, -kLimit - 1, kBoxNone, kFrameEnd, 123};
+  const int32_t given[] = {kLimit, -kLimit, kLimit, -kLimit, kBoxNone, kFrameEnd, 123};
+  ClearFrameTable(&frameTables[0]);
+  ClearBoxTable(&boxTables[0]);
+  ClearEffectLayerTable(&effectLayerTables[0]);
+  ClearThrowPlacementTable(&throwPlacementTable);
+  for (int i = 0; i < 7; ++i) {
+    for (auto& plane : frameTables[0].plane) plane[i] = stored[i];
+    for (auto& plane : boxTables[0].plane) plane[i] = stored[i];
+    for (auto& plane : effectLayerTables[0].plane[1]) plane[i] = stored[i];
+    for (auto& plane : throwPlacementTable.plane) plane[i] = stored[i];
+  }
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE(stored[i]);
+    const FrameCell f = FighterFrame(0, 0, i);
+    EXPECT_EQ(f.x, given[i]);
+    EXPECT_EQ(f.y, given[i]);
+    EXPECT_EQ(f.sprite, given[i]);
+    BoxEdges b{};
+    ASSERT_TRUE(FighterBox(0, 0, i, &b));
+    EXPECT_EQ(b.left, given[i]);
+    EXPECT_EQ(b.top, given[i]);
+    EXPECT_EQ(b.right, given[i]);
+    EXPECT_EQ(b.bottom, given[i]);
+    const EffectLayerCell e = FighterEffectLayer(0, 1, 0, i);
+    EXPECT_EQ(e.x, given[i]);
+    EXPECT_EQ(e.sprite, given[i]);
+    EXPECT_EQ(e.strength, given[i]);
+    const ThrowPlacementCell t = ReadThrowPlacement(0, i);
+    EXPECT_EQ(t.y, given[i]);
+    EXPECT_EQ(t.picture, given[i]);
+  }
+}
+
 }  // namespace

@@ -51,9 +51,17 @@ void Drain(AVFormatContext* out, Encoder& e, const AVFrame* frame) {
   av_packet_free(&packet);
 }
 
+// How a test movie is damaged: from picture jumpAt on, every picture's stamp lies jumpBy pictures later
+// (B pictures are left out then, so the stamps still rise as a muxer wants them to).
+struct Stamps {
+  int jumpAt = -1;
+  int64_t jumpBy = 0;
+};
+
 // Writes a two-second MPEG-1 system stream: the left half of every picture red, the right half blue, with
-// an MP2 sine tone.
-void WriteMovie(const std::string& path) {
+// an MP2 sine tone (none when the stamps jump).
+void WriteMovie(const std::string& path, const Stamps& stamps = {}) {
+  const bool broken = stamps.jumpAt >= 0;
   av_log_set_level(AV_LOG_ERROR);
   AVFormatContext* out = nullptr;
   ASSERT_GE(avformat_alloc_output_context2(&out, nullptr, "mpeg", path.c_str()), 0);
@@ -70,7 +78,7 @@ void WriteMovie(const std::string& path) {
   video.context->pix_fmt = AV_PIX_FMT_YUV420P;
   video.context->bit_rate = 800000;
   video.context->gop_size = 12;
-  video.context->max_b_frames = 2;
+  video.context->max_b_frames = broken ? 0 : 2;
   ASSERT_GE(avcodec_open2(video.context, vcodec, nullptr), 0);
   avcodec_parameters_from_context(video.stream->codecpar, video.context);
   video.stream->time_base = video.context->time_base;
@@ -115,9 +123,9 @@ void WriteMovie(const std::string& path) {
     const uint8_t* src[1] = {reinterpret_cast<const uint8_t*>(rgb.data())};
     const int srcStride[1] = {kMovieWidth * 4};
     sws_scale(toYuv, src, srcStride, 0, kMovieHeight, picture->data, picture->linesize);
-    picture->pts = i;
+    picture->pts = i + (broken && i >= stamps.jumpAt ? stamps.jumpBy : 0);
     Drain(out, video, picture);
-    while (samplesWritten * 25 < (i + 1) * int64_t{44100}) {
+    while (!broken && samplesWritten * 25 < (i + 1) * int64_t{44100}) {
       av_frame_make_writable(sound);
       int16_t* s = reinterpret_cast<int16_t*>(sound->data[0]);
       for (int k = 0; k < sound->nb_samples; ++k) {
@@ -130,7 +138,7 @@ void WriteMovie(const std::string& path) {
     }
   }
   Drain(out, video, nullptr);
-  Drain(out, audio, nullptr);
+  if (!broken) Drain(out, audio, nullptr);
   ASSERT_GE(av_write_trailer(out), 0);
   sws_freeContext(toYuv);
   av_frame_free(&picture);
@@ -245,6 +253,35 @@ TEST_F(KitMovie, MissingOrUndecodableFilesEndAtOnce) {
   }
   PlayMovieFile(nullptr, 1, 0);
   EXPECT_EQ(kit::LastMovieStats().framesShown, 0);
+}
+
+// Stamps that run ahead, by a little or by minutes: on the movie's clock the pictures keep their own rate
+// and the movie ends in about its own two seconds, however slowly the machine decodes it.
+TEST_F(KitMovie, StampsThatRunAheadNeverStallIt) {
+  struct Case {
+    const char* name;
+    Stamps stamps;
+  };
+  const Case cases[] = {
+      {"12 minutes ahead from the middle", {25, 25 * 60 * 12}},
+      {"12 minutes ahead from the last picture", {kMovieFrames - 1, 25 * 60 * 12}},
+      {"an hour ahead from the second picture", {1, 25 * 3600}},
+      {"three pictures ahead", {10, 3}},
+  };
+  constexpr int64_t kFrameMs = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteMovie(dir + "/broken.mpg", c.stamps);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(PlayMovieFile("broken.mpg", 1, 0), 0);
+    const auto took = std::chrono::steady_clock::now() - start;
+    const kit::MovieStats& stats = kit::LastMovieStats();
+    EXPECT_EQ(stats.framesShown, kMovieFrames);
+    EXPECT_GE(stats.clockMs, (kMovieFrames - 1) * kFrameMs) << "the pictures before and after keep to the rate";
+    EXPECT_LE(stats.clockMs, (kMovieFrames + 1) * kFrameMs) << "no picture comes more than two frames late";
+    EXPECT_GE(took, std::chrono::milliseconds(1800)) << "the pictures are shown at their time, not at once";
+    EXPECT_LT(took, std::chrono::seconds(60)) << "a wait trusting the stamp would take minutes";
+  }
 }
 
 // The movie's sound reaches the mixed output of SDL's disk driver.

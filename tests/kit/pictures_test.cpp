@@ -5,6 +5,7 @@
 
 #include "kit/internal.h"
 #include "kit/kit.h"
+#include "tests/support/allocations.h"
 #include "tests/support/pictures.h"
 
 namespace {
@@ -178,6 +179,7 @@ TEST_F(KitPictures, EveryTruncationIsRefusedSafely) {
       {"tga", EncodeTga(six, true)},
       {"dds", EncodeDds(six)},
       {"dxt1", EncodeDxt1(8, 4, std::vector<uint8_t>(16, 0x5A))},
+      {"jpeg", EncodeJpeg(six)},  // libjpeg would make up the missing part in grey
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,6 +193,86 @@ TEST_F(KitPictures, EveryTruncationIsRefusedSafely) {
           << length << " of " << c.bytes.size() << " bytes";
     }
   }
+}
+
+// Header fields rewritten as a damaged file would carry them.
+void PutBe16(std::vector<uint8_t>& b, size_t at, uint32_t v) {
+  b[at] = static_cast<uint8_t>(v >> 8);
+  b[at + 1] = static_cast<uint8_t>(v);
+}
+void PutLe(std::vector<uint8_t>& b, size_t at, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+uint32_t Crc32(const uint8_t* p, size_t n) {
+  uint32_t c = 0xFFFFFFFFu;
+  for (size_t i = 0; i < n; ++i) {
+    c ^= p[i];
+    for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+  }
+  return ~c;
+}
+
+// The same file claiming w x h pixels; its checksums made good again so only the claim is wrong.
+std::vector<uint8_t> WithClaimedSize(std::vector<uint8_t> b, uint32_t w, uint32_t h) {
+  if (b[0] == 0x89 && b[1] == 'P') {  // IHDR data at 16, its checksum over type and data at 29
+    for (int i = 0; i < 4; ++i) b[16 + i] = static_cast<uint8_t>(w >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i) b[20 + i] = static_cast<uint8_t>(h >> (24 - 8 * i));
+    const uint32_t crc = Crc32(b.data() + 12, 17);
+    for (int i = 0; i < 4; ++i) b[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+  } else if (b[0] == 0xFF && b[1] == 0xD8) {  // the frame header: length, precision, height, width
+    for (size_t i = 2; i + 8 < b.size(); ++i) {
+      if (b[i] == 0xFF && (b[i + 1] == 0xC0 || b[i + 1] == 0xC2)) {
+        PutBe16(b, i + 5, h);
+        PutBe16(b, i + 7, w);
+        break;
+      }
+    }
+  } else if (b[0] == 'B' && b[1] == 'M') {
+    PutLe(b, 18, w, 4);
+    PutLe(b, 22, h, 4);
+  } else if (b[0] == 'D' && b[1] == 'D') {
+    PutLe(b, 12, h, 4);
+    PutLe(b, 16, w, 4);
+  } else {  // TGA
+    PutLe(b, 12, w, 2);
+    PutLe(b, 14, h, 2);
+  }
+  return b;
+}
+
+TEST_F(KitPictures, HugeClaimsAreRefusedBeforeAllocating) {
+  const TestPicture six = SixColours();
+  std::vector<uint8_t> packedTga = EncodeTga(six);
+  packedTga[2] = 10;  // run-length packed: each run may stand for 128 pixels, never more
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {"png", EncodePng(six)},         {"jpeg", EncodeJpeg(SolidPicture(16, 16, kOpaque | 0x336699))},
+      {"bmp", EncodeBmp(six)},         {"tga", EncodeTga(six, true)},
+      {"packed tga", packedTga},       {"dds", EncodeDds(six)},
+      {"dxt1", EncodeDxt1(8, 4, std::vector<uint8_t>(16, 0x5A))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<uint8_t> claim = WithClaimedSize(c.bytes, 16384, 4096);  // 256 MB of pixels
+    int handle = 0;
+    const auto largest = testsupport::LargestAllocationDuring([&] { handle = Create(claim); });
+    EXPECT_EQ(handle, -1) << claim.size() << " bytes cannot hold 16384 x 4096 pixels";
+    if (largest) {
+      EXPECT_LT(*largest, size_t{1} << 20) << "refused before the claimed picture is allocated";
+    }
+  }
+}
+
+TEST_F(KitPictures, TruncatedJpegIsUndecodable) {
+  TestPicture picture = SolidPicture(64, 64, kOpaque);
+  for (int i = 0; i < 64 * 64; ++i) picture.pixels[i] = kOpaque | static_cast<uint32_t>(i * 2654435761u >> 8);
+  const std::vector<uint8_t> jpeg = EncodeJpeg(picture);
+  ASSERT_GE(Create(jpeg), 0);
+  const std::vector<uint8_t> half(jpeg.begin(), jpeg.begin() + static_cast<long>(jpeg.size() / 2));
+  EXPECT_EQ(Create(half), -1) << "half a picture is not drawn as a whole one with a grey bottom";
 }
 
 TEST_F(KitPictures, TilesAreCutRowByRow) {

@@ -18,6 +18,7 @@ namespace {
 
 using testsupport::MakeOgg;
 using testsupport::MakeWav;
+using testsupport::WithClaimedRate;
 using Log = std::vector<std::string>;
 
 int Load(const std::vector<uint8_t>& bytes) {
@@ -231,5 +232,59 @@ TEST(KitSoundDevice, AFramesBurstOfSoundsAllPlay) {
   EXPECT_EQ(IsSoundPlaying(handles[1]), 0);
   EndLibrary();
 }
+
+// Sound files whose headers claim an implausible sample rate: refused alike with and without a device,
+// while the lowest real rates still load. With a device this is where a rate of 1 Hz used to blow the
+// conversion to the mixer's rate up to gigabytes.
+struct ClaimedRate {
+  const char* name;
+  bool ogg;
+  uint32_t rate;
+  bool loads;
+};
+
+class KitSoundRates : public ::testing::TestWithParam<bool> {};
+
+TEST_P(KitSoundRates, ImplausibleRatesAreRefusedAndLowRealRatesLoad) {
+  const bool device = GetParam();
+  if (device) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ChangeWindowMode(1);
+    ASSERT_EQ(InitLibrary(), 0);
+    ASSERT_TRUE(kit::HasAudioDevice());
+  } else {
+    ASSERT_EQ(KitInitHeadless(), 0);
+  }
+  const std::vector<uint8_t> wav = MakeWav(500, 22050, 2);
+  const std::vector<uint8_t> ogg = MakeOgg(500, 22050, 2);
+  const ClaimedRate cases[] = {
+      {"WAV at 1 Hz", false, 1, false},           {"Ogg at 1 Hz", true, 1, false},
+      {"WAV at 3999 Hz", false, 3999, false},     {"Ogg at 100 Hz", true, 100, false},
+      {"WAV at 3 GHz", false, 3000000000u, false}, {"Ogg at 1 MHz", true, 1000000, false},
+      {"WAV at 8000 Hz", false, 8000, true},      {"Ogg at 8000 Hz", true, 8000, true},
+  };
+  for (const ClaimedRate& c : cases) {
+    const int h = Load(WithClaimedRate(c.ogg ? ogg : wav, c.rate));
+    EXPECT_EQ(h >= 0, c.loads) << c.name;
+    if (h >= 0) {
+      EXPECT_EQ(PlaySoundHandle(h, kPlayBackground, 1), 0) << c.name;
+    }
+  }
+
+  // The track slot streams its file by path and refuses the same claims.
+  const std::string dir = TempDir(device ? "rates_device" : "rates_headless");
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  ASSERT_TRUE(testsupport::WriteBytes("slow.ogg", WithClaimedRate(ogg, 1)));
+  ASSERT_TRUE(testsupport::WriteBytes("real.ogg", WithClaimedRate(ogg, 8000)));
+  EXPECT_EQ(PlayTrackFile("slow.ogg", kPlayBackground), -1);
+  EXPECT_FALSE(kit::IsTrackPlaying());
+  EXPECT_EQ(PlayTrackFile("real.ogg", kPlayBackground), 0);
+  EXPECT_TRUE(kit::IsTrackPlaying());
+  EndLibrary();
+}
+
+INSTANTIATE_TEST_SUITE_P(HeadlessAndDevice, KitSoundRates, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Device" : "Headless"; });
 
 }  // namespace

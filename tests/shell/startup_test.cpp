@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "kit/kit.h"
@@ -80,6 +85,64 @@ TEST(Startup, StoryClearFlagsAreCarriedThroughWhole) {
   std::vector<int32_t> expected = flags;
   expected[3] = 1;
   EXPECT_EQ(ReadInts(game.ReadFile("dat\\se\\vek.dat")), expected);
+}
+
+// Runs part of a test as a user whom a file of mode 000 keeps out. Root reads every file, so as root the
+// part runs in a child process that has given up root (in a working folder anyone may write to).
+void RunAsOrdinaryUser(const GameHarness& game, const std::function<void()>& part) {
+  if (geteuid() != 0) {
+    part();
+    return;
+  }
+  namespace fs = std::filesystem;
+  fs::permissions(game.Dir().Path(), fs::perms::all);
+  for (const auto& e : fs::recursive_directory_iterator(game.Dir().Path())) {
+    if (e.is_directory()) fs::permissions(e.path(), fs::perms::all);
+  }
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
+    if (dropped) part();
+    _exit(!dropped || ::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the part run as an ordinary user failed";
+}
+
+TEST(Startup, ASettingsFileThatCannotBeReadIsLeftAsItIs) {
+  GameHarness game;
+  const std::vector<int32_t> flags = {1, 1, 1, 1, 1, 0, 0, 1, 0, 0};  // six story clears
+  game.WriteFile("dat\\se\\vek.dat", Ints(flags));
+  game.WriteFile("op.dat", Ints({3, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  const std::string storyFile = game.Dir().Path() + "/dat/se/vek.dat";
+  chmod(storyFile.c_str(), 0);
+  RunAsOrdinaryUser(game, [&] {
+    ASSERT_EQ(game.Start(), 0);
+    for (int32_t flag : storyClearFlags) EXPECT_EQ(flag, 0) << "the game plays on with no clears";
+    EXPECT_EQ(cpuLevel, 3) << "the readable file is read";
+    cpuLevel = 2;
+    game.ShutDown();
+  });
+  chmod(storyFile.c_str(), 0644);
+  EXPECT_EQ(ReadInts(game.ReadFile("dat\\se\\vek.dat")), flags) << "not overwritten with no clears at exit";
+  EXPECT_EQ(ReadInts(game.ReadFile("op.dat"))[0], 2) << "the readable file is still written back";
+}
+
+TEST(Startup, TemporaryFilesOfAnInterruptedSettingsWriteAreRemoved) {
+  GameHarness game;
+  const char* stale[] = {"op.dat.writing-a1B2c3", "dat\\se\\vek.dat.writing-ZZZZZZ"};
+  // Names that only look alike belong to someone else.
+  const char* kept[] = {"op.dat.backup", "op.dat.writing-abc", "op.dat.writing-abcdefg", "op.dat.writing-ab.def",
+                        "game.dat.writing-a1B2c3", "dat\\se\\op.dat.writing-a1B2c3"};
+  for (const char* name : stale) game.WriteFile(name, Ints({1, 2}));
+  for (const char* name : kept) game.WriteFile(name, Ints({1, 2}));
+  ASSERT_EQ(game.Start(), 0);
+  for (const char* name : stale) EXPECT_FALSE(game.FileExists(name)) << name;
+  for (const char* name : kept) EXPECT_TRUE(game.FileExists(name)) << name;
+  game.ShutDown();
+  for (const char* name : stale) EXPECT_FALSE(game.FileExists(name)) << name;
 }
 
 struct ScreenCase {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace testsupport {
 namespace {
@@ -114,6 +115,27 @@ std::vector<uint8_t> MakeOgg(int ms, int rate, int channels, double hz) {
   vorbis_comment_clear(&vc);
   vorbis_info_clear(&vi);
   return out;
+}
+
+std::vector<uint8_t> WithClaimedRate(std::vector<uint8_t> sound, uint32_t rate) {
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) sound[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  };
+  if (sound.size() >= 44 && std::memcmp(sound.data(), "RIFF", 4) == 0) {
+    const uint32_t frameBytes = sound[32] | sound[33] << 8;
+    put32(24, rate);
+    put32(28, rate * frameBytes);
+  } else if (sound.size() >= 27 && std::memcmp(sound.data(), "OggS", 4) == 0) {
+    // The first page holds the identification header alone: 1, "vorbis", version, channels, rate.
+    const size_t headerLength = 27 + sound[26];
+    size_t bodyLength = 0;
+    for (size_t i = 27; i < headerLength; ++i) bodyLength += sound[i];
+    put32(headerLength + 12, rate);
+    ogg_page page{sound.data(), static_cast<long>(headerLength), sound.data() + headerLength,
+                  static_cast<long>(bodyLength)};
+    ogg_page_checksum_set(&page);
+  }
+  return sound;
 }
 
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -13,6 +13,11 @@ std::vector<uint8_t> MakeWav(int ms, int rate = 22050, int channels = 1, double 
 // An Ogg Vorbis file of a sine tone, encoded with libvorbisenc.
 std::vector<uint8_t> MakeOgg(int ms, int rate = 22050, int channels = 1, double hz = 440.0);
 
+// The same sound with another sample rate written into its header (WAV: the rate and the byte rate; Ogg
+// Vorbis: the identification header, with its page's checksum made good again), as a damaged file would
+// claim it. The samples stay as they are.
+std::vector<uint8_t> WithClaimedRate(std::vector<uint8_t> sound, uint32_t rate);
+
 // Writes bytes to a file; true on success.
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 

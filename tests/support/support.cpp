@@ -67,7 +67,8 @@ std::vector<Kept> KeepGameState() {
   return {
       // shell
       Kept(displaySettings), Kept(optionsFileImage), Kept(cpuLevel), Kept(lifeSetting), Kept(backgroundDetail),
-      Kept(storyClearFlags), Kept(keyMap), Kept(quitRequested), Kept(lastFrameTime), Kept(sinTable),
+      Kept(storyClearFlags), Kept(keyMap), Kept(optionsFileUnreadable), Kept(storyClearFileUnreadable),
+      Kept(quitRequested), Kept(lastFrameTime), Kept(sinTable),
       Kept(cosTable), Kept(fpsFrameCount), Kept(fpsLastUpdate), Kept(fpsTens), Kept(fpsUnits),
       Kept(sceneIndex), Kept(fadeCounter), Kept(sceneImages), Kept(sceneSounds), Kept(digitImages),
       Kept(sceneTable), Kept(spriteSizeTable),

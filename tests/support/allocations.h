@@ -1,0 +1,15 @@
+// The largest single heap allocation made while a piece of code runs, for tests that check a decoder
+// refuses a file before it allocates what the file claims. Seen through the address sanitizer's allocation
+// hooks; in a build without it nothing is seen.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+namespace testsupport {
+
+// The size of the largest allocation made by run, or nothing when allocations cannot be seen here.
+std::optional<size_t> LargestAllocationDuring(const std::function<void()>& run);
+
+}  // namespace testsupport
