@@ -2,6 +2,8 @@
 // rule keep the box of the frame before.
 #include "common/data_tables.h"
 #include "common/fighter_record.h"
+#include "fighters/common/acts_for.h"
+#include "fighters/common/basic_state.h"
 #include "fighters/common/boxes.h"
 #include "fighters/tolvar/tables.h"
 #include "fighters/tolvar/tolvar.h"
@@ -83,24 +85,28 @@ void GroundRules(int player) {
 }  // namespace
 
 void TolvarUpdateBodyBox(int player) {
-  if (player < 0 || player >= kPlayerCount) return;
+  if (!ActsFor(player, kCharacterTolvar)) return;
   FighterRecord& f = fighters[player];
-  if (f.characterId != kTolvarId) return;
   if (f.moveFrame != 0) {
     TolvarUpdateMoveBodyBox(player);
-  } else if (f.hitStun != 0) {
-    HitRules(player);
-  } else if (f.knockdownTimer != 0) {
-    WriteBodyBox(player, KnockdownSprite(f.knockdownTimer), 0, 0);
-  } else if (f.parryHoldTimer != 0) {
-    WriteBodyBox(player, 68, 0, 0);
-  } else if (f.guardState != 0) {
-    if (f.guardState == 1) WriteBodyBox(player, 58, 0, 0);
-    if (f.guardState == 2) WriteBodyBox(player, 60, 0, 0);
-  } else if (f.airborne != 0) {
-    JumpRules(player);
-  } else {
-    GroundRules(player);
+    return;
+  }
+  switch (ChooseBasicState(f)) {
+    case BasicState::kGroundHit:
+    case BasicState::kAirHitHeld:
+    case BasicState::kAirTumble: HitRules(player); return;
+    case BasicState::kKnockdown: WriteBodyBox(player, KnockdownSprite(f.knockdownTimer), 0, 0); return;
+    case BasicState::kParry: WriteBodyBox(player, kTolvarParrySprite, 0, 0); return;
+    case BasicState::kStandingGuard: WriteBodyBox(player, kTolvarStandingGuardSprite, 0, 0); return;
+    case BasicState::kCrouchingGuard: WriteBodyBox(player, kTolvarCrouchingGuardSprite, 0, 0); return;
+    case BasicState::kJump: JumpRules(player); return;
+    case BasicState::kNothing:
+      if (f.guardState != 0) return;  // an unknown guard state writes nothing
+      [[fallthrough]];
+    case BasicState::kCrouch:
+    case BasicState::kWalkForward:
+    case BasicState::kWalkBack:
+    case BasicState::kStand: GroundRules(player); return;
   }
 }
 

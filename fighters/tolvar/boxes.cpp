@@ -1,5 +1,7 @@
 // Tolvar's hurt boxes: boxes 0-9 of the sprite its state shows, rebuilt every update.
 #include "common/data_tables.h"
+#include "fighters/common/acts_for.h"
+#include "fighters/common/basic_state.h"
 #include "fighters/common/boxes.h"
 #include "fighters/tolvar/tables.h"
 #include "fighters/tolvar/tolvar.h"
@@ -41,12 +43,6 @@ BoxSprite JumpPose(int player, FighterRecord& f) {
   return FromCell(player, f.landingDone != 0 ? rows->loopRow : startRow, f.animClock, false, true);
 }
 
-BoxSprite GuardPose(const FighterRecord& f) {
-  if (f.guardState == 1) return Plain(kTolvarStandingGuardSprite);
-  if (f.guardState == 2) return Plain(kTolvarCrouchingGuardSprite);
-  return kNoSprite;
-}
-
 BoxSprite GroundReaction(int player, const FighterRecord& f) {
   const int r = f.hitReaction;
   // The tables cover the hit-stun the attacks give; a longer one stays on the last sprite.
@@ -69,23 +65,29 @@ BoxSprite AirReaction(int player, const FighterRecord& f) {
 }
 
 BoxSprite BasicStateSprite(int player, FighterRecord& f) {
-  if (f.hitStun == 0) {
-    if (f.knockdownTimer != 0) return kNoSprite;
-    if (f.guardState == 0 && f.parryHoldTimer == 0) {
-      return f.airborne == 0 ? GroundStance(f) : JumpPose(player, f);
-    }
-    if (f.parryHoldTimer == 0) return GuardPose(f);
-    return Plain(kTolvarParrySprite);  // standing, crouching or in the air alike
+  switch (ChooseBasicState(f)) {
+    case BasicState::kGroundHit: return GroundReaction(player, f);
+    case BasicState::kAirHitHeld:
+    case BasicState::kAirTumble: return AirReaction(player, f);
+    case BasicState::kKnockdown: return kNoSprite;
+    case BasicState::kParry: return Plain(kTolvarParrySprite);  // standing, crouching or in the air alike
+    case BasicState::kStandingGuard: return Plain(kTolvarStandingGuardSprite);
+    case BasicState::kCrouchingGuard: return Plain(kTolvarCrouchingGuardSprite);
+    case BasicState::kJump: return JumpPose(player, f);
+    case BasicState::kCrouch:
+    case BasicState::kWalkForward:
+    case BasicState::kWalkBack:
+    case BasicState::kStand: return GroundStance(f);
+    case BasicState::kNothing: return kNoSprite;
   }
-  return f.airborne == 0 ? GroundReaction(player, f) : AirReaction(player, f);
+  return kNoSprite;
 }
 
 }  // namespace
 
 void TolvarUpdateHurtBoxes(int player) {
-  if (player < 0 || player >= kPlayerCount) return;
+  if (!ActsFor(player, kCharacterTolvar)) return;
   FighterRecord& f = fighters[player];
-  if (f.characterId != kCharacterTolvar) return;
   ResetHurtBoxes(f, kBoxNoneFar, kBoxNoneFarther);
   if (f.moveFrame != 0) {
     for (int b = 0; b < kHurtBoxCount; ++b) TolvarUpdateMoveHurtBoxes(player, b);

@@ -5,6 +5,8 @@
 #include "common/battle_images.h"
 #include "common/data_tables.h"
 #include "common/fighter_record.h"
+#include "fighters/common/acts_for.h"
+#include "fighters/common/basic_state.h"
 #include "fighters/tolvar/tables.h"
 #include "fighters/tolvar/tolvar.h"
 #include "kit/kit.h"
@@ -23,11 +25,10 @@ Pose CellPose(int player, int row, int column) {
   return {c.sprite, c.x, c.y};
 }
 
+Pose FromCell(const FrameCell& c) { return {c.sprite, c.x, c.y}; }
+
 // A looping row: when the cell at the clock ends the row, the clock goes back to 0 first.
-Pose LoopingRow(int player, int row, int& clock) {
-  if (FighterFrame(player, row, clock).sprite < 0) clock = 0;
-  return CellPose(player, row, clock);
-}
+Pose LoopingRow(int player, int row, int& clock) { return FromCell(ReadRowAt(player, row, clock, RowEnd::kLoop)); }
 
 // Placement shared by every tolvar sprite: dx is added as stored in both facings.
 void DrawSpriteAt(const FighterRecord& f, int picture, int dx, int dy) {
@@ -43,74 +44,51 @@ void DrawPose(int player, const Pose& pose) {
   DrawSpriteAt(fighters[player], FighterSpriteHandle(player, pose.sprite), pose.dx, pose.dy);
 }
 
-int StandingHitRow(int reaction) {
-  switch (reaction) {
-    case 0: return 30;
-    case 1: return 32;
-    case 2: return 33;
-    case 3: return 35;
-    case 4: return 36;
-    case 5: return 38;
-    case 6: return 39;
-    case 7: case 8: case 9: case 10: case 11: return 41;  // counter-raised reactions: the strongest row
-    case 30: return 50;
-    default: return -1;  // throw reactions: the throw overlay shows the fighter
+Pose StandingPose(int player, FighterRecord& f) {
+  if (koTimer >= kKoPoseTimer) {
+    // The win pose keeps repeating its last three frames.
+    return FromCell(ReadRowAt(player, kTolvarWinPoseRow, f.animClock, RowEnd::kRepeatLastThree));
   }
-}
-
-int CrouchingHitRow(int reaction) {
-  switch (reaction) {
-    case 0: case 1: return 31;
-    case 2: case 3: return 34;
-    case 4: case 5: return 37;
-    case 6: case 7: case 8: case 9: case 10: case 11: return 40;
-    case 30: return 51;
-    default: return -1;
-  }
+  if (f.introFrame != 0) return FromCell(ReadRowAt(player, kTolvarIntroRow, f.introFrame, RowEnd::kEndCounter));
+  if (f.landingTimer != 0) return CellPose(player, kTolvarLandingRow, f.landingTimer);
+  return LoopingRow(player, kTolvarStandRow, f.animClock);
 }
 
 Pose BasicPose(int player) {
   FighterRecord& f = fighters[player];
-  if (f.hitStun != 0) {
-    if (f.airborne == 0) {
-      const int row = f.crouching == 0 ? StandingHitRow(f.hitReaction) : CrouchingHitRow(f.hitReaction);
+  switch (ChooseBasicState(f)) {
+    case BasicState::kGroundHit: {
+      // Throw reactions have no row: the throw overlay shows the fighter.
+      const int row = HitReactionRow(kTolvarHitReactionRows, f.hitReaction, f.crouching != 0);
       return row < 0 ? Pose{} : CellPose(player, row, f.hitStun);
     }
-    if (f.airHitTimer == 0) return {TolvarTumbleSprite(f.speedY, f.animClock), 0, 0};
-    const FrameCell offsets = FighterFrame(player, 42, f.hitStun);
-    return {FighterFrame(player, 42, 2).sprite, offsets.x, offsets.y};
+    case BasicState::kAirTumble: return {TolvarTumbleSprite(f.speedY, f.animClock), 0, 0};
+    case BasicState::kAirHitHeld: {
+      const FrameCell offsets = FighterFrame(player, kTolvarAirHitRow, f.hitStun);
+      return {FighterFrame(player, kTolvarAirHitRow, kTolvarAirHitColumn).sprite, offsets.x, offsets.y};
+    }
+    case BasicState::kKnockdown: return CellPose(player, kTolvarKnockdownRow, f.knockdownTimer);
+    case BasicState::kParry:
+      return {f.airborne != 0 ? kTolvarAirParrySprite : (f.crouching != 0 ? kTolvarCrouchingParrySprite
+                                                                          : kTolvarParrySprite), 0, 0};
+    case BasicState::kStandingGuard: return LoopingRow(player, kTolvarStandingGuardRow, f.animClock);
+    case BasicState::kCrouchingGuard: return LoopingRow(player, kTolvarCrouchingGuardRow, f.animClock);
+    case BasicState::kJump: return LoopingRow(player, JumpRowOf(kTolvarJumpRows, f, true), f.animClock);
+    case BasicState::kCrouch:
+      return LoopingRow(player, f.crouchFrame == kTolvarCrouchedFrame ? kTolvarCrouchedRow : kTolvarCrouchRow,
+                        f.animClock);
+    case BasicState::kWalkForward: return LoopingRow(player, kTolvarWalkForwardRow, f.animClock);
+    case BasicState::kWalkBack: return LoopingRow(player, kTolvarWalkBackRow, f.animClock);
+    case BasicState::kStand: return StandingPose(player, f);
+    case BasicState::kNothing: return {};
   }
-  if (f.knockdownTimer != 0) return CellPose(player, 7, f.knockdownTimer);
-  if (f.parryHoldTimer != 0) return {f.airborne != 0 ? 62 : (f.crouching != 0 ? 60 : 68), 0, 0};
-  if (f.guardState != 0) {
-    if (f.guardState == 1) return LoopingRow(player, 5, f.animClock);
-    if (f.guardState == 2) return LoopingRow(player, 6, f.animClock);
-    return {};
-  }
-  if (f.airborne != 0) {
-    return LoopingRow(player, JumpRowOf(kTolvarJumpRows, f, true), f.animClock);
-  }
-  if (f.crouchFrame == 4) return LoopingRow(player, 3, f.animClock);
-  if (f.crouchFrame != 0) return LoopingRow(player, 4, f.animClock);
-  if (f.walkDirection == 1) return LoopingRow(player, 1, f.animClock);
-  if (f.walkDirection == -1) return LoopingRow(player, 2, f.animClock);
-  if (koTimer >= 201) {
-    // The win pose keeps repeating its last three frames.
-    if (FighterFrame(player, 23, f.animClock).sprite < 0) f.animClock -= 3;
-    return CellPose(player, 23, f.animClock);
-  }
-  if (f.introFrame != 0) {
-    if (FighterFrame(player, 20, f.introFrame).sprite < 0) f.introFrame = 0;  // the intro ends
-    return CellPose(player, 20, f.introFrame);
-  }
-  if (f.landingTimer != 0) return CellPose(player, 24, f.landingTimer);
-  return LoopingRow(player, 0, f.animClock);
+  return {};
 }
 
 }  // namespace
 
 void TolvarDraw(int player) {
-  if (player < 0 || player >= kPlayerCount || fighters[player].characterId != kTolvarId) return;
+  if (!ActsFor(player, kCharacterTolvar)) return;
   if (fighters[player].moveFrame != 0) {
     TolvarDrawMove(player);
     return;

@@ -9,6 +9,7 @@
 
 #include "common/move_queue.h"
 #include "combat/combat.h"
+#include "fighters/common/basic_state.h"
 #include "fighters/common/motion_commands.h"
 #include "fighters/common/move_tables.h"
 #include "fighters/common/move_requests.h"
@@ -357,6 +358,42 @@ constexpr std::span<const int> kTolvarStandingReactions[] = {
 constexpr std::span<const int> kTolvarCrouchingReactions[] = {  // by reaction / 2
     kTolvarCrouchingReaction01, kTolvarCrouchingReaction23, kTolvarCrouchingReaction45,
 };
+
+// The drawing's rows of the basic states (columns animClock unless named).
+constexpr int kTolvarStandRow = 0;
+constexpr int kTolvarWalkForwardRow = 1;
+constexpr int kTolvarWalkBackRow = 2;
+constexpr int kTolvarCrouchedRow = 3;          // crouchFrame 4
+constexpr int kTolvarCrouchRow = 4;            // going down or rising
+constexpr int kTolvarStandingGuardRow = 5;
+constexpr int kTolvarCrouchingGuardRow = 6;
+constexpr int kTolvarKnockdownRow = 7;         // column knockdownTimer
+constexpr int kTolvarIntroRow = 20;            // column introFrame
+constexpr int kTolvarWinPoseRow = 23;
+constexpr int kTolvarLandingRow = 24;          // column landingTimer
+constexpr int kTolvarCrouchingParrySprite = 60;
+constexpr int kTolvarAirParrySprite = 62;
+
+// The drawing's ground hit reactions (column hitStun); counter hits raise a reaction by 2, up to 11, which
+// the strongest row shows. Throw reactions (50, 100) have no row.
+// clang-format off
+// reaction  standing  crouching
+constexpr HitReactionRows kTolvarHitReactionRows[] = {
+  {  0,      30,       31 },
+  {  1,      32,       31 },
+  {  2,      33,       34 },
+  {  3,      35,       34 },
+  {  4,      36,       37 },
+  {  5,      38,       37 },
+  {  6,      39,       40 },
+  {  7,      41,       40 },
+  {  8,      41,       40 },
+  {  9,      41,       40 },
+  { 10,      41,       40 },
+  { 11,      41,       40 },
+  { 30,      50,       51 },  // guard-crush stagger
+};
+// clang-format on
 
 // Frame-table rows of the other reactions (column hitStun).
 constexpr int kTolvarReactionRow6 = 39;            // standing, both offsets

@@ -1,0 +1,122 @@
+// The basic-state chooser and the row reads with their row-end rules.
+#include "fighters/common/basic_state.h"
+
+#include "common/match_state.h"
+
+namespace {
+
+constexpr FrameCell kNoCell = {0, 0, kFrameEnd};
+
+}  // namespace
+
+BasicState ChooseBasicState(const FighterRecord& f) {
+  if (f.hitStun != 0) {
+    if (f.airborne == 0) return BasicState::kGroundHit;
+    return f.airHitTimer != 0 ? BasicState::kAirHitHeld : BasicState::kAirTumble;
+  }
+  if (f.knockdownTimer != 0) return BasicState::kKnockdown;
+  if (f.parryHoldTimer != 0) return BasicState::kParry;
+  if (f.guardState != 0) {
+    if (f.guardState == 1) return BasicState::kStandingGuard;
+    if (f.guardState == 2) return BasicState::kCrouchingGuard;
+    return BasicState::kNothing;
+  }
+  if (f.airborne != 0) return BasicState::kJump;
+  if (f.crouchFrame != 0) return BasicState::kCrouch;
+  switch (f.walkDirection) {
+    case 0: return BasicState::kStand;
+    case 1: return BasicState::kWalkForward;
+    case -1: return BasicState::kWalkBack;
+    default: return BasicState::kNothing;
+  }
+}
+
+bool EndsRow(int sprite, EndMark mark) { return mark == EndMark::kNegative ? sprite < 0 : sprite == kFrameEnd; }
+
+FrameCell ReadRowAt(int player, int row, int& clock, RowEnd end, EndMark mark) {
+  FrameCell cell = FighterFrame(player, row, clock);
+  if (!EndsRow(cell.sprite, mark)) return cell;
+  switch (end) {
+    case RowEnd::kNone: return cell;
+    case RowEnd::kLoop: clock = 0; break;
+    case RowEnd::kRestartAtOne: clock = 1; break;
+    case RowEnd::kHoldLast: clock = clock > 0 ? clock - 1 : 0; break;
+    case RowEnd::kRepeatLastThree: clock = clock > 3 ? clock - 3 : 0; break;
+    case RowEnd::kEndCounter: clock = 0; break;
+    case RowEnd::kShowLast: {
+      // A row shorter than its clock shows its last frame; the clock stays the caller's.
+      for (int c = clock - 1; c >= 0; --c) {
+        cell = FighterFrame(player, row, c);
+        if (!EndsRow(cell.sprite, mark)) return cell;
+      }
+      return kNoCell;
+    }
+  }
+  return FighterFrame(player, row, clock);
+}
+
+FrameCell ReadJumpAt(int player, std::span<const JumpRows> rows, bool fallBackToFirst, TakeOffEnd takeOff,
+                     RowEnd loopEnd, EndMark mark) {
+  FighterRecord& f = fighters[player];
+  const JumpRows* jump = FindJumpRows(rows, f.walkDirection, fallBackToFirst);
+  if (jump == nullptr) return kNoCell;
+  if (f.landingDone == 0) {
+    const int startRow = f.dashCounter != 0 ? jump->dashStartRow : jump->startRow;
+    const int probe = takeOff == TakeOffEnd::kLookAhead ? f.animClock + 1 : f.animClock;
+    if (EndsRow(FighterFrame(player, startRow, probe).sprite, mark)) f.landingDone = 1;
+    // The frame that makes the change still reads the take-off row; the loop row follows from the next.
+    return FighterFrame(player, startRow, f.animClock);
+  }
+  return ReadRowAt(player, jump->loopRow, f.animClock, loopEnd, mark);
+}
+
+int HitReactionRow(std::span<const HitReactionRows> table, int reaction, bool crouching) {
+  for (const HitReactionRows& r : table) {
+    if (r.reaction == reaction) return crouching ? r.crouchingRow : r.standingRow;
+  }
+  return -1;
+}
+
+int TumbleColumn(float speedY) {
+  if (speedY > 3.0f) return 0;
+  if (speedY > 0.0f) return 1;
+  if (speedY > -3.0f) return 2;
+  return 3;
+}
+
+FrameCell BasicRowCell(int player, BasicState state, const BasicRows& rows, const BasicRowRules& rules) {
+  if (player < 0 || player >= kPlayerCount) return kNoCell;
+  FighterRecord& f = fighters[player];
+  const EndMark other = rules.otherMark;
+  const EndMark near = rules.standWalkCrouchMark;
+  switch (state) {
+    case BasicState::kNothing: return kNoCell;
+    case BasicState::kGroundHit: {
+      const int row = HitReactionRow(rows.reactions, f.hitReaction, f.crouching != 0);
+      return row < 0 ? kNoCell : FighterFrame(player, row, f.hitStun);
+    }
+    case BasicState::kAirHitHeld: return FighterFrame(player, rows.airHit, rows.airHitColumn);
+    case BasicState::kAirTumble: return FighterFrame(player, rows.tumble, TumbleColumn(f.speedY));
+    case BasicState::kKnockdown: return ReadRowAt(player, rows.knockdown, f.knockdownTimer, rules.knockdown, other);
+    case BasicState::kParry: {
+      const int row = f.airborne != 0 ? rows.airParry : (f.crouching != 0 ? rows.crouchingParry : rows.standingParry);
+      if (rules.parryAtColumnOne) return FighterFrame(player, row, 1);
+      return ReadRowAt(player, row, f.animClock, rules.parry, other);
+    }
+    case BasicState::kStandingGuard: return ReadRowAt(player, rows.standingGuard, f.animClock, rules.guard, other);
+    case BasicState::kCrouchingGuard: return ReadRowAt(player, rows.crouchingGuard, f.animClock, rules.guard, other);
+    case BasicState::kJump: return ReadJumpAt(player, rows.jumps, false, rules.takeOff, rules.jumpLoop, other);
+    case BasicState::kCrouch: return ReadRowAt(player, rows.crouch, f.crouchFrame, rules.crouch, near);
+    case BasicState::kWalkForward: return ReadRowAt(player, rows.walkForward, f.animClock, rules.walk, near);
+    case BasicState::kWalkBack: return ReadRowAt(player, rows.walkBack, f.animClock, rules.walk, near);
+    case BasicState::kStand:
+      if (rules.standingPoses && rows.koPose >= 0 && koTimer >= kKoPoseTimer) {
+        return ReadRowAt(player, rows.koPose, f.animClock, rules.koPose, other);
+      }
+      if (rules.standingPoses && rows.intro >= 0 && f.introFrame != 0) {
+        return ReadRowAt(player, rows.intro, f.introFrame, rules.intro, other);
+      }
+      return ReadRowAt(player, rows.stand, f.animClock, rules.stand, near);
+  }
+  return kNoCell;
+}

@@ -1,0 +1,120 @@
+// The basic states of a fighter at rest (no move): which one holds is decided once, in one order, for the
+// drawing, the hurt boxes and the body box alike; each caller then shows that state from its fighter's
+// table of rows and sprites. Rows are read at a column given by one of the record's clocks; what happens
+// when the clock points past the row's end (the row loops, restarts at 1, holds its last frame, ends the
+// intro, or a jump's take-off row gives way to its loop) is the caller's rule, given as a parameter,
+// because the callers of one fighter differ in it and the first to meet the end makes the change.
+#pragma once
+
+#include <span>
+
+#include "common/data_tables.h"
+#include "common/fighter_record.h"
+#include "fighters/common/move_tables.h"
+
+// clang-format off
+enum class BasicState {
+  kNothing,         // no state the tables cover (a guard state or walk direction other than the known)
+  kGroundHit,       // hit-stun on the ground: a row by hitReaction, standing or crouching, column hitStun
+  kAirHitHeld,      // hit-stun in the air while airHitTimer runs
+  kAirTumble,       // hit-stun in the air otherwise: by speedY
+  kKnockdown,       // column knockdownTimer
+  kParry,           // parryHoldTimer runs, whatever guardState (standing, crouching or in the air)
+  kStandingGuard,   // guardState 1
+  kCrouchingGuard,  // guardState 2
+  kJump,            // in the air: the jump's take-off row, then its loop row
+  kCrouch,          // on the ground with crouchFrame not 0 (going down, crouched or rising)
+  kWalkForward,     // walkDirection 1
+  kWalkBack,        // walkDirection -1
+  kStand,           // walkDirection 0; the fighter may show a win pose, the intro or a landing instead
+};
+// clang-format on
+
+// The basic state of a fighter without a move: hit-stun first, then knock-down, parry, guard, the air,
+// the crouch, walking and standing.
+BasicState ChooseBasicState(const FighterRecord& f);
+
+// What to do when the cell at a row's clock holds the end of the row.
+enum class RowEnd {
+  kNone,             // the cell is read as it is
+  kLoop,             // the clock goes back to 0 first
+  kRestartAtOne,     // the clock goes back to 1 first
+  kHoldLast,         // the clock steps back by one: the row holds its last frame
+  kRepeatLastThree,  // the clock steps back by three
+  kEndCounter,       // the clock goes to 0 and column 0 is read: the animation it times is over
+  kShowLast,         // the clock is left alone and the row's last frame before its end is read
+};
+// Which cells end a row: any negative sprite, or exactly the end mark -1.
+enum class EndMark { kNegative, kMinusOne };
+// When a jump's take-off row gives way to its loop row (landingDone 1): when the cell one column ahead of
+// the clock ends the row (this frame still reads the take-off row), or when the cell at the clock does.
+enum class TakeOffEnd { kLookAhead, kAtTheEnd };
+
+bool EndsRow(int sprite, EndMark mark);
+
+// The cell of `row` at `clock` after the row-end rule has moved the clock.
+FrameCell ReadRowAt(int player, int row, int& clock, RowEnd end, EndMark mark = EndMark::kNegative);
+
+// The cell of the jump the fighter is in: take-off row (the dash jump's while dashCounter runs) until
+// landingDone, then the loop row with `loopEnd`; the end marker when `rows` has no row for the fighter's
+// walkDirection (and `fallBackToFirst` is false).
+FrameCell ReadJumpAt(int player, std::span<const JumpRows> rows, bool fallBackToFirst, TakeOffEnd takeOff,
+                     RowEnd loopEnd, EndMark mark = EndMark::kNegative);
+
+// Ground hit reactions: the row of a hitReaction standing and crouching (-1: nothing shown).
+struct HitReactionRows {
+  int reaction;
+  int standingRow;
+  int crouchingRow;
+};
+int HitReactionRow(std::span<const HitReactionRows> table, int reaction, bool crouching);
+
+// The column of the tumble row by vertical speed (up positive): 0 above 3.0, 1 above 0.0, 2 above -3.0,
+// else 3.
+int TumbleColumn(float speedY);
+
+// ---------------------------------------------------------------------------------------------------------
+// Fighters whose every basic state is a frame-table row: the rows, and each caller's rules.
+// ---------------------------------------------------------------------------------------------------------
+struct BasicRows {
+  int stand;
+  int walkForward;
+  int walkBack;
+  int crouch;            // column crouchFrame
+  int standingGuard;
+  int crouchingGuard;
+  int knockdown;
+  int standingParry;
+  int crouchingParry;
+  int airParry;
+  int airHit;            // while airHitTimer runs
+  int airHitColumn;
+  int tumble;            // column TumbleColumn(speedY)
+  int koPose;            // standing once koTimer reaches kKoPoseTimer; -1 none
+  int intro;             // standing while introFrame runs, column introFrame; -1 none
+  std::span<const JumpRows> jumps;
+  std::span<const HitReactionRows> reactions;
+};
+
+constexpr int kKoPoseTimer = 201;  // koTimer from which the winner stands in its pose
+
+struct BasicRowRules {
+  RowEnd stand;
+  RowEnd walk;
+  RowEnd crouch;
+  RowEnd guard;
+  RowEnd parry;
+  RowEnd jumpLoop;
+  RowEnd koPose;
+  RowEnd intro;
+  RowEnd knockdown;
+  TakeOffEnd takeOff;
+  EndMark standWalkCrouchMark;  // the end test of the stand, walk and crouch rows
+  EndMark otherMark;            // the end test of every other row
+  bool parryAtColumnOne;        // the parry pose at column 1, else at animClock
+  bool standingPoses;           // the win pose and the intro stand in for the standing row
+};
+
+// The cell the fighter's basic state shows by the row table, after the caller's row-end rules have moved
+// its clocks; the end marker (no sprite) where the state shows nothing.
+FrameCell BasicRowCell(int player, BasicState state, const BasicRows& rows, const BasicRowRules& rules);
