@@ -1,60 +1,92 @@
-// The role lists. Each list names, in the battle's order, the place of every fighter's function; a fighter
-// that is not built yet simply has no entry, and the others keep their relative order.
+// The role lists and the roster they are built from. Each role calls the fighters in its own fixed order
+// (the order the battle always called them in); a fighter that is not built yet has no record in the
+// roster, and the others keep their relative order. The pair has no computer control; its main figure
+// has only a variant-0 request handler and attack definition, and its second figure the partner hit check.
 #include "battle/roles.h"
+
+#include <span>
 
 #include "fighters/pellow/pellow.h"
 #include "fighters/tolvar/tolvar.h"
 
-// Computer control, for a computer player after its input record is cleared:
-//   TolvarCpuControl, PellowCpuControl, DunmorCpuControl, MirrakCpuControl, OstrelCpuControl,
-//   SennitCpuControl, GarvinCpuControl (the pair has none).
-// Stick-motion recognisers, any control variant:
-//   TolvarReadMotionCommands, PellowReadMotionCommands, SennitReadMotionCommands, DunmorReadMotionCommands,
-//   MirrakReadMotionCommands, OstrelReadMotionCommands, GarvinReadMotionCommands, MallekReadMotionCommands.
-// Move-request handlers, by character and control variant:
-//   TolvarRequestMoveVariant0, TolvarRequestMoveVariant1, PellowRequestMoveVariant0,
-//   PellowRequestMoveVariant1, SennitRequestMoveVariant0, SennitRequestMoveVariant1,
-//   DunmorRequestMoveVariant0, DunmorRequestMoveVariant1, MirrakRequestMoveVariant0,
-//   MirrakRequestMoveVariant1, MallekRequestMoveVariant0, OstrelRequestMoveVariant0,
-//   OstrelRequestMoveVariant1, GarvinRequestMoveVariant0, GarvinRequestMoveVariant1.
-// Move scripts:
-//   TolvarMoveScript, PellowMoveScript, MirrakMoveScript, SennitMoveScript, DunmorMoveScript,
-//   MallekMoveScript, OstrelMoveScript, GarvinMoveScript.
-// End-of-move checks:
-//   TolvarEndMoveCheck, PellowEndMoveCheck, DunmorEndMoveCheck, MirrakEndMoveCheck, SennitEndMoveCheck,
-//   MallekEndMoveCheck, OstrelEndMoveCheck, GarvinEndMoveCheck.
-// Attack definitions, by character and control variant:
-//   TolvarDefineAttackVariant0, TolvarDefineAttackVariant1, PellowDefineAttackVariant0,
-//   PellowDefineAttackVariant1, DunmorDefineAttackVariant0, DunmorDefineAttackVariant1,
-//   MirrakDefineAttackVariant0, MirrakDefineAttackVariant1, SennitDefineAttackVariant0,
-//   SennitDefineAttackVariant1, MallekDefineAttackVariant0, OstrelDefineAttackVariant0,
-//   OstrelDefineAttackVariant1, GarvinDefineAttackVariant0, GarvinDefineAttackVariant1.
-// Body boxes:
-//   TolvarUpdateBodyBox, PellowUpdateBodyBox, DunmorUpdateBodyBox, MirrakUpdateBodyBox,
-//   SennitUpdateBodyBox, MallekUpdateBodyBox, OstrelUpdateBodyBox, GarvinUpdateBodyBox.
-// Hurt boxes:
-//   TolvarUpdateHurtBoxes, PellowUpdateHurtBoxes, DunmorUpdateHurtBoxes, MirrakUpdateHurtBoxes,
-//   SennitUpdateHurtBoxes, MallekUpdateHurtBoxes, OstrelUpdateHurtBoxes, GarvinUpdateHurtBoxes.
-// Draw entries:
-//   TolvarDraw, PellowDraw, SennitDraw, DunmorDraw, MirrakDraw, MallekDraw, OstrelDraw, GarvinDraw.
-// Each list is written {{ FirstFunction, SecondFunction, ... }}.
-// The second figure's hit check: TisselHitCheck. Its update: TisselUpdate (partnerUpdate).
-RoleList roleLists[kRoleCount] = {
-    {{TolvarCpuControl}},  // kRoleCpuControl
-    {{TolvarReadMotionCommands, PellowReadMotionCommands}},  // kRoleMotionCommands
-    {{TolvarRequestMoveVariant0, TolvarRequestMoveVariant1, PellowRequestMoveVariant0,
-      PellowRequestMoveVariant1}},  // kRoleRequestMove
-    {{TolvarMoveScript}},  // kRoleMoveScript
-    {{TolvarEndMoveCheck, PellowEndMoveCheck}},  // kRoleEndMoveCheck
-    {{TolvarDefineAttackVariant0, TolvarDefineAttackVariant1, PellowDefineAttackVariant0,
-      PellowDefineAttackVariant1}},  // kRoleDefineAttack
-    {{TolvarUpdateBodyBox, PellowUpdateBodyBox}},  // kRoleBodyBox
-    {{TolvarUpdateHurtBoxes, PellowUpdateHurtBoxes}},  // kRoleHurtBoxes
-    {{TolvarDraw}},  // kRoleDraw
-    {{}},  // kRolePartnerHitCheck
+namespace {
+
+// The fighters built so far.
+constexpr const FighterRoles* kRoster[] = {&kTolvarRoles, &kPellowRoles};
+
+using RoleOf = RoleFunction (*)(const FighterRoles& roles, int variant);
+
+struct RoleOrder {
+  RoleOf of;
+  int variants;  // 2: each fighter's variant-0 then variant-1 function
+  int order[kCharacterCount];
+  int count;
 };
 
+constexpr int T = kCharacterTolvar, P = kCharacterPellow, S = kCharacterSennit, D = kCharacterDunmor,
+              Mi = kCharacterMirrak, Ma = kCharacterPair, O = kCharacterOstrel, G = kCharacterGarvin;
+
+// clang-format off
+constexpr RoleOrder kRoleOrders[kRoleCount] = {
+  {[](const FighterRoles& r, int) { return r.cpuControl; },         1, {T, P, D, Mi, O, S, G},     7},  // kRoleCpuControl
+  {[](const FighterRoles& r, int) { return r.readMotionCommands; }, 1, {T, P, S, D, Mi, O, G, Ma}, 8},  // kRoleMotionCommands
+  {[](const FighterRoles& r, int v) { return r.requestMove[v]; },   2, {T, P, S, D, Mi, Ma, O, G}, 8},  // kRoleRequestMove
+  {[](const FighterRoles& r, int) { return r.moveScript; },         1, {T, P, Mi, S, D, Ma, O, G}, 8},  // kRoleMoveScript
+  {[](const FighterRoles& r, int) { return r.endMoveCheck; },       1, {T, P, D, Mi, S, Ma, O, G}, 8},  // kRoleEndMoveCheck
+  {[](const FighterRoles& r, int v) { return r.defineAttack[v]; },  2, {T, P, D, Mi, S, Ma, O, G}, 8},  // kRoleDefineAttack
+  {[](const FighterRoles& r, int) { return r.updateBodyBox; },      1, {T, P, D, Mi, S, Ma, O, G}, 8},  // kRoleBodyBox
+  {[](const FighterRoles& r, int) { return r.updateHurtBoxes; },    1, {T, P, D, Mi, S, Ma, O, G}, 8},  // kRoleHurtBoxes
+  {[](const FighterRoles& r, int) { return r.draw; },               1, {T, P, S, D, Mi, Ma, O, G}, 8},  // kRoleDraw
+  {[](const FighterRoles& r, int) { return r.partnerHitCheck; },    1, {Ma},                       1},  // kRolePartnerHitCheck
+};
+// clang-format on
+
+// A role the fighter lacks leaves an empty entry, which CallRole passes over (whether a function exists
+// cannot be asked at compile time).
+constexpr void Append(RoleList& list, int& at, const RoleOrder& order, const FighterRoles& roles) {
+  for (int v = 0; v < order.variants && at < kRoleCapacity; ++v) list.entries[at++] = order.of(roles, v);
+}
+
+// The list of one role from the fighters of `roster`, in the role's order.
+constexpr RoleList BuildRoleList(Role role, std::span<const FighterRoles* const> roster) {
+  const RoleOrder& order = kRoleOrders[role];
+  RoleList list{};
+  int at = 0;
+  for (int i = 0; i < order.count; ++i) {
+    for (const FighterRoles* roles : roster) {
+      if (roles->character == order.order[i]) Append(list, at, order, *roles);
+    }
+  }
+  return list;
+}
+
+constexpr RoleList RosterList(Role role) { return BuildRoleList(role, kRoster); }
+
+}  // namespace
+
+// Built from the roster before any code runs: the fighters' records are constants.
+constinit RoleList roleLists[kRoleCount] = {
+    RosterList(kRoleCpuControl), RosterList(kRoleMotionCommands), RosterList(kRoleRequestMove),
+    RosterList(kRoleMoveScript), RosterList(kRoleEndMoveCheck),   RosterList(kRoleDefineAttack),
+    RosterList(kRoleBodyBox),    RosterList(kRoleHurtBoxes),      RosterList(kRoleDraw),
+    RosterList(kRolePartnerHitCheck),
+};
+static_assert(kRoleCount == 10, "one roster list per role above");
+
 PartnerUpdateFunction partnerUpdate = nullptr;
+
+void InstallRoster() {
+  for (int r = 0; r < kRoleCount; ++r) roleLists[r] = RosterList(static_cast<Role>(r));
+}
+
+void InstallFighter(const FighterRoles& roles) {
+  for (int r = 0; r < kRoleCount; ++r) {
+    RoleList list{};
+    int at = 0;
+    Append(list, at, kRoleOrders[r], roles);
+    roleLists[r] = list;
+  }
+}
 
 void CallRole(Role role, int player) {
   if (role < 0 || role >= kRoleCount) return;

@@ -4,13 +4,14 @@
 // own character's (the request handlers and attack definitions also unless the player's controlVariant is
 // their variant), so the battle calls a whole list for each player and exactly one member acts.
 //
-// A fighter joins the battle by adding its functions to the lists in roles.cpp, at the place the comment
-// there names for it. The lists are plain globals: a test may replace a list's entries with its own.
+// A fighter joins the battle by exporting one FighterRoles record and adding it to the roster in
+// roles.cpp; the roster builds every list in the battle's fixed order of fighters for that role. The lists
+// are plain globals: a test may install one fighter's record, or replace a list's entries with its own.
 #pragma once
 
-constexpr int kRoleCapacity = 16;
+#include "fighters/common/fighter_roles.h"
 
-using RoleFunction = void (*)(int player);
+constexpr int kRoleCapacity = 16;
 
 // Called in order; the unused entries after the last function stay nullptr.
 struct RoleList {
@@ -44,3 +45,8 @@ void CallPartnerUpdate();
 
 // Replaces the role's list with the given entries.
 void SetRoleList(Role role, const RoleFunction* entries, int count);
+// Replaces every role list with the functions of this one fighter, whatever its character (a role it lacks
+// gets an empty list).
+void InstallFighter(const FighterRoles& roles);
+// Every role list as the game starts with it: the roster's fighters in each role's order.
+void InstallRoster();

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/fighter_record.h"
+#include "fighters/common/fighter_roles.h"
 
 // Frames the stick has stayed on one digit, per player: pellow's own pair for its recogniser.
 extern int32_t pellowStickHoldFrames[kPlayerCount];
@@ -30,3 +31,14 @@ void PellowUpdateMoveHurtBoxes(int player, int box);
 // The push box (bodyBox) of the current frame; in a move PellowUpdateMoveBodyBox decides.
 void PellowUpdateBodyBox(int player);
 void PellowUpdateMoveBodyBox(int player);  // no character test: called by PellowUpdateBodyBox only
+
+// Every role function built so far, as the battle's roster takes them.
+inline constexpr FighterRoles kPellowRoles = {
+    .character = kCharacterPellow,
+    .readMotionCommands = PellowReadMotionCommands,
+    .requestMove = {PellowRequestMoveVariant0, PellowRequestMoveVariant1},
+    .endMoveCheck = PellowEndMoveCheck,
+    .defineAttack = {PellowDefineAttackVariant0, PellowDefineAttackVariant1},
+    .updateBodyBox = PellowUpdateBodyBox,
+    .updateHurtBoxes = PellowUpdateHurtBoxes,
+};

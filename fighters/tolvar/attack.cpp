@@ -2,6 +2,7 @@
 #include "combat/combat.h"
 #include "combat/contact.h"
 #include "common/data_tables.h"
+#include "fighters/common/acts_for.h"
 #include "fighters/tolvar/tables.h"
 #include "fighters/tolvar/tolvar.h"
 
@@ -17,19 +18,14 @@ void DefineAttack(int player) {
   ApplyClosingRules(player, f, kCharacterTolvar, damageWritten);
 }
 
-bool IsTolvarOfVariant(int player, int variant) {
-  return (player == 0 || player == 1) && fighters[player].characterId == kCharacterTolvar &&
-         fighters[player].controlVariant == variant;
-}
-
 }  // namespace
 
 void TolvarDefineAttackVariant0(int player) {
-  if (IsTolvarOfVariant(player, 0)) DefineAttack(player);
+  if (ActsFor(player, kCharacterTolvar, 0)) DefineAttack(player);
 }
 
 void TolvarDefineAttackVariant1(int player) {
-  if (IsTolvarOfVariant(player, 1)) DefineAttack(player);
+  if (ActsFor(player, kCharacterTolvar, 1)) DefineAttack(player);
 }
 
 void TolvarUpdateMoveAttackBoxes(int player) {

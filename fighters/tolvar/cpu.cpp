@@ -4,6 +4,7 @@
 
 #include "common/fighter_record.h"
 #include "common/input.h"
+#include "fighters/common/acts_for.h"
 #include "fighters/tolvar/tolvar.h"
 #include "kit/kit.h"
 #include "shell/settings.h"
@@ -148,9 +149,8 @@ void RunPlanRow(int player, int plan) {
 }  // namespace
 
 void TolvarCpuControl(int player) {
-  if (player < 0 || player >= kPlayerCount) return;
+  if (!ActsFor(player, kCharacterTolvar)) return;
   FighterRecord& f = fighters[player];
-  if (f.characterId != kTolvarId) return;
   if (f.cpuPlanStep == 0) {
     ChoosePlan(player);
     f.cpuPlanStep = 1;

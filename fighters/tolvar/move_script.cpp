@@ -13,6 +13,7 @@
 #include "combat/contact.h"
 #include "common/battle_sounds.h"
 #include "common/fighter_record.h"
+#include "fighters/common/acts_for.h"
 #include "fighters/tolvar/tables.h"
 #include "fighters/tolvar/tolvar.h"
 #include "kit/kit.h"
@@ -396,9 +397,8 @@ void DashMomentum(int player) {
 }  // namespace
 
 void TolvarMoveScript(int player) {
-  if (player < 0 || player >= kPlayerCount) return;
+  if (!ActsFor(player, kCharacterTolvar)) return;
   FighterRecord& f = fighters[player];
-  if (f.characterId != kTolvarId) return;
   const FighterRecord& o = fighters[1 - player];
   if ((f.specialUseCount == kCountedSpecialFinale || o.specialUseCount == kCountedSpecialFinale) &&
       f.powerGauge < kGaugeDripLimit) {

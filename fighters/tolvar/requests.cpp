@@ -1,5 +1,6 @@
 // Tolvar's stick motions and its two move-request handlers.
 #include "common/move_queue.h"
+#include "fighters/common/acts_for.h"
 #include "fighters/common/motion_commands.h"
 #include "fighters/common/move_requests.h"
 #include "fighters/common/move_tables.h"
@@ -129,23 +130,19 @@ constexpr MoveRequestRules kTolvarRulesVariant1 = {
     .detectDirectionTaps = true,
 };
 
-bool IsTolvar(int player) {
-  return (player == 0 || player == 1) && fighters[player].characterId == kCharacterTolvar;
-}
-
 }  // namespace
 
 void TolvarReadMotionCommands(int player) {
-  if (!IsTolvar(player)) return;
+  if (!ActsFor(player, kCharacterTolvar)) return;
   ReadMotionCommands(player, kTolvarCommands, tolvarStickHoldFrames);
 }
 
 void TolvarRequestMoveVariant0(int player) {
-  if (!IsTolvar(player) || fighters[player].controlVariant != 0) return;
+  if (!ActsFor(player, kCharacterTolvar, 0)) return;
   RunMoveRequests(player, kTolvarRulesVariant0);
 }
 
 void TolvarRequestMoveVariant1(int player) {
-  if (!IsTolvar(player) || fighters[player].controlVariant != 1) return;
+  if (!ActsFor(player, kCharacterTolvar, 1)) return;
   RunMoveRequests(player, kTolvarRulesVariant1);
 }

@@ -3,7 +3,8 @@
 // definitions: also unless the player plays their control variant).
 #pragma once
 
-constexpr int kTolvarId = 0;
+#include "common/fighter_record.h"
+#include "fighters/common/fighter_roles.h"
 
 // Stick motions and move requests.
 void TolvarReadMotionCommands(int player);
@@ -36,3 +37,18 @@ void TolvarMoveScript(int player);
 
 // The computer opponent: writes the player's input record for this frame from its current plan.
 void TolvarCpuControl(int player);
+
+// Every role function above, as the battle's roster takes them.
+inline constexpr FighterRoles kTolvarRoles = {
+    .character = kCharacterTolvar,
+    .cpuControl = TolvarCpuControl,
+    .readMotionCommands = TolvarReadMotionCommands,
+    .requestMove = {TolvarRequestMoveVariant0, TolvarRequestMoveVariant1},
+    .moveScript = TolvarMoveScript,
+    .endMoveCheck = TolvarEndMoveCheck,
+    .defineAttack = {TolvarDefineAttackVariant0, TolvarDefineAttackVariant1},
+    .updateBodyBox = TolvarUpdateBodyBox,
+    .updateHurtBoxes = TolvarUpdateHurtBoxes,
+    .draw = TolvarDraw,
+    .partnerHitCheck = nullptr,
+};

@@ -182,26 +182,21 @@ std::string CallsText(const std::vector<TestCall>& calls) {
 }
 
 void InstallTestFighter() {
-  const RoleFunction cpu[] = {TestCpuControl};
-  const RoleFunction motion[] = {TestMotionCommands};
-  const RoleFunction request[] = {TestRequestMove};
-  const RoleFunction move[] = {TestMoveScript};
-  const RoleFunction end[] = {TestEndMoveCheck};
-  const RoleFunction attack[] = {TestDefineAttack};
-  const RoleFunction body[] = {TestBodyBox};
-  const RoleFunction hurt[] = {TestHurtBoxes};
-  const RoleFunction draw[] = {TestDraw};
-  const RoleFunction partner[] = {TestPartnerHitCheck};
-  SetRoleList(kRoleCpuControl, cpu, 1);
-  SetRoleList(kRoleMotionCommands, motion, 1);
-  SetRoleList(kRoleRequestMove, request, 1);
-  SetRoleList(kRoleMoveScript, move, 1);
-  SetRoleList(kRoleEndMoveCheck, end, 1);
-  SetRoleList(kRoleDefineAttack, attack, 1);
-  SetRoleList(kRoleBodyBox, body, 1);
-  SetRoleList(kRoleHurtBoxes, hurt, 1);
-  SetRoleList(kRoleDraw, draw, 1);
-  SetRoleList(kRolePartnerHitCheck, partner, 1);
+  // No character of its own: its functions act for every player.
+  constexpr FighterRoles kTestFighterRoles = {
+      .character = -1,
+      .cpuControl = TestCpuControl,
+      .readMotionCommands = TestMotionCommands,
+      .requestMove = {TestRequestMove, nullptr},
+      .moveScript = TestMoveScript,
+      .endMoveCheck = TestEndMoveCheck,
+      .defineAttack = {TestDefineAttack, nullptr},
+      .updateBodyBox = TestBodyBox,
+      .updateHurtBoxes = TestHurtBoxes,
+      .draw = TestDraw,
+      .partnerHitCheck = TestPartnerHitCheck,
+  };
+  InstallFighter(kTestFighterRoles);
   partnerUpdate = TestPartnerUpdate;
   testCalls.clear();
 }

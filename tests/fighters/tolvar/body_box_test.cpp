@@ -30,7 +30,7 @@ FighterRecord& FreshTolvar() {
   for (int s = 0; s < kSpriteCount; ++s) SetBody(s, -s, s, s / 2, 2 * s);
   FighterRecord& f = fighters[0];
   f = {};
-  f.characterId = kTolvarId;
+  f.characterId = kCharacterTolvar;
   f.spriteWidth = 288;
   f.spriteHeight = 320;
   f.bodyBox = {1, 2, 3, 4};

@@ -16,7 +16,7 @@ namespace {
 FighterRecord& Computer(int distance, int level) {
   for (int p = 0; p < kPlayerCount; ++p) {
     fighters[p] = {};
-    fighters[p].characterId = kTolvarId;
+    fighters[p].characterId = kCharacterTolvar;
     fighters[p].spriteWidth = 288;
     fighters[p].cancelFrame = -1;
   }

@@ -22,7 +22,7 @@ FighterRecord& QuietTolvar() {
   ClearFrameTable(&frameTables[0]);
   ClearEffectLayerTable(&effectLayerTables[0]);
   FighterRecord& f = fighters[0];
-  f.characterId = kTolvarId;
+  f.characterId = kCharacterTolvar;
   f.spriteWidth = 288;
   f.spriteHeight = 320;
   f.posX = 100.7f;  // counts as 100

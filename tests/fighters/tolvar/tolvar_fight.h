@@ -15,19 +15,8 @@
 namespace tolvartest {
 
 inline void UseTolvarRoles() {
-  const RoleFunction motion[] = {TolvarReadMotionCommands};
-  const RoleFunction requests[] = {TolvarRequestMoveVariant0, TolvarRequestMoveVariant1};
-  const RoleFunction end[] = {TolvarEndMoveCheck};
-  const RoleFunction attack[] = {TolvarDefineAttackVariant0, TolvarDefineAttackVariant1};
-  const RoleFunction hurt[] = {TolvarUpdateHurtBoxes};
-  SetRoleList(kRoleMotionCommands, motion, 1);
-  SetRoleList(kRoleRequestMove, requests, 2);
-  SetRoleList(kRoleEndMoveCheck, end, 1);
-  SetRoleList(kRoleDefineAttack, attack, 2);
-  SetRoleList(kRoleHurtBoxes, hurt, 1);
-  for (Role role : {kRoleCpuControl, kRoleMoveScript, kRoleBodyBox, kRoleDraw, kRolePartnerHitCheck}) {
-    SetRoleList(role, nullptr, 0);
-  }
+  InstallFighter(kTolvarRoles);
+  for (Role role : {kRoleCpuControl, kRoleMoveScript, kRoleBodyBox, kRoleDraw}) SetRoleList(role, nullptr, 0);
 }
 
 // Both players tolvar in the given control variants, the intro over, the fight running.

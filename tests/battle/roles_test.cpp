@@ -1,0 +1,31 @@
+// The roster: the game's role lists built from the fighters' role records, and a test's one-call install.
+#include <gtest/gtest.h>
+
+#include "battle/roles.h"
+#include "fighters/tolvar/tolvar.h"
+
+namespace {
+
+int calls = 0;
+void Count(int) { ++calls; }
+
+TEST(Roster, TheGameStartsWithEveryBuiltFightersFunctionsInEachList) {
+  EXPECT_EQ(roleLists[kRoleCpuControl].entries[0], TolvarCpuControl);
+  EXPECT_EQ(roleLists[kRoleRequestMove].entries[0], TolvarRequestMoveVariant0);
+  EXPECT_EQ(roleLists[kRoleRequestMove].entries[1], TolvarRequestMoveVariant1) << "variant 1 after variant 0";
+  EXPECT_EQ(roleLists[kRoleDefineAttack].entries[1], TolvarDefineAttackVariant1);
+  EXPECT_EQ(roleLists[kRoleHurtBoxes].entries[0], TolvarUpdateHurtBoxes);
+  EXPECT_EQ(roleLists[kRoleDraw].entries[0], TolvarDraw);
+  EXPECT_EQ(roleLists[kRolePartnerHitCheck].entries[0], nullptr) << "tolvar has no second figure";
+}
+
+TEST(Roster, InstallingOneFighterReplacesEveryListAndTheRosterComesBack) {
+  const FighterRoles counting = {.character = -1, .moveScript = Count, .draw = Count};
+  InstallFighter(counting);
+  for (int r = 0; r < kRoleCount; ++r) CallRole(static_cast<Role>(r), 0);
+  EXPECT_EQ(calls, 2) << "only the installed fighter's two functions run";
+  InstallRoster();
+  EXPECT_EQ(roleLists[kRoleMoveScript].entries[0], TolvarMoveScript);
+}
+
+}  // namespace
