@@ -6,6 +6,7 @@
 
 int32_t stickDirection[kPlayerCount] = {kStickNeutral, kStickNeutral};
 int32_t prevStickDirection[kPlayerCount] = {kStickNeutral, kStickNeutral};
+int32_t stickHoldFrames[kCharacterCount][kPlayerCount] = {};
 
 static_assert(kMotionSlotCount == kMotionProgressLength);
 
@@ -15,8 +16,9 @@ int StickDigit(int horizontal, int vertical) {
   return 1 + 3 * row + column;
 }
 
-void ReadMotionCommands(int player, std::span<const MotionCommand> commands, int32_t holdFrames[kPlayerCount]) {
-  if (player < 0 || player >= kPlayerCount) return;
+void ReadMotionCommands(int player, int character, std::span<const MotionCommand> commands) {
+  if (player < 0 || player >= kPlayerCount || character < 0 || character >= kCharacterCount) return;
+  int32_t* holdFrames = stickHoldFrames[character];
   FighterRecord& f = fighters[player];
   const InputState& in = inputStates[player];
   int32_t* progress = motionProgress[player];

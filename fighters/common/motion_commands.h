@@ -1,7 +1,7 @@
 // The stick-motion recogniser every fighter uses: each frame the stick becomes a numpad digit (5 neutral),
 // the digit is matched against the steps of the fighter's command sequences, and a completed sequence
 // becomes the player's motionCommand. Each fighter gives its own command list and keeps its own pair of
-// hold counters; the progress row motionProgress is shared by all fighters.
+// hold counters (its row of stickHoldFrames); the progress row motionProgress is shared by all fighters.
 #pragma once
 
 #include <cstdint>
@@ -27,10 +27,12 @@ struct MotionCommand {
 
 extern int32_t stickDirection[kPlayerCount];      // this frame's digit, screen directions
 extern int32_t prevStickDirection[kPlayerCount];  // the digit of the previous recogniser call
+// Frames the same digit has been seen in a row (0 on the first frame of a new digit), per character id.
+extern int32_t stickHoldFrames[kCharacterCount][kPlayerCount];
 
 // The numpad digit of a horizontal (-1, 0, +1) and vertical (+1 up, -1 down) input.
 int StickDigit(int horizontal, int vertical);
 
-// One recogniser call for the player: digit, hold count, time-out, then the commands in list order (the
-// last to complete in one call stands). holdFrames is the fighter's own pair, indexed by player.
-void ReadMotionCommands(int player, std::span<const MotionCommand> commands, int32_t holdFrames[kPlayerCount]);
+// One recogniser call for the player: digit, hold count (the character's own pair), time-out, then the
+// commands in list order (the last to complete in one call stands).
+void ReadMotionCommands(int player, int character, std::span<const MotionCommand> commands);

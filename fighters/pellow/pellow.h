@@ -8,9 +8,6 @@
 #include "common/fighter_record.h"
 #include "fighters/common/fighter_roles.h"
 
-// Frames the stick has stayed on one digit, per player: pellow's own pair for its recogniser.
-extern int32_t pellowStickHoldFrames[kPlayerCount];
-
 // Stick motions and move requests.
 void PellowReadMotionCommands(int player);
 void PellowRequestMoveVariant0(int player);

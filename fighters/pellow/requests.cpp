@@ -7,8 +7,6 @@
 #include "fighters/pellow/pellow.h"
 #include "fighters/pellow/tables.h"
 
-int32_t pellowStickHoldFrames[kPlayerCount] = {};
-
 namespace {
 
 // The request of a new press: the plain request of the state, then each replacement in turn whose
@@ -105,7 +103,7 @@ constexpr MoveRequestRules kPellowRulesVariant1 = [] {
 
 void PellowReadMotionCommands(int player) {
   if (!ActsFor(player, kCharacterPellow)) return;
-  ReadMotionCommands(player, kPellowCommands, pellowStickHoldFrames);
+  ReadMotionCommands(player, kCharacterPellow, kPellowCommands);
 }
 
 void PellowRequestMoveVariant0(int player) {

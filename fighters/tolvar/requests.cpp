@@ -9,8 +9,6 @@
 
 namespace {
 
-int32_t tolvarStickHoldFrames[kPlayerCount] = {};
-
 // The request of a new press: the plain request of the state, then each replacement in turn whose
 // condition holds.
 int TolvarMapButton(int player, int button, int distance) {
@@ -134,7 +132,7 @@ constexpr MoveRequestRules kTolvarRulesVariant1 = {
 
 void TolvarReadMotionCommands(int player) {
   if (!ActsFor(player, kCharacterTolvar)) return;
-  ReadMotionCommands(player, kTolvarCommands, tolvarStickHoldFrames);
+  ReadMotionCommands(player, kCharacterTolvar, kTolvarCommands);
 }
 
 void TolvarRequestMoveVariant0(int player) {

@@ -31,8 +31,6 @@
 #include "common/fighter_record.h"
 #include "common/input.h"
 #include "fighters/common/motion_commands.h"
-#include "fighters/pellow/pellow.h"
-#include "fighters/tolvar/tolvar.h"
 #include "frontend/frontend.h"
 #include "kit/kit.h"
 #include "kit/platform.h"
@@ -100,24 +98,11 @@ std::vector<Kept> KeepGameState() {
       Kept(fighterSprites), Kept(partnerSprites), Kept(fighterEffectSprites), Kept(throwImages),
       Kept(objectImages), Kept(portraitImages),
       // fighters
-      Kept(stickDirection), Kept(prevStickDirection), Kept(pellowStickHoldFrames),
+      Kept(stickDirection), Kept(prevStickDirection), Kept(stickHoldFrames),
       // story
       Kept(dialogueText), Kept(dialoguePortrait), Kept(dialogueSide), Kept(dialogueReveal), Kept(dialoguePage),
       Kept(dialoguePageStarted),
   };
-}
-
-// Counters a fighter keeps to itself, out of the tests' reach, go back to 0 through the fighter's own code:
-// a stick direction other than the last one read starts each player's hold count over. What that touches
-// besides is put back with the rest of the game's globals afterwards.
-void ForgetFighterCounters() {
-  for (int p = 0; p < kPlayerCount; ++p) {
-    fighters[p].characterId = kCharacterTolvar;
-    inputStates[p] = InputState{};
-    inputStates[p].horizontal = 1;
-    prevStickDirection[p] = kStickNeutral;
-    TolvarReadMotionCommands(p);
-  }
 }
 
 // The kit stopped, with every setting it starts with. EndLibrary releases the window, sound, pads and
@@ -192,6 +177,5 @@ void RestoreProgramStartState() {
   std::filesystem::current_path(start.workingDir, ignored);
   RestoreEnvironment(start.environment);
   ResetKit();
-  ForgetFighterCounters();
   for (const Kept& kept : start.game) kept.Restore();
 }
