@@ -34,10 +34,9 @@ bool OpponentMatches(const OpponentTest& test, const FighterRecord& opponent) {
   return false;
 }
 
-bool WriteAttackRows(int player, std::span<const AttackRow> rows) {
-  if (player < 0 || player >= kPlayerCount) return false;
-  FighterRecord& f = fighters[player];
-  const FighterRecord& opponent = fighters[1 - player];
+namespace {
+
+bool WriteRows(FighterRecord& f, const FighterRecord& opponent, std::span<const AttackRow> rows) {
   bool damageWritten = false;
   for (const AttackRow& row : rows) {
     if (row.move != f.moveNumber || f.moveFrame < row.firstFrame || f.moveFrame > row.lastFrame) continue;
@@ -51,4 +50,18 @@ bool WriteAttackRows(int player, std::span<const AttackRow> rows) {
     damageWritten = ApplyAttackValues(f, values) || damageWritten;
   }
   return damageWritten;
+}
+
+}  // namespace
+
+bool WriteAttackRows(int player, std::span<const AttackRow> rows, std::span<const AttackRow> changes) {
+  if (player < 0 || player >= kPlayerCount) return false;
+  FighterRecord& f = fighters[player];
+  const FighterRecord& opponent = fighters[1 - player];
+  // A contact continues the move itself unless one of its rows names another move: never the after-hit
+  // move an earlier move left behind.
+  f.afterHitMove = f.moveNumber;
+  const bool fromRows = WriteRows(f, opponent, rows);
+  const bool fromChanges = WriteRows(f, opponent, changes);
+  return fromRows || fromChanges;
 }

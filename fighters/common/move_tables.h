@@ -152,9 +152,10 @@ struct AttackRow {
   bool comboCutOnFreshCombo = false;  // comboDamageCut 1 while the opponent's comboCount is 0
 };
 
-// Writes every row of the current move and frame into the player's attack block; true when one of them
-// wrote a damage factor.
-bool WriteAttackRows(int player, std::span<const AttackRow> rows);
+// Writes every row of the current move and frame into the player's attack block, over the move itself as
+// its after-hit move: first `rows`, then `changes` (a control variant's own rows, which win where both
+// write); true when one of the rows wrote a damage factor.
+bool WriteAttackRows(int player, std::span<const AttackRow> rows, std::span<const AttackRow> changes = {});
 
 // ---------------------------------------------------------------------------------------------------------
 // Compile-time invariants of the tables.

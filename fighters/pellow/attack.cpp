@@ -14,8 +14,7 @@ void DefineAttack(int player, std::span<const AttackRow> variantRows) {
   FighterRecord& f = fighters[player];
   ResetAttackBlock(player, f, kCharacterPellow);
   PellowUpdateMoveAttackBoxes(player);
-  bool damageWritten = WriteAttackRows(player, kPellowAttackRows);
-  damageWritten = WriteAttackRows(player, variantRows) || damageWritten;
+  const bool damageWritten = WriteAttackRows(player, kPellowAttackRows, variantRows);
   ApplyClosingRules(player, f, kCharacterPellow, damageWritten);
 }
 

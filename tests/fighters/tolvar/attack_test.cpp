@@ -202,4 +202,15 @@ TEST_F(TolvarAttack, EachDefinitionServesItsOwnVariantAndFighter) {
   EXPECT_EQ(f.cancelFrame, 0) << "not even the reset";
 }
 
+TEST_F(TolvarAttack, AMoveWhoseRowsNameNoAfterHitMoveContinuesAsItself) {
+  // A jab's after-hit move is left in the record; the counted special and the blades write none.
+  Define(0, 0, 3);
+  ASSERT_EQ(fighters[0].afterHitMove, 0);
+  for (int move : {41, 14, 24}) {
+    EXPECT_EQ(Define(0, move, 3).afterHitMove, move) << "move " << move << " never turns into the jab";
+  }
+  EXPECT_EQ(Define(0, 13, 2).afterHitMove, 13) << "before its first hit frames too";
+  EXPECT_EQ(Define(0, 18, 3).afterHitMove, 19) << "a row's own after-hit move still stands";
+}
+
 }  // namespace
