@@ -179,8 +179,7 @@ void ApplyClosingRules(int player, FighterRecord& f, int profile, bool damageFac
   }
 
   if (rules.afterImageStart && f.moveFrame == 2 && f.afterImageTimer > 0) {
-    // Entry 0 keeps its value: the trail's own update writes it.
-    for (int k = 1; k < kAfterImageEntries; ++k) afterImageTrail[player][k] = {2, f.posX, f.posY};
+    RefillAfterImageTrail(player, 2, f.posX, f.posY);
   }
 
   if (rules.juggleNoTech && opponent.juggleDamageCut > 0) f.noTechGiven = 1;

@@ -55,7 +55,7 @@ AttackObjectSpawn AttackObjectSpawnOf(int kind) {
   return kAttackObjectSpawns[kind];
 }
 
-int SpawnAttackObject(int owner, const AttackObjectSpawn& spawn, float x, float y) {
+int SpawnAttackObject(int owner, const AttackObjectSpawn& spawn, float x, float y, int direction) {
   if (owner < 0 || owner >= kPlayerCount) return -1;
   for (int i = 0; i < kAttackObjectCount; ++i) {
     AttackObject& row = attackObjects[i];
@@ -71,16 +71,16 @@ int SpawnAttackObject(int owner, const AttackObjectSpawn& spawn, float x, float 
     row.hitsLeft = spawn.hitsLeft;
     row.x = x;
     row.velocityX = facing == 0 ? spawn.forwardSpeed : -spawn.forwardSpeed;
-    row.direction = facing;
+    row.direction = direction;
     return i;
   }
   return -1;
 }
 
-int SpawnAttackObject(int owner, int kind, float x, float y) {
+int SpawnAttackObject(int owner, int kind, float x, float y, int direction) {
   AttackObjectSpawn spawn = AttackObjectSpawnOf(kind);
   spawn.kind = kind;
-  return SpawnAttackObject(owner, spawn, x, y);
+  return SpawnAttackObject(owner, spawn, x, y, direction);
 }
 
 bool HasLiveAttackObject(int owner, int kind) {

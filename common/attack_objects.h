@@ -98,11 +98,11 @@ struct AttackObjectSpawn {
 AttackObjectSpawn AttackObjectSpawnOf(int kind);
 
 // Fills the first free row (age 0) for the owner (0 or 1) at stage (x, y), the picture rectangle's top
-// left: age 1, direction = the owner's facing. Returns the row, or -1 when every row is taken or the owner
-// is no player (nothing is spawned then).
-int SpawnAttackObject(int owner, const AttackObjectSpawn& spawn, float x, float y);
+// left: age 1, the given direction (most rows take the owner's facing; some face the other way). Returns
+// the row, or -1 when every row is taken or the owner is no player (nothing is spawned then).
+int SpawnAttackObject(int owner, const AttackObjectSpawn& spawn, float x, float y, int direction);
 // The same with the kind's own size, hits and speeds.
-int SpawnAttackObject(int owner, int kind, float x, float y);
+int SpawnAttackObject(int owner, int kind, float x, float y, int direction);
 
 // True when the player has a live row of the kind (the request handlers refuse a second one).
 bool HasLiveAttackObject(int owner, int kind);

@@ -11,3 +11,8 @@ ThrowOverlay throwOverlays[kPlayerCount] = {};
 HitCountDisplay hitCountDisplays[kPlayerCount] = {};
 int32_t comboDamageShown[kPlayerCount] = {};
 int32_t counterDisplay[kPlayerCount] = {};
+
+void RefillAfterImageTrail(int player, int frame, float x, float y) {
+  if (player < 0 || player >= kPlayerCount) return;
+  for (int k = 1; k < kAfterImageEntries; ++k) afterImageTrail[player][k] = {frame, x, y};
+}

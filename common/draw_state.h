@@ -14,6 +14,9 @@ struct AfterImageEntry {
   float y;        // its posY
 };
 extern AfterImageEntry afterImageTrail[kPlayerCount][kAfterImageEntries];
+// Restarts the player's trail at one point: entries 1-99 become {frame, x, y}, so the ghosts start where
+// the fighter is instead of where an earlier trail left them. Entry 0 is the trail's own update's.
+void RefillAfterImageTrail(int player, int frame, float x, float y);
 
 // The position of the fighter whose ghosts are being drawn, written back unchanged after them.
 struct GhostDrawSave {

@@ -3,21 +3,18 @@
 //
 // The script acts on move frame N; the end-of-move check then advances the frame, so the rest of the
 // step already shows N + 1.
-#include "common/camera.h"
-#include "common/effects.h"
-#include "common/match_state.h"
-#include "combat/attack_objects.h"
-#include "common/data_tables.h"
-#include "common/move_queue.h"
-#include "combat/combat.h"
-#include "combat/contact.h"
+#include "common/attack_objects.h"
 #include "common/battle_sounds.h"
+#include "common/camera.h"
+#include "common/data_tables.h"
+#include "common/effects.h"
 #include "common/fighter_record.h"
+#include "common/move_queue.h"
+#include "common/numeric.h"
 #include "fighters/common/acts_for.h"
+#include "fighters/common/move_script.h"
 #include "fighters/tolvar/tables.h"
 #include "fighters/tolvar/tolvar.h"
-#include "kit/kit.h"
-#include "shell/scene.h"
 
 namespace {
 
@@ -27,29 +24,18 @@ constexpr float kFinisherRank = 6.0f;
 constexpr int kDashMomentumFrames = 14;
 constexpr int kVoiceSlotCountedSpecial = 23;
 constexpr int kSuperFreeze = 32;
-constexpr int kBackgroundPool = 17;
 constexpr int kSwordFlashPool = 5;
 
-// The frame-2 tables mark "none" with sound 0 (the stage music's number) and voice -1.
-void PlayTableSound(int number) {
-  if (number > 0) PlayBattleSound(number);
-}
+// Swing sounds first, then the voice the coin picks.
+constexpr FrameTwoCues kTolvarFrameTwoCues = {kTolvarMoveSound1, kTolvarMoveSound2, kTolvarMoveVoiceA,
+                                              kTolvarMoveVoiceB};
+
+// The dash carries 2 x the remaining count per grounded call, 5 per airborne call, pushing by five walk
+// steps; no other move cuts it short.
+constexpr DashMomentumRule kTolvarDashMomentum = {2.0f, 5.0f, -1, -1, DashPush::kFiveWalkSteps};
 
 void PlayVoice(int player, int slot) {
   if (slot >= 0) PlayFighterVoice(player, slot);
-}
-
-// Forward is +x facing right, -x facing left.
-void Forward(FighterRecord& f, float d) { f.posX += f.facing == 0 ? d : -d; }
-
-void ClearQueue(int player) {
-  for (int slot = 1; slot < kMoveQueueLength; ++slot) moveRequestQueue[player][slot] = -1;
-}
-
-// Dust at the feet (x the body centre) in pool 1 (the dash) or pool 2 (the back step).
-void SpawnDashDust(const FighterRecord& f, int pool) {
-  SpawnPoolEffect(pool, TruncateToInt(static_cast<float>(f.spriteWidth / 2) + f.posX),
-                  TruncateToInt(static_cast<float>(f.spriteHeight) + f.posY), f.facing);
 }
 
 // The landing dust keeps the direction its entry had.
@@ -62,54 +48,10 @@ void SpawnLandingDust(int x, int y) {
 }
 
 void FrameTwoSounds(int player) {
-  const int move = fighters[player].moveNumber;
-  PlayTableSound(EntryOr(kTolvarMoveSound1, move, 0));
-  PlayTableSound(EntryOr(kTolvarMoveSound2, move, 0));
-  const int bit = Random() % 2;
-  PlayVoice(player, bit == 0 ? EntryOr(kTolvarMoveVoiceA, move, -1)
-                             : EntryOr(kTolvarMoveVoiceB, move, -1));
-  if (move == 41) PlayVoice(player, kVoiceSlotCountedSpecial + fighters[player].specialUseCount);
-}
-
-void Chain(FighterRecord& f, int move) {
-  f.moveFrame = 1;
-  f.attackArmed = 1;
-  f.moveNumber = move;
-}
-
-// The freeze of a super and its flash at the fighter; x offsets by facing.
-void SuperFlash(int player, int freeze, int xRight, int xLeft, int yOffset) {
-  const FighterRecord& f = fighters[player];
-  superFreeze = freeze;
-  EffectEntry& e = superFlash[player];
-  e.age = 1;
-  e.x = static_cast<int>(f.posX) + (f.facing == 0 ? xRight : xLeft);
-  e.y = static_cast<int>(f.posY) + yOffset;
-}
-
-// Thirty streaks over the background that drift right while the freeze lasts.
-void BackgroundBurst() {
-  for (int i = 0; i < 30; ++i) {
-    EffectEntry& e = effectPools[kBackgroundPool][i];
-    e.age = 1;
-    e.variant = 10 + Random() % 40;
-    e.x = i < 15 ? Random() % 1280 - 640 : Random() % 640 - 1280;
-    e.y = Random() % 380;
+  PlayFrameTwoCues(player, kTolvarFrameTwoCues, CueOrder::kSoundsThenVoice);
+  if (fighters[player].moveNumber == 41) {
+    PlayVoice(player, kVoiceSlotCountedSpecial + fighters[player].specialUseCount);
   }
-}
-
-// Where a move puts an attack object: x from posX by facing, y from posY. Size, hits and speeds are the
-// kind's own (AttackObjectSpawnOf).
-struct ObjectPlace {
-  int kind;
-  int xRight, xLeft;
-  int yOffset;
-};
-
-int SpawnObject(int player, const ObjectPlace& p) {
-  const FighterRecord& f = fighters[player];
-  const float x = f.posX + static_cast<float>(f.facing == 0 ? p.xRight : p.xLeft);
-  return SpawnAttackObject(player, p.kind, x, f.posY + static_cast<float>(p.yOffset));
 }
 
 // The flash at a sword's point, which faces forward; only a sword that found a row has one.
@@ -141,25 +83,25 @@ void SpecialMoves(int player) {
   FighterRecord& o = fighters[1 - player];
   if (f.moveNumber == 46) {
     if (f.moveFrame > 90) f.moveFrame = 90;
-    if (f.attackArmed == 0 && OpponentAirborneInHitStun(o) && o.speedY < 0.0f) Chain(f, 44);
+    if (f.attackArmed == 0 && OpponentAirborneInHitStun(o) && o.speedY < 0.0f) ChainToMove(f, 44);
   }
   if (f.moveNumber == 47) {
     f.speedY = 2.0f;
     o.speedY = 2.0f;
     if (f.moveFrame == 8 || f.moveFrame == 19 || f.moveFrame == 34) f.attackArmed = 1;
-    if (f.moveFrame == 43) Chain(f, 38);
+    if (f.moveFrame == 43) ChainToMove(f, 38);
   }
   if (f.moveNumber == 35) {
-    if (f.moveFrame >= 8 && f.moveFrame <= 21) Forward(f, 6.0f);
+    if (f.moveFrame >= 8 && f.moveFrame <= 21) MoveForward(f, 6.0f);
     if (f.moveFrame > 90) f.moveFrame = 90;
-    if (f.attackArmed == 0 && OpponentAirborneInHitStun(o)) Chain(f, 46);
+    if (f.attackArmed == 0 && OpponentAirborneInHitStun(o)) ChainToMove(f, 46);
   }
   if (f.moveNumber == 44) {
     if (f.moveFrame == 10) {
       f.airborne = 1;
       f.speedY = 30.0f;
     }
-    if (f.attackArmed == 0 && o.hitStun > 0) Chain(f, 45);
+    if (f.attackArmed == 0 && o.hitStun > 0) ChainToMove(f, 45);
   }
   if (f.moveNumber == 45) {
     f.speedY = 5.0f;
@@ -168,7 +110,7 @@ void SpecialMoves(int player) {
     if (sprite == 377 || sprite == 381) f.attackArmed = 1;
     if (sprite == 377) PlayVoice(player, 7);
     if (sprite == 381) PlayVoice(player, 6);
-    if (f.moveFrame == 54) Chain(f, 47);
+    if (f.moveFrame == 54) ChainToMove(f, 47);
   }
   if (f.moveNumber == 43) {
     const int fr = f.moveFrame;
@@ -181,29 +123,29 @@ void SpecialMoves(int player) {
   }
   if (f.moveNumber == 42) {
     if (f.moveFrame == 24) {
-      SuperFlash(player, kSuperFreeze, 179, 109, 80);
+      StartSuperFlash(player, kSuperFreeze, 179, 109, 80);
       PlayBattleSound(6);
     }
     if (f.moveFrame == 36) {
       // They appear behind tolvar and fly forward past it once their delays run out.
       constexpr ObjectPlace kSwords[] = {{11, -168, 248, 164}, {12, -100, 252, 114}, {13, -36, 204, 214},
                                          {14, -59, 213, 90},   {15, -36, 204, 76},   {16, -120, 232, 264}};
-      for (const ObjectPlace& p : kSwords) SwordFlash(player, SpawnObject(player, p));
+      for (const ObjectPlace& p : kSwords) SwordFlash(player, SpawnPlacedObject(player, p));
     }
   }
   if (f.moveNumber == 41 && f.moveFrame == 2) {
     f.specialUseCount += 1;
     if (f.specialUseCount == kCountedSpecialFinale) {
-      SuperFlash(player, 90, 144, 144, 160);
+      StartSuperFlash(player, 90, 144, 144, 160);
       PlayBattleSound(63);
       PlayBattleSound(64);
     }
   }
   if (f.moveNumber == 38) {
     if (f.moveFrame == 3) {
-      SuperFlash(player, kSuperFreeze, 144, 144, 160);
+      StartSuperFlash(player, kSuperFreeze, 144, 144, 160);
       PlayBattleSound(6);
-      BackgroundBurst();
+      BurstFreezeBackground();
     }
     if (f.moveFrame < 18 && f.attackArmed > 0) {
       f.speedY = 0.5f;
@@ -212,7 +154,7 @@ void SpecialMoves(int player) {
   }
   if (f.moveNumber == 37) {
     if (f.moveFrame == 2) {
-      SuperFlash(player, kSuperFreeze, 144, 144, 160);
+      StartSuperFlash(player, kSuperFreeze, 144, 144, 160);
       PlayBattleSound(6);
     }
     if (f.moveFrame == 17) {
@@ -224,11 +166,11 @@ void SpecialMoves(int player) {
     if (SpriteOfRow(player, 169, f.moveFrame + 2) < 1) {
       const float d = (o.posX + static_cast<float>(o.spriteWidth / 2)) -
                       (f.posX + static_cast<float>(f.spriteWidth / 2));
-      Chain(f, d > -20.0f && d < 20.0f ? 38 : 39);
+      ChainToMove(f, d > -20.0f && d < 20.0f ? 38 : 39);
     }
   }
   if (f.moveNumber == 29) {
-    if (f.moveFrame == 78) Chain(f, 35);
+    if (f.moveFrame == 78) ChainToMove(f, 35);
     const int fr = f.moveFrame;
     if (fr == 3 || fr == 6 || fr == 12 || fr == 19 || fr == 28 || fr == 41 || fr == 56 || fr == 70) {
       f.attackArmed = 1;
@@ -241,11 +183,11 @@ void SpecialMoves(int player) {
   }
   if (f.moveNumber == 28) {
     if (f.moveFrame == 5) {
-      SuperFlash(player, kSuperFreeze, 154, 134, 140);
+      StartSuperFlash(player, kSuperFreeze, 154, 134, 140);
       PlayBattleSound(6);
-      BackgroundBurst();
+      BurstFreezeBackground();
     }
-    if (f.moveFrame >= 6 && f.moveFrame <= 25) Forward(f, 10.0f);
+    if (f.moveFrame >= 6 && f.moveFrame <= 25) MoveForward(f, 10.0f);
     if (f.moveFrame == 26) {
       f.attackArmed = 0;
       f.walkInput = 0;
@@ -253,15 +195,15 @@ void SpecialMoves(int player) {
   }
   if (f.moveNumber == 27) {
     if (f.moveFrame == 13) {
-      SuperFlash(player, kSuperFreeze, 199, 89, 72);
+      StartSuperFlash(player, kSuperFreeze, 199, 89, 72);
       PlayBattleSound(6);
-      BackgroundBurst();
+      BurstFreezeBackground();
     }
     if (f.moveFrame == 16) {
       PlayBattleSound(25);
       f.damageDivider += 1;
       ShotEffect(f, 3, 0);
-      SpawnObject(player, {4, -4, -8, -25});
+      SpawnPlacedObject(player, {4, -4, -8, -25});
     }
   }
   if (f.moveNumber == 25 || f.moveNumber == 26) {
@@ -274,21 +216,21 @@ void SpecialMoves(int player) {
   if (f.moveNumber == 26 && (fr == 18 || fr == 24 || fr == 30)) {
     PlayBattleSound(15);
     ShotEffect(f, 2, 54);
-    SpawnObject(player, {3, 196, -12, 164});
+    SpawnPlacedObject(player, {3, 196, -12, 164});
   }
   if (f.moveNumber == 25 && (fr == 18 || fr == 24 || fr == 30)) {
     PlayBattleSound(15);
     ShotEffect(f, 1, 54);
-    SpawnObject(player, {2, 128, 0, 149});
+    SpawnPlacedObject(player, {2, 128, 0, 149});
   }
   if (f.moveNumber == 24 && (fr == 18 || fr == 26 || fr == 34)) {
     PlayBattleSound(15);
     ShotEffect(f, 1, 0);
-    SpawnObject(player, {2, 128, 0, 115});
+    SpawnPlacedObject(player, {2, 128, 0, 115});
   }
   if (fr == 23 && (f.moveNumber == 14 || f.moveNumber == 31 || f.moveNumber == 32)) {
     const int kind = f.moveNumber == 14 ? kTolvarBladeKind14 : (f.moveNumber == 31 ? kTolvarBladeKind31 : kTolvarBladeKind32);
-    SpawnObject(player, {kind, 168, 28, 145});
+    SpawnPlacedObject(player, {kind, 168, 28, 145});
   }
 }
 
@@ -309,13 +251,11 @@ void Throw(int player) {
     o.posX = f.posX;
   } else if (frame == 15) {
     o.posX = f.posX + static_cast<float>(f.spriteWidth / 2 - o.spriteWidth / 2) + 50.0f * side;
-    o.knockdownTimer = 12;
+    ReleaseThrownOpponent(player, 4.0f, 12);
     o.hitStun = 0;
-    o.life -= static_cast<float>(ComputeMeleeDamage(player, 4.0f));
     f.powerGauge += 10.0f;
     o.powerGauge += 4.0f;
-    o.facing = f.facing == 0 ? 1 : 0;
-    SpawnLandingDust(static_cast<int>(f.posX + static_cast<float>(f.spriteWidth / 2) + 120.0f * side), 910);
+    SpawnLandingDust(TruncateToInt(f.posX + static_cast<float>(f.spriteWidth / 2) + 120.0f * side), 910);
     shakeAmountY = 10.0f;
     PlayBattleSound(4);
   }
@@ -332,7 +272,7 @@ void BasicMoves(int player) {
       if (frame == 4) {
         PlayBattleSound(7);
         f.dashCounter = kDashMomentumFrames;
-        SpawnDashDust(f, 1);
+        SpawnFootDust(f, kPoolMoveEffectA);
       }
       return;
     case 21:
@@ -340,13 +280,13 @@ void BasicMoves(int player) {
         PlayBattleSound(16);
         f.speedY = 8.0f;
         f.airborne = 1;
-        SpawnDashDust(f, 2);
+        SpawnFootDust(f, kPoolMoveEffectB);
       }
-      if (frame >= 4 && frame <= 18) Forward(f, -10.0f);
+      if (frame >= 4 && frame <= 18) MoveForward(f, -10.0f);
       return;
     case 22:
       if (frame == 2) PlayBattleSound(7);
-      Forward(f, 13.0f);
+      MoveForward(f, 13.0f);
       f.speedY = 0.0f;
       f.walkInput = f.facing == 0 ? 1 : -1;
       return;
@@ -355,16 +295,16 @@ void BasicMoves(int player) {
         PlayBattleSound(13);
         f.attackArmed = 1;
       }
-      if ((frame >= 10 && frame <= 15) || (frame >= 28 && frame <= 34)) Forward(f, 4.0f);
+      if ((frame >= 10 && frame <= 15) || (frame >= 28 && frame <= 34)) MoveForward(f, 4.0f);
       return;
     case 15:
       if (frame == 14 || frame == 20) f.attackArmed = 1;
       if (frame == 14) {
         f.airborne = 1;
         f.speedY = 21.1f;
-        ClearQueue(player);
+        ClearMoveRequestQueue(player);
       }
-      if (frame < 14) Forward(f, 2.0f);
+      if (frame < 14) MoveForward(f, 2.0f);
       return;
     case 13:
       if (frame == 8 || frame == 22) f.attackArmed = 1;
@@ -374,24 +314,14 @@ void BasicMoves(int player) {
         f.cancelRank = kFinisherRank;
         f.airborne = 1;
         f.speedY = 24.2f;
-        ClearQueue(player);
+        ClearMoveRequestQueue(player);
       }
-      if (frame < 27) Forward(f, 2.0f);
-      if (frame < 49 && f.airborne == 1) Forward(f, 2.0f);
+      if (frame < 27) MoveForward(f, 2.0f);
+      if (frame < 49 && f.airborne == 1) MoveForward(f, 2.0f);
       return;
     default:
       return;
   }
-}
-
-// The dash's carry: 2 x the remaining count per grounded call, 5 per airborne call, pushing through the
-// opponent's body box.
-void DashMomentum(int player) {
-  FighterRecord& f = fighters[player];
-  if (f.dashCounter <= 0) return;
-  f.dashCounter -= 1;
-  Forward(f, f.airborne == 0 ? 2.0f * static_cast<float>(f.dashCounter) : 5.0f);
-  PushFightersApart(player, static_cast<int>(5.0f * f.walkSpeed));
 }
 
 }  // namespace
@@ -409,5 +339,5 @@ void TolvarMoveScript(int player) {
     SpecialMoves(player);
     BasicMoves(player);
   }
-  DashMomentum(player);
+  ApplyDashMomentum(player, kTolvarDashMomentum);
 }

@@ -44,7 +44,7 @@ class AttackObjectHits : public ::testing::Test {
   // A row of player 0 flying right whose box 0 lies over player 1's body (hurt box 650..750 x 510..910).
   static int Shot(int kind, int owner = 0) {
     fighters[owner].facing = owner;
-    const int i = SpawnAttackObject(owner, kind, 0, 0);
+    const int i = SpawnAttackObject(owner, kind, 0, 0, owner);
     AttackObject& row = attackObjects[i];
     row.age = 2;
     SetAttackObjectBoxes(i);
@@ -142,7 +142,7 @@ TEST_F(AttackObjectHits, CleanHitAppliesTheRowsHit) {
 TEST_F(AttackObjectHits, RowMovingLeftPushesLeftAndVanishesAtItsBox) {
   // Player 1's row against player 0 (hurt box 450..550).
   fighters[1].facing = 1;
-  const int i = SpawnAttackObject(1, 2, 420, 600);
+  const int i = SpawnAttackObject(1, 2, 420, 600, fighters[1].facing);
   attackObjects[i].age = 2;
   SetAttackObjectBoxes(i);
   SetAttackObjectHitData(i);
@@ -356,7 +356,7 @@ TEST_F(AttackObjectHits, NoClashWithinOneOwnerOrOneDirection) {
   EXPECT_EQ(attackObjects[mine].hitsLeft, 1) << "same owner";
   // The other player's row at the same place, but flying right too.
   fighters[1].facing = 0;
-  const int other = SpawnAttackObject(1, 2, attackObjects[a].x, attackObjects[a].y);
+  const int other = SpawnAttackObject(1, 2, attackObjects[a].x, attackObjects[a].y, fighters[1].facing);
   attackObjects[other].age = 2;
   SetAttackObjectBoxes(other);
   SetAttackObjectHitData(other);

@@ -38,12 +38,12 @@ int SoundPlays(const std::vector<std::string>& log, int sound) {
   return static_cast<int>(std::count(log.begin(), log.end(), line));
 }
 
-TEST_F(AttackObjectTable, SpawnFillsTheFirstFreeRowByTheOwnersFacing) {
+TEST_F(AttackObjectTable, SpawnFillsTheFirstFreeRowWithItsDirectionAndTheOwnersForward) {
   attackObjects[0].age = 5;
   attackObjects[2].age = 0;
   attackObjects[1].age = 3;
   fighters[1].facing = 1;
-  const int i = SpawnAttackObject(1, 22, 600.5f, 700);
+  const int i = SpawnAttackObject(1, 22, 600.5f, 700, 1);
   ASSERT_EQ(i, 2) << "rows 0 and 1 are live";
   const AttackObject& row = attackObjects[2];
   EXPECT_EQ(row.owner, 1);
@@ -57,15 +57,16 @@ TEST_F(AttackObjectTable, SpawnFillsTheFirstFreeRowByTheOwnersFacing) {
   EXPECT_FLOAT_EQ(row.y, 700);
   EXPECT_FLOAT_EQ(row.velocityX, -30) << "forward is -x for an owner facing left";
 
-  const int j = SpawnAttackObject(0, 31, 100, 100);
+  const int j = SpawnAttackObject(0, 31, 100, 100, 1);
   EXPECT_EQ(j, 3);
-  EXPECT_FLOAT_EQ(attackObjects[3].velocityX, 40);
+  EXPECT_EQ(attackObjects[3].direction, 1) << "a row may face away from its owner";
+  EXPECT_FLOAT_EQ(attackObjects[3].velocityX, 40) << "its speed still goes the owner's forward";
   EXPECT_FLOAT_EQ(attackObjects[3].velocityY, 40);
 
   for (AttackObject& r : attackObjects) r.age = 1;
-  EXPECT_EQ(SpawnAttackObject(0, 2, 0, 0), -1) << "a full table drops the spawn";
+  EXPECT_EQ(SpawnAttackObject(0, 2, 0, 0, 0), -1) << "a full table drops the spawn";
   attackObjects[50].age = 0;
-  EXPECT_EQ(SpawnAttackObject(2, 2, 0, 0), -1) << "no such player";
+  EXPECT_EQ(SpawnAttackObject(2, 2, 0, 0, 0), -1) << "no such player";
   EXPECT_EQ(attackObjects[50].age, 0);
 }
 
@@ -98,7 +99,7 @@ TEST_F(AttackObjectTable, ReArmAndEndAges) {
 
 TEST_F(AttackObjectTable, WaitingBladesLeaveOneAfterAnother) {
   fighters[1].facing = 1;
-  for (int kind = 11; kind <= 16; ++kind) SpawnAttackObject(1, kind, 800, 600);
+  for (int kind = 11; kind <= 16; ++kind) SpawnAttackObject(1, kind, 800, 600, fighters[1].facing);
   const int launchAge[] = {90, 80, 70, 60, 50, 40};  // kinds 11..16
   const float thrust[] = {2.5f, 2.4f, 2.8f, 2.2f, 2.5f, 3.0f};
   std::vector<int> order;
@@ -116,10 +117,10 @@ TEST_F(AttackObjectTable, WaitingBladesLeaveOneAfterAnother) {
 }
 
 TEST_F(AttackObjectTable, WaitingSwordsFlyOnlyOnceTheirOwnerReleasesThem) {
-  const int own[] = {SpawnAttackObject(0, 1, 400, 600), SpawnAttackObject(0, 9, 400, 600),
-                     SpawnAttackObject(0, 10, 400, 600)};
-  const int other = SpawnAttackObject(1, 1, 700, 600);
-  const int shot = SpawnAttackObject(0, 2, 400, 600);
+  const int own[] = {SpawnAttackObject(0, 1, 400, 600, fighters[0].facing), SpawnAttackObject(0, 9, 400, 600, fighters[0].facing),
+                     SpawnAttackObject(0, 10, 400, 600, fighters[0].facing)};
+  const int other = SpawnAttackObject(1, 1, 700, 600, fighters[1].facing);
+  const int shot = SpawnAttackObject(0, 2, 400, 600, fighters[0].facing);
   for (int n = 0; n < 30; ++n) {
     for (int i = 0; i < 5; ++i) StepRow(i);
   }
@@ -141,7 +142,7 @@ TEST_F(AttackObjectTable, WaitingSwordsFlyOnlyOnceTheirOwnerReleasesThem) {
 
 TEST_F(AttackObjectTable, RushAcceleratesUntilItsFirstHitIsSpentThenKeepsFive) {
   fighters[1].facing = 1;
-  const int i = SpawnAttackObject(1, 20, 900, 400);
+  const int i = SpawnAttackObject(1, 20, 900, 400, fighters[1].facing);
   const float expected[] = {-7, -9, -11, -13, -5, -5};
   for (int n = 0; n < 6; ++n) {
     if (n == 4) attackObjects[i].hitsLeft = 4;  // a contact or a clash took a hit

@@ -22,7 +22,7 @@ int spawnedRow = -1;
 
 void SpawningMoveScript(int p) {
   if (p != 0 || pending.kind == 0) return;
-  spawnedRow = SpawnAttackObject(0, pending.kind, pending.x, pending.y);
+  spawnedRow = SpawnAttackObject(0, pending.kind, pending.x, pending.y, fighters[0].facing);
   pending = {};
 }
 
@@ -75,7 +75,7 @@ TEST(AttackObjectStep, TwoPlayersRowsClashInTheStep) {
   StartFight();
   // Player 1's blast flying left, met by player 0's shot: 10 beats 4.
   fighters[1].facing = 1;
-  const int blast = SpawnAttackObject(1, 4, 560, 430);
+  const int blast = SpawnAttackObject(1, 4, 560, 430, fighters[1].facing);
   pending = {2, 560, 540};
   RunBattleFrames(1);
   EXPECT_EQ(attackObjects[spawnedRow].age, 0) << "the shot lost its only hit";

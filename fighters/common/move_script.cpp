@@ -1,0 +1,114 @@
+#include "fighters/common/move_script.h"
+
+#include <cstddef>
+
+#include "combat/combat.h"
+#include "common/attack_objects.h"
+#include "common/battle_sounds.h"
+#include "common/effects.h"
+#include "common/match_state.h"
+#include "common/numeric.h"
+#include "kit/kit.h"
+
+namespace {
+
+// The entry of `move` in a per-move table, or `none` past its end.
+int CueOf(std::span<const int> table, int move, int none) {
+  return move >= 0 && static_cast<std::size_t>(move) < table.size() ? table[static_cast<std::size_t>(move)]
+                                                                      : none;
+}
+
+// The sound tables mark "none" with 0 (the stage music's number) or below.
+void PlaySwingSounds(const FrameTwoCues& cues, int move) {
+  const int first = CueOf(cues.sound1, move, 0);
+  if (first > 0) PlayBattleSound(first);
+  const int second = CueOf(cues.sound2, move, 0);
+  if (second > 0) PlayBattleSound(second);
+}
+
+// The voice tables mark "none" with -1; slot 0 is a voice.
+void PlayCoinVoice(int player, const FrameTwoCues& cues, int move) {
+  const int coin = Random() % 2;
+  const int slot = coin == 0 ? CueOf(cues.voiceA, move, -1) : CueOf(cues.voiceB, move, -1);
+  if (slot >= 0) PlayFighterVoice(player, slot);
+}
+
+}  // namespace
+
+void MoveForward(FighterRecord& f, float distance) { f.posX += f.facing == 0 ? distance : -distance; }
+
+void ChainToMove(FighterRecord& f, int move) {
+  f.moveFrame = 1;
+  f.attackArmed = 1;
+  f.moveNumber = move;
+}
+
+void PlayFrameTwoCues(int player, const FrameTwoCues& cues, CueOrder order) {
+  if (player < 0 || player >= kPlayerCount) return;
+  const int move = fighters[player].moveNumber;
+  if (order == CueOrder::kSoundsThenVoice) {
+    PlaySwingSounds(cues, move);
+    PlayCoinVoice(player, cues, move);
+  } else {
+    PlayCoinVoice(player, cues, move);
+    PlaySwingSounds(cues, move);
+  }
+}
+
+void StartSuperFlash(int player, int freeze, int xRight, int xLeft, int yOffset) {
+  if (player < 0 || player >= kPlayerCount) return;
+  const FighterRecord& f = fighters[player];
+  superFreeze = freeze;
+  EffectEntry& e = superFlash[player];
+  e.age = 1;
+  e.x = TruncateToInt(f.posX) + (f.facing == 0 ? xRight : xLeft);
+  e.y = TruncateToInt(f.posY) + yOffset;
+}
+
+void BurstFreezeBackground() {
+  for (int i = 0; i < 30; ++i) {
+    EffectEntry& e = effectPools[kPoolFreezeBackground][i];
+    e.age = 1;
+    e.variant = 10 + Random() % 40;
+    e.x = i < 15 ? Random() % 1280 - 640 : Random() % 640 - 1280;
+    e.y = Random() % 380;
+  }
+}
+
+void SpawnFootDust(const FighterRecord& f, int pool) {
+  SpawnPoolEffect(pool, TruncateToInt(static_cast<float>(f.spriteWidth / 2) + f.posX),
+                  TruncateToInt(static_cast<float>(f.spriteHeight) + f.posY), f.facing);
+}
+
+int SpawnPlacedObject(int player, const ObjectPlace& place) {
+  if (player < 0 || player >= kPlayerCount) return -1;
+  const FighterRecord& f = fighters[player];
+  const float x = f.posX + static_cast<float>(f.facing == 0 ? place.xRight : place.xLeft);
+  const float y = place.yFrom == ObjectY::kFromPosY ? f.posY + static_cast<float>(place.y)
+                                                    : static_cast<float>(place.y);
+  const int direction = place.facing == ObjectFacing::kOwnersWay ? f.facing : 1 - f.facing;
+  return SpawnAttackObject(player, place.kind, x, y, direction);
+}
+
+void ReleaseThrownOpponent(int player, float baseDamage, int knockdownTimer) {
+  if (player < 0 || player >= kPlayerCount) return;
+  const FighterRecord& f = fighters[player];
+  FighterRecord& o = fighters[1 - player];
+  o.life -= static_cast<float>(ComputeMeleeDamage(player, baseDamage));
+  o.facing = f.facing == 0 ? 1 : 0;
+  o.knockdownTimer = knockdownTimer;
+}
+
+void ApplyDashMomentum(int player, const DashMomentumRule& rule) {
+  if (player < 0 || player >= kPlayerCount) return;
+  FighterRecord& f = fighters[player];
+  if (f.dashCounter <= 0) return;
+  f.dashCounter -= 1;
+  if (rule.cutTo >= 0 && f.moveNumber != rule.dashMove && f.moveFrame > 0 && f.dashCounter > rule.cutTo) {
+    f.dashCounter = rule.cutTo;
+  }
+  const float step = f.airborne == 0 ? rule.groundStepPerCount * static_cast<float>(f.dashCounter) : rule.airStep;
+  MoveForward(f, step);
+  PushFightersApart(player, rule.push == DashPush::kFiveWalkSteps ? TruncateToInt(5.0f * f.walkSpeed)
+                                                                   : TruncateToInt(step));
+}

@@ -1,0 +1,99 @@
+// The steps that every fighter's move script takes the same way: moving forward by facing, chaining into
+// another move, the frame-2 sounds and voices, the super flash and its background burst, dust at the feet,
+// attack objects placed by facing, the end of a carried throw and the dash momentum that closes every
+// call. Each fighter's script keeps its own moves, tables and order of branches and calls these with its
+// own values.
+#pragma once
+
+#include <span>
+
+#include "common/fighter_record.h"
+
+// ---------------------------------------------------------------------------------------------------------
+// Movement and chains.
+// ---------------------------------------------------------------------------------------------------------
+// Forward is +x facing right (facing 0) and -x facing left; a negative distance moves back.
+void MoveForward(FighterRecord& f, float distance);
+
+// A chain into another move without a request: frame 1 and armed, no gauge spent, the cancel rank kept.
+void ChainToMove(FighterRecord& f, int move);
+
+// ---------------------------------------------------------------------------------------------------------
+// Frame-2 cues: per move a swing sound from each of two tables and a voice chosen by a coin.
+// ---------------------------------------------------------------------------------------------------------
+struct FrameTwoCues {
+  std::span<const int> sound1;  // battle sound numbers by move, played when above 0
+  std::span<const int> sound2;
+  std::span<const int> voiceA;  // voice slots by move, played when 0 or more; A on a coin of 0
+  std::span<const int> voiceB;  // and B on a coin of 1
+};
+// The order of the two: both sounds before the coin, or the coin and its voice before the sounds.
+enum class CueOrder { kSoundsThenVoice, kVoiceThenSounds };
+
+// Plays the cues of the player's current move. The coin is drawn on every call, also for moves without a
+// voice; a move past the end of a table has no entry in it.
+void PlayFrameTwoCues(int player, const FrameTwoCues& cues, CueOrder order);
+
+// ---------------------------------------------------------------------------------------------------------
+// Supers.
+// ---------------------------------------------------------------------------------------------------------
+// The freeze of a super and the player's own flash entry at (whole posX + the x offset of its facing,
+// whole posY + yOffset). The battle copies the freeze into the global freeze and frees the flashes after it.
+void StartSuperFlash(int player, int freeze, int xRight, int xLeft, int yOffset);
+
+// Thirty streaks over the background that drift right while the freeze lasts: entries 0-29 of the
+// freeze-background pool, overwritten whatever they hold, three random draws each.
+void BurstFreezeBackground();
+
+// ---------------------------------------------------------------------------------------------------------
+// Effects at the fighter.
+// ---------------------------------------------------------------------------------------------------------
+// Dust at the feet, x the body centre, facing the fighter's way, into a numbered pool (a full pool takes
+// nothing).
+void SpawnFootDust(const FighterRecord& f, int pool);
+
+// ---------------------------------------------------------------------------------------------------------
+// Attack objects.
+// ---------------------------------------------------------------------------------------------------------
+enum class ObjectY { kFromPosY, kStage };             // y = posY + y, or y on the stage
+enum class ObjectFacing { kOwnersWay, kAwayFromOwner };  // the row's direction: facing, or 1 - facing
+
+// Where a move puts an attack object of a kind (its size, hits and speeds are the kind's own): x from posX
+// by facing, y from posY or fixed.
+struct ObjectPlace {
+  int kind;
+  int xRight;  // posX + this while facing right
+  int xLeft;   // posX + this while facing left
+  int y;
+  ObjectY yFrom = ObjectY::kFromPosY;
+  ObjectFacing facing = ObjectFacing::kOwnersWay;
+};
+
+// Spawns the object for the player; the row, or -1 when the table is full.
+int SpawnPlacedObject(int player, const ObjectPlace& place);
+
+// ---------------------------------------------------------------------------------------------------------
+// Throws and the dash.
+// ---------------------------------------------------------------------------------------------------------
+// The end of a carried throw: the opponent takes the damage of `baseDamage` (through the melee damage
+// formula, so the combo scaling and the thrower's divider apply), turns to face away from the thrower and
+// starts its knock-down at `knockdownTimer`. Life may fall to 0 or below: the battle's life checks follow.
+void ReleaseThrownOpponent(int player, float baseDamage, int knockdownTimer);
+
+// How far each call pushes the fighters apart while the dash carries the fighter.
+enum class DashPush {
+  kFiveWalkSteps,  // 5 x walkSpeed, whatever the step
+  kStepMoved,      // as far as the step moved the fighter
+};
+
+struct DashMomentumRule {
+  float groundStepPerCount;  // on the ground: forward this many pixels per frame left on the counter
+  float airStep;             // in the air: forward this much
+  int dashMove;              // with cutTo: any other running move cuts the counter down to cutTo
+  int cutTo;                 // -1: nothing cuts the dash short
+  DashPush push;
+};
+
+// The carry of a dash after the move branches, in a move or not: while dashCounter runs it is lowered by
+// one, the fighter steps forward and the two fighters are pushed apart where their body boxes overlap.
+void ApplyDashMomentum(int player, const DashMomentumRule& rule);
