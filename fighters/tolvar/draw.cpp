@@ -1,16 +1,13 @@
 // Tolvar's drawing: one sprite per frame, for its basic state or for the current move frame, drawn at twice
 // its stored size with its bottom edge centred under the middle of the sprite rectangle.
-#include "common/draw_state.h"
 #include "common/match_state.h"
-#include "common/battle_images.h"
 #include "common/data_tables.h"
 #include "common/fighter_record.h"
 #include "fighters/common/acts_for.h"
 #include "fighters/common/basic_state.h"
+#include "fighters/common/sprite_draw.h"
 #include "fighters/tolvar/tables.h"
 #include "fighters/tolvar/tolvar.h"
-#include "kit/kit.h"
-#include "shell/stage_draw.h"
 
 namespace {
 
@@ -30,18 +27,9 @@ Pose FromCell(const FrameCell& c) { return {c.sprite, c.x, c.y}; }
 // A looping row: when the cell at the clock ends the row, the clock goes back to 0 first.
 Pose LoopingRow(int player, int row, int& clock) { return FromCell(ReadRowAt(player, row, clock, RowEnd::kLoop)); }
 
-// Placement shared by every tolvar sprite: dx is added as stored in both facings.
-void DrawSpriteAt(const FighterRecord& f, int picture, int dx, int dy) {
-  int w = 0, h = 0;
-  if (GetImageSize(picture, &w, &h) != 0) return;
-  const int cx = static_cast<int>(f.posX) + f.spriteWidth / 2 + dx;
-  const int bottom = static_cast<int>(f.posY) + f.spriteHeight + dy;
-  DrawFighterSprite(cx - w, bottom - 2 * h, cx + w, bottom, picture, 1, f.facing);
-}
-
+// Tolvar's sprites keep their stored x offset in both facings (its effect layers mirror theirs).
 void DrawPose(int player, const Pose& pose) {
-  if (!IsSpriteNumber(pose.sprite)) return;  // an end mark or a stray number shows nothing
-  DrawSpriteAt(fighters[player], FighterSpriteHandle(player, pose.sprite), pose.dx, pose.dy);
+  DrawFighterSpriteNumber(player, pose.sprite, pose.dx, pose.dy, OffsetFacing::kKept);
 }
 
 Pose StandingPose(int player, FighterRecord& f) {
@@ -109,21 +97,9 @@ void TolvarDrawMove(int player) {
 }
 
 void TolvarDrawMoveEffects(int player) {
-  if (afterImagePass == 1 || player < 0 || player >= kPlayerCount) return;
+  if (player < 0 || player >= kPlayerCount) return;
   const FighterRecord& f = fighters[player];
   const TolvarMoveAnimation a = TolvarMoveAnimationOf(f.moveNumber);
-  if (!a.effectLayers) return;
-  for (int layer = 0; layer < kEffectLayerCount; ++layer) {
-    const EffectLayerCell cell = FighterEffectLayer(player, layer, a.row, f.moveFrame);
-    if (cell.sprite < 0) continue;  // no effect on this layer in this frame; 0 is a real picture
-    const int picture = FighterEffectSpriteHandle(player, cell.sprite);
-    int w = 0, h = 0;
-    if (GetImageSize(picture, &w, &h) != 0) continue;
-    // The layer offsets are mirrored with the facing, unlike the sprite's.
-    SetBlendMode(kBlendAdd, 255);
-    const int cx = static_cast<int>(f.posX) + f.spriteWidth / 2 + (f.facing == 0 ? cell.x : -cell.x);
-    const int bottom = static_cast<int>(f.posY) + f.spriteHeight + cell.y;
-    DrawStageImageAlt(cx - w, bottom - 2 * h, cx + w, bottom, picture, 1, f.facing);
-    SetBlendMode(kBlendNone, 0);
-  }
+  // Every layer is added at full strength; the table's strength plane plays no part for tolvar.
+  if (a.effectLayers) DrawEffectLayers(player, a.row, f.moveFrame, FixedStrength(255));
 }

@@ -1,0 +1,52 @@
+#include "fighters/common/sprite_draw.h"
+
+#include "common/battle_images.h"
+#include "common/data_tables.h"
+#include "common/draw_state.h"
+#include "common/numeric.h"
+#include "kit/kit.h"
+#include "shell/stage_draw.h"
+
+namespace {
+
+struct StageRect {
+  int x1, y1, x2, y2;
+};
+
+// The rectangle of a w x h picture drawn at twice its size for the fighter, moved by (dx, dy).
+StageRect PlacedRect(const FighterRecord& f, int w, int h, int dx, int dy, OffsetFacing rule) {
+  const bool mirrored = rule == OffsetFacing::kMirrored && f.facing != 0;
+  const int x = TruncateToInt(f.posX) + f.spriteWidth / 2 + (mirrored ? -dx : dx);
+  const int bottom = TruncateToInt(f.posY) + f.spriteHeight + dy;
+  return {x - w, bottom - 2 * h, x + w, bottom};
+}
+
+}  // namespace
+
+void PlaceFighterSprite(const FighterRecord& f, int picture, int dx, int dy, OffsetFacing rule) {
+  int w = 0, h = 0;
+  if (GetImageSize(picture, &w, &h) != 0) return;
+  const StageRect r = PlacedRect(f, w, h, dx, dy, rule);
+  DrawFighterSprite(r.x1, r.y1, r.x2, r.y2, picture, 1, f.facing);
+}
+
+void DrawFighterSpriteNumber(int player, int sprite, int dx, int dy, OffsetFacing rule) {
+  if (player < 0 || player >= kPlayerCount || !IsSpriteNumber(sprite)) return;
+  PlaceFighterSprite(fighters[player], FighterSpriteHandle(player, sprite), dx, dy, rule);
+}
+
+void DrawEffectLayers(int player, int row, int column, LayerStrength strength) {
+  if (afterImagePass == 1 || player < 0 || player >= kPlayerCount) return;
+  const FighterRecord& f = fighters[player];
+  for (int layer = 0; layer < kEffectLayerCount; ++layer) {
+    const EffectLayerCell cell = FighterEffectLayer(player, layer, row, column);
+    if (cell.sprite < 0) continue;
+    const int picture = FighterEffectSpriteHandle(player, cell.sprite);
+    int w = 0, h = 0;
+    if (GetImageSize(picture, &w, &h) != 0) continue;
+    const StageRect r = PlacedRect(f, w, h, cell.x, cell.y, OffsetFacing::kMirrored);
+    SetBlendMode(kBlendAdd, strength.fromTable ? cell.strength : strength.fixed);
+    DrawStageImageAlt(r.x1, r.y1, r.x2, r.y2, picture, 1, f.facing);
+    SetBlendMode(kBlendNone, 0);
+  }
+}
