@@ -10,6 +10,7 @@
 #include "common/move_queue.h"
 #include "combat/combat.h"
 #include "fighters/common/basic_state.h"
+#include "fighters/common/cpu_plans.h"
 #include "fighters/common/motion_commands.h"
 #include "fighters/common/move_tables.h"
 #include "fighters/common/move_requests.h"
@@ -708,3 +709,28 @@ inline constexpr int kTolvarMoveVoiceB[46] = {
     -1, -1, -1, 8, 7, 7, 7, 20, -1, -1, -1, -1, -1, -1, -1, 2, 4, 31, 32, -1,     // 20-39
     -1, -1, -1, -1, -1, -1};                                               // 40-45
 
+// ---------------------------------------------------------------------------------------------------------
+// The computer control's plans, every row in ascending plan order: a switch to a higher plan runs that
+// plan's row in the same call.
+// ---------------------------------------------------------------------------------------------------------
+// clang-format off
+// plan  length  holdsInFreeze
+inline constexpr CpuPlanRow kTolvarPlans[] = {
+  {  0,   10,     false },  // walk forward
+  {  1,   10,     false },  // stand still
+  {  2,   10,     false },  // the dash
+  {  3,   10,     false },  // a forward jump and the air dash
+  {  4,   20,     false },  // standing button 0, then 6
+  {  5,   60,     false },  // command 5 with button 3
+  {  6,   20,     false },  // standing button 1, then 7
+  {  7,   30,     false },  // standing button 2, then 5
+  {  8,   20,     false },  // crouching button 0, then 9
+  {  9,   20,     false },  // crouching button 1, then 10
+  { 10,   30,     false },  // crouching button 2, then 11
+  { 11,   30,     false },  // crouching button 3, then 12, 13 or 14
+  { 12,   30,     false },  // command 7 with button 3
+  { 13,   30,     false },  // command 1 with button 2
+  { 14,   30,     false },  // a forward jump with button 2 in the air, then 15
+  { 15,   30,     false },  // command 5 with button 3
+};
+// clang-format on

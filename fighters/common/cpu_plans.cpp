@@ -1,0 +1,52 @@
+#include "fighters/common/cpu_plans.h"
+
+#include <cmath>
+
+#include "common/match_state.h"
+#include "common/numeric.h"
+#include "kit/kit.h"
+
+namespace {
+
+int LengthOf(std::span<const CpuPlanRow> rows, int plan) {
+  for (const CpuPlanRow& row : rows) {
+    if (row.plan == plan) return row.length;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int CpuRoll() { return Random() % 100; }
+
+void TryPlan(FighterRecord& f, int chance, int plan) {
+  if (CpuRoll() < chance) f.cpuPlan = plan;
+}
+
+int CpuDistance(CentreRule rule) {
+  const float c0 = fighters[0].posX + static_cast<float>(fighters[0].spriteWidth / 2);
+  const float c1 = fighters[1].posX + static_cast<float>(fighters[1].spriteWidth / 2);
+  const float first = rule == CentreRule::kFirstTruncated ? static_cast<float>(TruncateToInt(c0)) : c0;
+  return TruncateToInt(std::fabs(first - c1));
+}
+
+void SwitchPlan(FighterRecord& f, int plan) {
+  f.cpuPlan = plan;
+  f.cpuPlanStep = 0;
+}
+
+void StepCpuPlans(int player, CpuChooseFn choose, std::span<const CpuPlanRow> rows, CpuWriteFn write) {
+  if (player < 0 || player >= kPlayerCount) return;
+  FighterRecord& f = fighters[player];
+  if (f.cpuPlanStep == 0) {
+    choose(player);
+    f.cpuPlanStep = 1;
+  }
+  const CpuInput input{f, inputStates[player]};
+  for (const CpuPlanRow& row : rows) {
+    if (f.cpuPlan != row.plan || f.cpuPlanStep <= 0) continue;
+    write(player, row.plan, input);
+    if (!row.holdsInFreeze || globalFreeze == 0) f.cpuPlanStep += 1;
+    if (f.cpuPlanStep >= LengthOf(rows, f.cpuPlan)) f.cpuPlanStep = 0;
+  }
+}

@@ -1,0 +1,58 @@
+// What every fighter's computer control does the same way. A control keeps a plan and a step in the
+// fighter record (step 0: choose now); it chooses by rolls of rand() % 100 in a fixed order in which the
+// last success wins, then runs the plans' rows in the fighter's own order, one step per call, and writes
+// the input record as a pad would after the battle has cleared it. A plan may switch to another; a switch
+// to a plan whose row comes later runs that row in the same call.
+#pragma once
+
+#include <span>
+
+#include "common/fighter_record.h"
+#include "common/input.h"
+
+// ---------------------------------------------------------------------------------------------------------
+// Choosing.
+// ---------------------------------------------------------------------------------------------------------
+// A fresh roll, 0..99, from the one shared random stream.
+int CpuRoll();
+// Draws a roll; below `chance` the plan becomes current, overriding an earlier success.
+void TryPlan(FighterRecord& f, int chance, int plan);
+
+// The distance of the two body centres (posX + spriteWidth / 2), truncated toward zero. Fighters measure
+// it a little differently: from two exact centres, or with player one's centre truncated first.
+enum class CentreRule { kBothExact, kFirstTruncated };
+int CpuDistance(CentreRule rule);
+
+// ---------------------------------------------------------------------------------------------------------
+// Writing the input record; forward and back are read from the facing at each write.
+// ---------------------------------------------------------------------------------------------------------
+struct CpuInput {
+  FighterRecord& f;
+  InputState& in;
+  void Forward() const { in.horizontal = f.facing == 0 ? 1 : -1; }
+  void Back() const { in.horizontal = f.facing == 0 ? -1 : 1; }
+  void Up() const { in.vertical = 1; }
+  void Down() const { in.vertical = -1; }
+  void Press(int button) const { in.buttons[button] = 1; }
+};
+
+// Makes `plan` current from step 0; the row that switched then raises the step to 1 as usual.
+void SwitchPlan(FighterRecord& f, int plan);
+
+// ---------------------------------------------------------------------------------------------------------
+// Stepping.
+// ---------------------------------------------------------------------------------------------------------
+struct CpuPlanRow {
+  int plan;
+  int length;          // the step at which the plan ends and the next call chooses again
+  bool holdsInFreeze;  // the step stands still while the global freeze runs
+};
+
+using CpuChooseFn = void (*)(int player);
+// Writes the current step of `plan` (the step is f.cpuPlanStep) and may switch.
+using CpuWriteFn = void (*)(int player, int plan, const CpuInput& input);
+
+// One call of a computer control: choose when the step is 0, then run the rows in the given order; only
+// the current plan's row acts, after which its step is raised and, at the plan's length, set back to 0.
+// A plan that has no row runs nothing and keeps its step.
+void StepCpuPlans(int player, CpuChooseFn choose, std::span<const CpuPlanRow> rows, CpuWriteFn write);
