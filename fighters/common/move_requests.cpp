@@ -114,6 +114,7 @@ void ThrowPass(int player, const MoveRequestRules& rules) {
     if (pass == RankPass::kRefused) return;
     StartFromSlot(player, slot, row, pass, rules);
     if (rules.throwStartRank) fighters[player].cancelRank = *rules.throwStartRank;
+    if (rules.clearParryWindowOnThrowStarts) fighters[player].parryWindow = 0;
     return;
   }
 }
@@ -181,6 +182,16 @@ MoveStart FindMoveStart(std::span<const MoveStart> table, int move) {
   return {move, 0, 0, 0, 0, 0, 0};
 }
 
+RankPass RankChainBandNoRepeat(const FighterRecord& f, float requested, int move) {
+  const float current = f.cancelRank;
+  if (InChainBand(current)) return requested >= current ? RankPass::kBand : RankPass::kRefused;
+  if (current > kNoRepeatBandHigh) return RankStrict(f, requested, move);
+  if (requested < current) return RankPass::kRefused;
+  // From rest (rank exactly 0) any move may start, the one just ended included.
+  if (move == f.moveNumber && current != 0.0f) return RankPass::kRefused;
+  return RankPass::kEqualOrHigher;
+}
+
 RankPass RankStrict(const FighterRecord& f, float requested, int) {
   return requested > f.cancelRank ? RankPass::kStrict : RankPass::kRefused;
 }
@@ -231,7 +242,7 @@ bool OwnsLiveAttackObject(int player, int kind) {
 void RunMoveRequests(int player, const MoveRequestRules& rules) {
   if (player < 0 || player >= kPlayerCount) return;
   const int distance = FighterDistance();
-  RequestDashes(player, rules);
+  if (rules.readsDashCommands) RequestDashes(player, rules);
   RequestButtons(player, distance, rules);
   ThrowPass(player, rules);
   StartPass(player, rules);

@@ -18,6 +18,9 @@ constexpr int kAttackButtonCount = 5;
 constexpr float kChainBandLow = 1.0f;   // a current rank in this closed band lets an equal rank start
 constexpr float kChainBandHigh = 2.0f;
 constexpr float kVariant1ChainEscapeRank = 4.5f;
+// Above this rank only a strictly higher one starts; from the band up to it an equal rank starts, but not
+// the same move again.
+constexpr float kNoRepeatBandHigh = 3.9f;
 
 // Commands the handlers read before any button.
 constexpr int kCommandDashForward = 3;
@@ -37,8 +40,9 @@ struct MoveStart {
 // The row of a move; a move the table has no row for gets all zeros.
 MoveStart FindMoveStart(std::span<const MoveStart> table, int move);
 
-// How a rank test passed: refused, through the strict comparison (r > c), or through the chain band.
-enum class RankPass { kRefused, kStrict, kBand };
+// How a rank test passed: refused, through the strict comparison (r > c), through the chain band, or
+// through an equal-or-higher test outside the band.
+enum class RankPass { kRefused, kStrict, kBand, kEqualOrHigher };
 // The current rank is f.cancelRank; requestedMove is there for fighters whose rule looks at it.
 using RankRule = RankPass (*)(const FighterRecord& f, float requested, int requestedMove);
 
@@ -47,6 +51,9 @@ RankPass RankStrict(const FighterRecord& f, float requested, int requestedMove);
 RankPass RankChainBandEqualOrHigher(const FighterRecord& f, float requested, int requestedMove);
 // Outside the chain band a higher rank; inside it the same rank or one of 4.5 and more.
 RankPass RankChainBandSameOrHigh(const FighterRecord& f, float requested, int requestedMove);
+// Inside the chain band an equal or higher rank; below it, and above it up to kNoRepeatBandHigh, an equal
+// or higher rank of another move (the same move again only from rank 0); above that a higher rank.
+RankPass RankChainBandNoRepeat(const FighterRecord& f, float requested, int requestedMove);
 
 // Buttons 0 and 1 count the frames they are held, or keep a flag like buttons 2-4.
 enum class ButtonLatch { kHeldCounts, kHeldFlags };
@@ -73,6 +80,9 @@ struct MoveRequestRules {
   // The rank a throw takes when it starts through the throw pass, in place of its table rank; empty: the
   // table rank.
   std::optional<float> throwStartRank = {};
+  bool clearParryWindowOnThrowStarts = false;  // every throw start sets parryWindow 0
+  // Commands 3 and 4 request the fighter's dashes and are used up; a fighter without dashes leaves them.
+  bool readsDashCommands = true;
 };
 
 // One whole handler call for the player (the caller has tested character and control variant).

@@ -91,6 +91,53 @@ TEST_F(MoveRequests, RankRules) {
   }
 }
 
+TEST_F(MoveRequests, TheNoRepeatRuleLetsAnEqualRankOfAnotherMoveStartUpTo3Point9) {
+  struct NoRepeatCase {
+    float current;
+    int currentMove;
+    float requested;
+    int requestedMove;
+    RankPass pass;
+  };
+  const NoRepeatCase cases[] = {
+      {0.0f, 0, 1.0f, 0, RankPass::kEqualOrHigher},   // from rest the move just ended may start again
+      {0.0f, 0, 0.0f, 0, RankPass::kEqualOrHigher},
+      {0.5f, 8, 0.5f, 8, RankPass::kRefused},         // below the band: not the same move
+      {0.5f, 8, 0.5f, 1, RankPass::kEqualOrHigher},
+      {1.0f, 1, 1.0f, 1, RankPass::kBand},            // inside the band the same move may follow itself
+      {2.0f, 1, 1.5f, 3, RankPass::kRefused},
+      {2.5f, 5, 2.5f, 5, RankPass::kRefused},
+      {2.5f, 5, 2.3f, 6, RankPass::kRefused},
+      {2.5f, 5, 3.0f, 7, RankPass::kEqualOrHigher},
+      {3.9f, 2, 3.9f, 4, RankPass::kEqualOrHigher},   // the top of the no-repeat band is in it
+      {4.0f, 2, 4.0f, 4, RankPass::kRefused},         // above it only a higher rank
+      {4.0f, 2, 4.5f, 4, RankPass::kStrict},
+      {5.0f, 3, 5.1f, 4, RankPass::kStrict},
+  };
+  for (const NoRepeatCase& c : cases) {
+    fighters[0].cancelRank = c.current;
+    fighters[0].moveNumber = c.currentMove;
+    EXPECT_EQ(RankChainBandNoRepeat(fighters[0], c.requested, c.requestedMove), c.pass)
+        << "in move " << c.currentMove << " of rank " << c.current << ", move " << c.requestedMove << " of rank "
+        << c.requested;
+  }
+}
+
+TEST_F(MoveRequests, AFighterWithoutDashesLeavesTheDashCommands) {
+  for (bool reads : {true, false}) {
+    for (int command : {kCommandDashForward, kCommandDashBack}) {
+      SetUp();
+      MoveRequestRules rules = Rules();
+      rules.readsDashCommands = reads;
+      fighters[0].motionCommand = command;
+      RunMoveRequests(0, rules);
+      EXPECT_EQ(moveRequestQueue[0][0], kNoRequest) << "no dash of its own";
+      EXPECT_EQ(fighters[0].motionCommand, reads ? 0 : command)
+          << "command " << command << (reads ? " is used up" : " stays for the next recogniser call");
+    }
+  }
+}
+
 TEST_F(MoveRequests, FlagLatchesAndTheRequestWindow) {
   const MoveRequestRules rules = Rules();
   inputStates[0].buttons[0] = 1;
@@ -166,6 +213,20 @@ TEST_F(MoveRequests, AFullSparkPoolLosesOnlyTheSpark) {
   RunMoveRequests(0, Rules());
   EXPECT_EQ(f.moveNumber, 10);
   EXPECT_EQ(f.blockStun, 0);
+}
+
+TEST_F(MoveRequests, EveryThrowStartClosesTheParryWindowWhereTheFighterSaysSo) {
+  for (bool closes : {false, true}) {
+    SetUp();
+    MoveRequestRules rules = Rules();
+    rules.clearParryWindowOnStrictStarts = false;
+    rules.clearParryWindowOnThrowStarts = closes;
+    fighters[0].parryWindow = 2;
+    moveRequestQueue[0][1] = 8;
+    RunMoveRequests(0, rules);
+    EXPECT_EQ(fighters[0].moveNumber, 8);
+    EXPECT_EQ(fighters[0].parryWindow, closes ? 0 : 2);
+  }
 }
 
 TEST_F(MoveRequests, AThrowFromTheThrowPassMayTakeARankOfItsOwn) {
