@@ -7,12 +7,13 @@
 #include <span>
 
 #include "fighters/pellow/pellow.h"
+#include "fighters/sennit/sennit.h"
 #include "fighters/tolvar/tolvar.h"
 
 namespace {
 
 // The fighters built so far.
-constexpr const FighterRoles* kRoster[] = {&kTolvarRoles, &kPellowRoles};
+constexpr const FighterRoles* kRoster[] = {&kTolvarRoles, &kPellowRoles, &kSennitRoles};
 
 using RoleOf = RoleFunction (*)(const FighterRoles& roles, int variant);
 

@@ -30,3 +30,57 @@ void PlaceHurtBoxFromSprite(int player, int b, int sprite, int dx, int dy) {
   BoxEdges stored;
   if (FighterBox(player, sprite, kFirstHurtBox + b, &stored)) PlaceHurtBox(fighters[player], b, stored, dx, dy);
 }
+
+void PlaceBodyBoxFromSprite(int player, int sprite, int dx, int dy) {
+  if (player < 0 || player >= kPlayerCount) return;
+  BoxEdges stored;
+  if (!FighterBox(player, sprite, kBodyBoxIndex, &stored)) return;
+  FighterRecord& f = fighters[player];
+  const BoxEdges placed = PlaceMovedBox(f, stored, dx, dy);
+  f.bodyBox = {placed.left, placed.right, placed.top, placed.bottom};
+}
+
+namespace {
+
+bool StandsInThrownReaction(const FighterRecord& f, BasicState state) {
+  return state == BasicState::kGroundHit && f.crouching == 0 && f.hitReaction == kThrownReaction;
+}
+
+}  // namespace
+
+void UpdateRowDrawnBodyBox(int player, const BasicRows& rows, const BasicRowRules& rules,
+                           MoveBoxFunction move) {
+  if (player < 0 || player >= kPlayerCount) return;
+  FighterRecord& f = fighters[player];
+  if (f.moveFrame != 0) {
+    if (move != nullptr) move(player);
+    return;
+  }
+  const BasicState state = ChooseBasicState(f);
+  if (StandsInThrownReaction(f, state)) {
+    f.bodyBox = {kBodyBoxNone, kBodyBoxNone, kBodyBoxNone, kBodyBoxNone};
+    return;
+  }
+  const FrameCell cell = BasicRowCell(player, state, rows, rules);
+  PlaceBodyBoxFromSprite(player, cell.sprite, cell.x, cell.y);
+}
+
+void UpdateRowDrawnHurtBoxes(int player, const BasicRows& rows, const BasicRowRules& rules,
+                             MoveHurtBoxFunction move) {
+  if (player < 0 || player >= kPlayerCount) return;
+  FighterRecord& f = fighters[player];
+  ResetHurtBoxes(f, kBoxNone, kBoxNone);
+  for (int b = 0; b < kHurtBoxCount; ++b) {
+    if (f.moveFrame != 0) {
+      if (move != nullptr) move(player, b);
+      continue;
+    }
+    const BasicState state = ChooseBasicState(f);
+    if (StandsInThrownReaction(f, state)) {
+      f.hurtLeft[b] = f.hurtRight[b] = f.hurtTop[b] = f.hurtBottom[b] = kBodyBoxNone;
+      continue;
+    }
+    const FrameCell cell = BasicRowCell(player, state, rows, rules);
+    PlaceHurtBoxFromSprite(player, b, cell.sprite, cell.x, cell.y);
+  }
+}

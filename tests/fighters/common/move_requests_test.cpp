@@ -118,8 +118,8 @@ TEST_F(MoveRequests, TheNoRepeatRuleLetsAnEqualRankOfAnotherMoveStartUpTo3Point9
     fighters[0].cancelRank = c.current;
     fighters[0].moveNumber = c.currentMove;
     EXPECT_EQ(RankChainBandNoRepeat(fighters[0], c.requested, c.requestedMove), c.pass)
-        << "in move " << c.currentMove << " of rank " << c.current << ", move " << c.requestedMove << " of rank "
-        << c.requested;
+        << "in move " << c.currentMove << " of rank " << c.current << ", move " << c.requestedMove
+        << " of rank " << c.requested;
   }
 }
 

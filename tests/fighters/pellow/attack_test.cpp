@@ -8,16 +8,7 @@
 namespace {
 
 FighterRecord& Define(int variant, int move, int frame) {
-  FighterRecord& f = fighters[0];
-  f.controlVariant = variant;
-  f.moveNumber = move;
-  f.moveFrame = frame;
-  if (variant == 0) {
-    PellowDefineAttackVariant0(0);
-  } else {
-    PellowDefineAttackVariant1(0);
-  }
-  return f;
+  return testsupport::RunAttackDefinition(kPellowRoles, variant, move, frame);
 }
 
 TEST(PellowAttack, Variant1DiffersOnlyWhereItsTableSays) {

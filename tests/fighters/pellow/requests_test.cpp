@@ -10,27 +10,14 @@
 
 namespace {
 
-constexpr int kB0 = 1, kB1 = 2, kB2 = 4, kB3 = 8, kB4 = 16;
+using testsupport::kB0;
+using testsupport::kB1;
+using testsupport::kB2;
+using testsupport::kB3;
+using testsupport::kB4;
+using testsupport::SetStick;
 
-// The stick as a numpad digit for a fighter facing right (5 neutral) and the buttons of the mask.
-void SetStick(int player, int digit, int buttons) {
-  InputState& in = inputStates[player];
-  in.horizontal = (digit - 1) % 3 - 1;
-  in.vertical = (digit - 1) / 3 - 1;
-  for (int b = 0; b < 8; ++b) in.buttons[b] = (buttons >> b) & 1;
-}
-
-// One handler call for player one as player control makes it: slot 0 emptied first. The request written.
-int Request(int variant, int player = 0) {
-  fighters[player].controlVariant = variant;
-  moveRequestQueue[player][0] = kNoRequest;
-  if (variant == 0) {
-    PellowRequestMoveVariant0(player);
-  } else {
-    PellowRequestMoveVariant1(player);
-  }
-  return moveRequestQueue[player][0];
-}
+int Request(int variant, int player = 0) { return testsupport::RunRequestHandler(kPellowRoles, variant, player); }
 
 enum Stance { kStand, kCrouch, kAir };
 

@@ -1,0 +1,66 @@
+// Sennit's attack definitions for both control variants and its attack boxes.
+#include <span>
+
+#include "combat/combat.h"
+#include "common/data_tables.h"
+#include "fighters/common/acts_for.h"
+#include "fighters/common/move_tables.h"
+#include "fighters/sennit/sennit.h"
+#include "fighters/sennit/tables.h"
+#include "kit/kit.h"
+
+namespace {
+
+// The super's values that change from frame to frame, over its row. Returns true when it wrote a damage
+// factor.
+bool WriteSuperRules(int player, FighterRecord& f) {
+  const FighterRecord& opponent = fighters[1 - player];
+  AttackValues v;
+  v.sparkKind = 1 + Random() % 2;  // the one random draw of the definitions, every frame of the move
+  v.reactionGiven = f.moveFrame % kSennitSuperReactionPeriod < kSennitSuperReactionPeriod / 2
+                        ? kSennitSuperReactionFirst
+                        : kSennitSuperReactionSecond;
+  if (opponent.airborne == 0 && opponent.hitStun > 0) {
+    if (f.moveFrame >= kSennitSuperLongFreezeFirst && f.moveFrame <= kSennitSuperLongFreezeLast) {
+      v.hitStopOnHit = kSennitSuperLongFreeze;
+    }
+    if (f.moveFrame >= kSennitSuperFinishFrom) {
+      v.damageFactor = kSennitSuperFinish.damageFactor;
+      if (f.controlVariant == 1) v.damageFactor = kSennitSuperFinishDamageVariant1;
+      v.hitSound = kSennitSuperFinish.hitSound;
+      v.launchSpeedGiven = kSennitSuperFinish.launchSpeedGiven;
+      v.shakeGiven = kSennitSuperFinish.shakeGiven;
+    }
+  }
+  return ApplyAttackValues(f, v);
+}
+
+void DefineAttack(int player, std::span<const AttackRow> variantRows) {
+  FighterRecord& f = fighters[player];
+  ResetAttackBlock(player, f, kCharacterSennit);
+  SennitUpdateMoveAttackBoxes(player);
+  bool damageWritten = WriteAttackRows(player, kSennitAttackRows, variantRows);
+  if (f.moveNumber == kSennitSuper) damageWritten = WriteSuperRules(player, f) || damageWritten;
+  ApplyClosingRules(player, f, kCharacterSennit, damageWritten);
+}
+
+}  // namespace
+
+void SennitDefineAttackVariant0(int player) {
+  if (ActsFor(player, kCharacterSennit, 0)) DefineAttack(player, {});
+}
+
+void SennitDefineAttackVariant1(int player) {
+  if (ActsFor(player, kCharacterSennit, 1)) DefineAttack(player, kSennitVariant1Changes);
+}
+
+void SennitUpdateMoveAttackBoxes(int player) {
+  if (player < 0 || player >= kPlayerCount) return;
+  FighterRecord& f = fighters[player];
+  const SennitMove* m = SennitMoveOf(f.moveNumber);
+  if (m == nullptr || !m->attackBoxes) return;  // every box keeps its marker
+  // At rest this reads column 0 of move 0's row; the hit checks ignore a fighter without a move. A cell
+  // without a sprite leaves every box at its marker.
+  const FrameCell cell = FighterFrame(player, m->row, f.moveFrame);
+  PlaceAttackBoxesFromSprite(f, boxTables[player], cell.sprite, cell.x, cell.y);
+}

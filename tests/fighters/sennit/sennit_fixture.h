@@ -1,0 +1,32 @@
+// Sennit on synthetic tables: two sennits at rest on the floor facing each other, an empty frame table
+// that a test fills cell by cell, and a box table whose every placed edge tells its sprite and box (see
+// tests/support/row_fighters.h).
+#pragma once
+
+#include "fighters/sennit/sennit.h"
+#include "fighters/sennit/tables.h"
+#include "tests/support/row_fighters.h"
+
+namespace sennittest {
+
+constexpr int kWidth = 480;
+constexpr int kHeight = 448;
+constexpr int kCentre = kWidth / 2;
+
+inline void SetUpSennits() { testsupport::SetUpRowFighters(kCharacterSennit, kWidth, kHeight); }
+
+using testsupport::FillRow;
+using testsupport::kB0;
+using testsupport::kB1;
+using testsupport::kB2;
+using testsupport::kB3;
+using testsupport::kB4;
+using testsupport::SetBox;
+using testsupport::SetCell;
+using testsupport::SetStick;
+
+inline int Request(int variant, int player = 0) {
+  return testsupport::RunRequestHandler(kSennitRoles, variant, player);
+}
+
+}  // namespace sennittest
