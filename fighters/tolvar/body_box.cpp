@@ -10,14 +10,9 @@
 
 namespace {
 
-// Writes box 10 of `sprite`, moved by (dx, dy); the x offset is mirrored with the box. A sprite outside the
-// box table writes nothing.
+// Box 10 of `sprite`, moved by (dx, dy); a sprite outside the box table writes nothing.
 void WriteBodyBox(int player, int sprite, int dx, int dy) {
-  BoxEdges b{};
-  if (!FighterBox(player, sprite, kBodyBoxIndex, &b)) return;
-  FighterRecord& f = fighters[player];
-  const BoxEdges placed = PlaceMovedBox(f, b, dx, dy);
-  f.bodyBox = {placed.left, placed.right, placed.top, placed.bottom};
+  PlaceBodyBoxFromSprite(player, sprite, dx, dy);
 }
 
 void HitRules(int player) {
