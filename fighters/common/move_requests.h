@@ -9,6 +9,7 @@
 #include <span>
 
 #include "common/fighter_record.h"
+#include "common/move_queue.h"
 
 constexpr int kGaugePerBar = 100;
 constexpr int kThrowButtonWindow = 10;  // a partner button held this long no longer makes a throw
@@ -84,6 +85,18 @@ struct MoveRequestRules {
   // Commands 3 and 4 request the fighter's dashes and are used up; a fighter without dashes leaves them.
   bool readsDashCommands = true;
 };
+
+// The variant-1 rules of a fighter from its variant-0 rules: its own start table, the same-rank chain, no
+// guard cancel, and the direction taps last.
+constexpr MoveRequestRules Variant1RequestRules(MoveRequestRules rules, std::span<const MoveStart> starts) {
+  rules.starts = starts;
+  rules.startRank = RankChainBandSameOrHigh;
+  rules.guardCancel = false;
+  rules.guardCancelRequest = kNoRequest;
+  rules.guardCancelMove = kNoRequest;
+  rules.detectDirectionTaps = true;
+  return rules;
+}
 
 // One whole handler call for the player (the caller has tested character and control variant).
 void RunMoveRequests(int player, const MoveRequestRules& rules);

@@ -85,17 +85,10 @@ constexpr MoveRequestRules kPellowRulesVariant0 = {
     .throwStartRank = kPellowThrowStartRank,
 };
 
-// Variant 1: its own costs and ranks, buttons 0 and 1 as flags, the same-rank chain, no guard cancel, the
-// direction taps last.
+// Variant 1: buttons 0 and 1 as flags besides the shared variant-1 differences.
 constexpr MoveRequestRules kPellowRulesVariant1 = [] {
-  MoveRequestRules rules = kPellowRulesVariant0;
-  rules.starts = kPellowStartsVariant1;
+  MoveRequestRules rules = Variant1RequestRules(kPellowRulesVariant0, kPellowStartsVariant1);
   rules.latch01 = ButtonLatch::kHeldFlags;
-  rules.startRank = RankChainBandSameOrHigh;
-  rules.guardCancel = false;
-  rules.guardCancelRequest = kNoRequest;
-  rules.guardCancelMove = kNoRequest;
-  rules.detectDirectionTaps = true;
   return rules;
 }();
 

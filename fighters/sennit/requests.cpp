@@ -85,17 +85,8 @@ constexpr MoveRequestRules kSennitRulesVariant0 = {
     .readsDashCommands = false,
 };
 
-// Variant 1: its own costs and ranks, the same-rank chain, no guard cancel, the direction taps last.
-constexpr MoveRequestRules kSennitRulesVariant1 = [] {
-  MoveRequestRules rules = kSennitRulesVariant0;
-  rules.starts = kSennitStartsVariant1;
-  rules.startRank = RankChainBandSameOrHigh;
-  rules.guardCancel = false;
-  rules.guardCancelRequest = kNoRequest;
-  rules.guardCancelMove = kNoRequest;
-  rules.detectDirectionTaps = true;
-  return rules;
-}();
+constexpr MoveRequestRules kSennitRulesVariant1 =
+    Variant1RequestRules(kSennitRulesVariant0, kSennitStartsVariant1);
 
 }  // namespace
 
