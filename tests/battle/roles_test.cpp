@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/roles.h"
+#include "fighters/pellow/pellow.h"
+#include "fighters/sennit/sennit.h"
 #include "fighters/tolvar/tolvar.h"
 
 namespace {
@@ -17,6 +19,24 @@ TEST(Roster, TheGameStartsWithEveryBuiltFightersFunctionsInEachList) {
   EXPECT_EQ(roleLists[kRoleHurtBoxes].entries[0], TolvarUpdateHurtBoxes);
   EXPECT_EQ(roleLists[kRoleDraw].entries[0], TolvarDraw);
   EXPECT_EQ(roleLists[kRolePartnerHitCheck].entries[0], nullptr) << "tolvar has no second figure";
+}
+
+TEST(Roster, EachListCallsTheFightersInItsOwnOrder) {
+  struct Entry {
+    Role role;
+    int index;
+    RoleFunction function;
+  };
+  // Requests and attack definitions take two entries per fighter (variant 0, then 1).
+  const Entry entries[] = {
+      {kRoleMotionCommands, 1, PellowReadMotionCommands}, {kRoleMotionCommands, 2, SennitReadMotionCommands},
+      {kRoleRequestMove, 4, SennitRequestMoveVariant0},   {kRoleRequestMove, 5, SennitRequestMoveVariant1},
+      {kRoleEndMoveCheck, 2, SennitEndMoveCheck},         {kRoleDefineAttack, 5, SennitDefineAttackVariant1},
+      {kRoleBodyBox, 2, SennitUpdateBodyBox},             {kRoleHurtBoxes, 2, SennitUpdateHurtBoxes},
+  };
+  for (const Entry& e : entries) {
+    EXPECT_EQ(roleLists[e.role].entries[e.index], e.function) << "role " << e.role << ", entry " << e.index;
+  }
 }
 
 TEST(Roster, InstallingOneFighterReplacesEveryListAndTheRosterComesBack) {
