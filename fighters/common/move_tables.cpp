@@ -5,8 +5,8 @@
 
 PlacedSprite ResolveMoveBoxSprite(int player, const MoveBoxSource& rule, int moveFrame) {
   if (rule.source == BoxSource::kSequence) return {SequenceEntry(rule.sprites, moveFrame), 0, 0};
-  const FrameCell cell = FighterFrame(player, rule.row, moveFrame);
-  return {cell.sprite, rule.offsets ? cell.x : 0, rule.offsets ? cell.y : 0};
+  if (player < 0 || player >= kPlayerCount) return {};
+  return PlaceWithOffsets(FighterFrame(player, rule.row, moveFrame), rule.offsets, fighters[player].facing);
 }
 
 const JumpRows* FindJumpRows(std::span<const JumpRows> table, int walkDirection, bool fallBackToFirst) {

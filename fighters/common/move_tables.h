@@ -73,24 +73,38 @@ struct MoveSequence {
 
 // ---------------------------------------------------------------------------------------------------------
 // Where a move's boxes come from: a fixed sequence indexed by moveFrame (no offsets), or a frame-table row
-// at column moveFrame, with or without the cell's offsets. A move without a rule has no entry.
+// at column moveFrame, moved by none, one or both of the cell's offsets. A move without a rule has no
+// entry.
 // ---------------------------------------------------------------------------------------------------------
 enum class BoxSource { kSequence, kRow };
-constexpr bool kWithOffsets = true;
-constexpr bool kNoOffsets = false;
+
+// Which offsets of a frame-table cell move a box taken from it. Some moves shift their sprite up or down
+// only while it is drawn mirrored; their boxes follow the y offset only while the fighter faces left.
+// clang-format off
+enum class BoxOffsets {
+  kNone,              // neither offset
+  kX,                 // the x offset only
+  kXY,                // both offsets
+  kY,                 // the y offset only
+  kYFacingLeft,       // the y offset, only while facing left
+  kXAndYFacingLeft,   // the x offset, and the y offset only while facing left
+};
+// clang-format on
+constexpr BoxOffsets kWithOffsets = BoxOffsets::kXY;
+constexpr BoxOffsets kNoOffsets = BoxOffsets::kNone;
 
 struct MoveBoxSource {
   int move;
   BoxSource source;
   std::span<const int> sprites;  // kSequence
   int row;                       // kRow
-  bool offsets;                  // kRow: the cell's x and y offsets move the box
+  BoxOffsets offsets;            // kRow: the cell's offsets that move the box
 };
 
 constexpr MoveBoxSource FromSequence(int move, std::span<const int> sprites) {
   return {move, BoxSource::kSequence, sprites, 0, kNoOffsets};
 }
-constexpr MoveBoxSource FromRow(int move, int row, bool offsets) {
+constexpr MoveBoxSource FromRow(int move, int row, BoxOffsets offsets) {
   return {move, BoxSource::kRow, {}, row, offsets};
 }
 
@@ -100,6 +114,16 @@ struct PlacedSprite {
   int dx = 0;
   int dy = 0;
 };
+
+// The cell's sprite with the offsets that `offsets` lets move a box of a fighter facing `facing` (0 right,
+// any other value left); the offsets left out are 0.
+constexpr PlacedSprite PlaceWithOffsets(const FrameCell& cell, BoxOffsets offsets, int facing) {
+  using enum BoxOffsets;
+  const bool onlyFacingLeft = offsets == kYFacingLeft || offsets == kXAndYFacingLeft;
+  const bool x = offsets == kX || offsets == kXY || offsets == kXAndYFacingLeft;
+  const bool y = offsets == kXY || offsets == kY || (onlyFacingLeft && facing != 0);
+  return {cell.sprite, x ? cell.x : 0, y ? cell.y : 0};
+}
 
 // The sprite (and offsets) that `rule` gives at `moveFrame`; frames past a sequence's end keep its last
 // sprite, a row reads on into the following rows.
