@@ -38,7 +38,7 @@ constexpr ClosingRuleProfile kClosingRuleProfiles[kAttackProfileCount] = {
 constexpr AttackResetProfile kNoResetExceptions = {};
 constexpr ClosingRuleProfile kNoClosingRules = {false, 0, false, kAirKnockbackNone, false, false, false};
 
-constexpr float kVariantDamageBoost = 1.2f;
+constexpr double kVariantDamageBoost = 1.2;  // the stored float times the double 1.2, stored back as a float
 constexpr int kAirTechLockBase = 32;  // minus 2 per hit of the opponent's combo
 
 template <typename T>

@@ -131,7 +131,8 @@ TEST(CombatAttackBlock, VariantBoostAppliesOnceToTheWrittenFactor) {
     EXPECT_FLOAT_EQ(f.damageFactor, 0.6f) << "silent frame " << frame;
   }
   ApplyClosingRules(0, f, kCharacterTolvar, ApplyAttackValues(f, {.damageFactor = 1.8f}));
-  EXPECT_FLOAT_EQ(f.damageFactor, 2.16f);
+  // Exactly the float 1.8 times the double 1.2: the float 1.2 would come out one step higher.
+  EXPECT_EQ(f.damageFactor, static_cast<float>(1.8f * 1.2));
 
   f.controlVariant = 0;
   ApplyClosingRules(0, f, kCharacterTolvar, ApplyAttackValues(f, halfDamage));
