@@ -96,7 +96,9 @@ FrameCell BasicRowCell(int player, BasicState state, const BasicRows& rows, cons
       return row < 0 ? kNoCell : FighterFrame(player, row, f.hitStun);
     }
     case BasicState::kAirHitHeld: return FighterFrame(player, rows.airHit, rows.airHitColumn);
-    case BasicState::kAirTumble: return FighterFrame(player, rows.tumble, TumbleColumn(f.speedY));
+    case BasicState::kAirTumble:
+      if (rows.tumbleSprite >= 0) return {0, 0, rows.tumbleSprite + TumbleColumn(f.speedY)};
+      return FighterFrame(player, rows.tumble, TumbleColumn(f.speedY));
     case BasicState::kKnockdown: return ReadRowAt(player, rows.knockdown, f.knockdownTimer, rules.knockdown, other);
     case BasicState::kParry: {
       const int row = f.airborne != 0 ? rows.airParry : (f.crouching != 0 ? rows.crouchingParry : rows.standingParry);

@@ -90,6 +90,9 @@ struct BasicRows {
   int airHit;            // while airHitTimer runs
   int airHitColumn;
   int tumble;            // column TumbleColumn(speedY)
+  // 0 or more: the tumble shows this sprite + TumbleColumn(speedY) itself, not a cell of the tumble row
+  // (so no offsets move it).
+  int tumbleSprite = -1;
   int koPose;            // standing once koTimer reaches kKoPoseTimer; -1 none
   int intro;             // standing while introFrame runs, column introFrame; -1 none
   std::span<const JumpRows> jumps;

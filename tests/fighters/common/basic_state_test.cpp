@@ -131,6 +131,9 @@ TEST_F(RowReads, TheRowTableShowsTheStandingPosesOnlyWhereTheCallerAsks) {
   EXPECT_EQ(BasicRowCell(0, BasicState::kGroundHit, rows, rules).sprite, kFrameEnd) << "no row, nothing";
   f.speedY = -3.0f;
   EXPECT_EQ(BasicRowCell(0, BasicState::kAirTumble, rows, rules).sprite, 13);
+  BasicRows bySprite = rows;
+  bySprite.tumbleSprite = 83;
+  EXPECT_EQ(BasicRowCell(0, BasicState::kAirTumble, bySprite, rules).sprite, 86) << "the fourth tumble sprite";
 }
 
 }  // namespace
