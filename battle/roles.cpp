@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "fighters/mirrak/mirrak.h"
 #include "fighters/pellow/pellow.h"
 #include "fighters/sennit/sennit.h"
 #include "fighters/tolvar/tolvar.h"
@@ -13,7 +14,7 @@
 namespace {
 
 // The fighters built so far.
-constexpr const FighterRoles* kRoster[] = {&kTolvarRoles, &kPellowRoles, &kSennitRoles};
+constexpr const FighterRoles* kRoster[] = {&kTolvarRoles, &kPellowRoles, &kSennitRoles, &kMirrakRoles};
 
 using RoleOf = RoleFunction (*)(const FighterRoles& roles, int variant);
 

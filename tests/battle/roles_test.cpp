@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/roles.h"
+#include "fighters/mirrak/mirrak.h"
 #include "fighters/pellow/pellow.h"
 #include "fighters/sennit/sennit.h"
 #include "fighters/tolvar/tolvar.h"
@@ -28,12 +29,19 @@ TEST(Roster, EachListCallsTheFightersInItsOwnOrder) {
     RoleFunction function;
   };
   // Requests and attack definitions take two entries per fighter (variant 0, then 1).
+  // clang-format off
   const Entry entries[] = {
       {kRoleMotionCommands, 1, PellowReadMotionCommands}, {kRoleMotionCommands, 2, SennitReadMotionCommands},
+      {kRoleMotionCommands, 3, MirrakReadMotionCommands},
       {kRoleRequestMove, 4, SennitRequestMoveVariant0},   {kRoleRequestMove, 5, SennitRequestMoveVariant1},
-      {kRoleEndMoveCheck, 2, SennitEndMoveCheck},         {kRoleDefineAttack, 5, SennitDefineAttackVariant1},
-      {kRoleBodyBox, 2, SennitUpdateBodyBox},             {kRoleHurtBoxes, 2, SennitUpdateHurtBoxes},
+      {kRoleRequestMove, 6, MirrakRequestMoveVariant0},   {kRoleRequestMove, 7, MirrakRequestMoveVariant1},
+      // mirrak's box and end-of-move functions come before sennit's
+      {kRoleEndMoveCheck, 2, MirrakEndMoveCheck},         {kRoleEndMoveCheck, 3, SennitEndMoveCheck},
+      {kRoleDefineAttack, 4, MirrakDefineAttackVariant0}, {kRoleDefineAttack, 7, SennitDefineAttackVariant1},
+      {kRoleBodyBox, 2, MirrakUpdateBodyBox},             {kRoleBodyBox, 3, SennitUpdateBodyBox},
+      {kRoleHurtBoxes, 2, MirrakUpdateHurtBoxes},         {kRoleHurtBoxes, 3, SennitUpdateHurtBoxes},
   };
+  // clang-format on
   for (const Entry& e : entries) {
     EXPECT_EQ(roleLists[e.role].entries[e.index], e.function) << "role " << e.role << ", entry " << e.index;
   }

@@ -31,6 +31,7 @@
 #include "common/fighter_record.h"
 #include "common/input.h"
 #include "fighters/common/motion_commands.h"
+#include "fighters/mirrak/mirrak.h"
 #include "frontend/frontend.h"
 #include "kit/kit.h"
 #include "kit/platform.h"
@@ -98,7 +99,7 @@ std::vector<Kept> KeepGameState() {
       Kept(fighterSprites), Kept(partnerSprites), Kept(fighterEffectSprites), Kept(throwImages),
       Kept(objectImages), Kept(portraitImages),
       // fighters
-      Kept(stickDirection), Kept(prevStickDirection), Kept(stickHoldFrames),
+      Kept(stickDirection), Kept(prevStickDirection), Kept(stickHoldFrames), Kept(mirrakMove11ImageWidth),
       // story
       Kept(dialogueText), Kept(dialoguePortrait), Kept(dialogueSide), Kept(dialogueReveal), Kept(dialoguePage),
       Kept(dialoguePageStarted),

@@ -1,0 +1,47 @@
+// Fighter mirrak (character id 4): the role functions the battle calls for it. Each takes the player index
+// (0 or 1) and returns at once unless that player's characterId is mirrak's (request handlers and attack
+// definitions: also unless the player plays their control variant).
+#pragma once
+
+#include <cstdint>
+
+#include "common/fighter_record.h"
+#include "fighters/common/fighter_roles.h"
+
+// Stick motions and move requests.
+void MirrakReadMotionCommands(int player);
+void MirrakRequestMoveVariant0(int player);
+void MirrakRequestMoveVariant1(int player);
+
+// End of move: advances the move frame, ends the move where its animation row ends.
+void MirrakEndMoveCheck(int player);
+
+// Attack definitions and attack boxes (the boxes are placed by the definitions only).
+void MirrakDefineAttackVariant0(int player);
+void MirrakDefineAttackVariant1(int player);
+void MirrakUpdateMoveAttackBoxes(int player);  // no character test: called by the definitions only
+
+// The push box (bodyBox) of the current frame; in a move MirrakUpdateMoveBodyBox decides.
+void MirrakUpdateBodyBox(int player);
+void MirrakUpdateMoveBodyBox(int player);  // no character test: called by MirrakUpdateBodyBox only
+
+// Hurt boxes (the move boxes are placed by MirrakUpdateHurtBoxes only, one box per call).
+void MirrakUpdateHurtBoxes(int player);
+void MirrakUpdateMoveHurtBoxes(int player, int box);
+
+// Every mirrak hurt-box edge starts each update here, not at the far-off markers of the other fighters.
+constexpr int kMirrakHurtBoxNone = -1000;
+
+// The picture width move 11's push box was last measured by, per player; 0 until a picture reported one.
+extern int32_t mirrakMove11ImageWidth[kPlayerCount];
+
+// Every role function built so far, as the battle's roster takes them.
+inline constexpr FighterRoles kMirrakRoles = {
+    .character = kCharacterMirrak,
+    .readMotionCommands = MirrakReadMotionCommands,
+    .requestMove = {MirrakRequestMoveVariant0, MirrakRequestMoveVariant1},
+    .endMoveCheck = MirrakEndMoveCheck,
+    .defineAttack = {MirrakDefineAttackVariant0, MirrakDefineAttackVariant1},
+    .updateBodyBox = MirrakUpdateBodyBox,
+    .updateHurtBoxes = MirrakUpdateHurtBoxes,
+};
