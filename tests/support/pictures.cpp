@@ -196,6 +196,16 @@ void ResetDrawingKit() {
 
 uint32_t ScreenPixel(int x, int y) { return KitFramebuffer()[static_cast<size_t>(y) * kScreenWidth + x]; }
 
+std::set<std::pair<int, int>> ScreenInk(int x1, int y1, int x2, int y2, uint32_t background) {
+  std::set<std::pair<int, int>> ink;
+  for (int y = y1; y < y2; ++y) {
+    for (int x = x1; x < x2; ++x) {
+      if (ScreenPixel(x, y) != background) ink.insert({x, y});
+    }
+  }
+  return ink;
+}
+
 int CountLitPixels() {
   int lit = 0;
   for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) lit += KitFramebuffer()[i] != 0;

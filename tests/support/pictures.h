@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
+#include <utility>
 #include <vector>
 
 // A picture as the tests describe it: 0xAARRGGBB, row-major, top row first.
@@ -39,6 +41,8 @@ void ResetDrawingKit();
 
 // The framebuffer pixel at (x, y), 0x00RRGGBB.
 uint32_t ScreenPixel(int x, int y);
+// The framebuffer pixels within (x1, y1)-(x2, y2) (exclusive) whose colour is not the background's.
+std::set<std::pair<int, int>> ScreenInk(int x1, int y1, int x2, int y2, uint32_t background);
 
 // Counts the framebuffer pixels that are not black.
 int CountLitPixels();

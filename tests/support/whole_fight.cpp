@@ -38,6 +38,11 @@ bool PointAt(GameHarness& game, int p, int characterId) {
 
 bool EnterComputerFight(GameHarness& game, int characterId, unsigned seed, bool computerPlaysOne, int life,
                         void (*prepare)(GameHarness&)) {
+  return EnterFight(game, kTitleVersusComputer, characterId, seed, computerPlaysOne, life, prepare);
+}
+
+bool EnterFight(GameHarness& game, int titleItem, int characterId, unsigned seed, bool computerPlaysOne, int life,
+                void (*prepare)(GameHarness&)) {
   namespace fs = std::filesystem;
   fs::copy(fs::path(CORVANE_BINARY_DIR) / "assets", game.Dir().Path(), fs::copy_options::recursive);
   game.WriteFile("op.dat", Ints({1, life, 1, 0, 0, 0, 0, 0, 0, 0}));
@@ -48,8 +53,8 @@ bool EnterComputerFight(GameHarness& game, int characterId, unsigned seed, bool 
   if (!RunUntilScene(game, kSceneTitle, 5)) return false;
   game.Frame();  // nothing held clears the confirm latch the movie set
 
-  for (int guard = 0; guard < kTitleItemCount && titleCursor < kTitleVersusComputer; ++guard) Tap(game, kPadDown);
-  for (int guard = 0; guard < kTitleItemCount && titleCursor > kTitleVersusComputer; ++guard) Tap(game, kPadUp);
+  for (int guard = 0; guard < kTitleItemCount && titleCursor < titleItem; ++guard) Tap(game, kPadDown);
+  for (int guard = 0; guard < kTitleItemCount && titleCursor > titleItem; ++guard) Tap(game, kPadUp);
   game.Frame(kPadButton1);
   if (!RunUntilScene(game, kSceneSelect, 60)) return false;
   game.Frame();

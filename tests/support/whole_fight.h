@@ -17,6 +17,9 @@
 // prepare, when given, runs once the tree is in place and before the game starts (to replace files in it).
 bool EnterComputerFight(GameHarness& game, int characterId, unsigned seed, bool computerPlaysOne, int life = 2,
                         void (*prepare)(GameHarness&) = nullptr);
+// The same through another of the title's play items (versus computer or training).
+bool EnterFight(GameHarness& game, int titleItem, int characterId, unsigned seed, bool computerPlaysOne,
+                int life = 2, void (*prepare)(GameHarness&) = nullptr);
 
 // The recorded fight's player one (seed 7, tolvar against the computer's tolvar): right held and the four
 // attack buttons pressed in turn, each held two frames and the next pressed six frames after; nothing

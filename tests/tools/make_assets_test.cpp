@@ -149,18 +149,22 @@ TEST(MakeAssets, EveryFrameTableRowIsAnAnimationThatEnds) {
   }
 }
 
-TEST(MakeAssets, BoxTablesGiveEverySpriteABodyHurtAndAttackBox) {
+TEST(MakeAssets, BoxTablesGiveEverySpriteABodyAndHurtBoxAndStrikesAnAttackBox) {
   for (const FighterFiles& f : kFighters) {
     const std::vector<uint8_t> table = ReadAll(InTree(std::string(f.dat) + ".dat"));
     ASSERT_EQ(table.size(), 160000u);
     auto edge = [&](int plane, int sprite, int box) { return Le32(table, 40000 * plane + 80 * sprite + 4 * box); };
     for (int s = 0; s < 500; ++s) {
-      for (int box : {0, 10, 11}) {
+      for (int box : {0, 10}) {
         EXPECT_LT(edge(0, s, box), edge(2, s, box)) << f.dat << " sprite " << s << " box " << box;
         EXPECT_LT(edge(1, s, box), edge(3, s, box)) << f.dat << " sprite " << s << " box " << box;
         EXPECT_LE(edge(3, s, box), f.spriteHeight);
       }
-      EXPECT_GT(edge(2, s, 11), edge(2, s, 10)) << "the attack box reaches beyond the body";
+      // Only a strike has an attack box, and it reaches beyond the body.
+      if (edge(0, s, 11) != -1000000) {
+        EXPECT_LT(edge(1, s, 11), edge(3, s, 11)) << f.dat << " sprite " << s;
+        EXPECT_GT(edge(2, s, 11), edge(2, s, 10)) << f.dat << " sprite " << s;
+      }
       for (int box : {5, 15, 19}) {
         EXPECT_EQ(edge(0, s, box), -1000000) << "unused boxes lie far off";
       }

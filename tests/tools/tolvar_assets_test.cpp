@@ -1,8 +1,11 @@
 // Tolvar on the placeholder asset tree: every sprite its moves show and take boxes from, every effect
 // layer its supers lay over them, and every sound and voice its moves play is in the tree, so a tolvar
-// fight on it shows and sounds every move.
+// fight on it shows and sounds every move; its states look different from each other, and only its
+// strikes carry attack boxes, on the limb drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,8 @@
 #include "kit/kit.h"
 #include "shell/scene.h"
 #include "shell/settings.h"
+#include "shell/stage_draw.h"
+#include "tests/support/pictures.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -43,6 +48,15 @@ class TolvarOnTheTree : public ::testing::Test {
     InitBattleData();
     LoadPlayerOneAssets();
     LoadBattleSounds();
+    rest = fighters[0];
+  }
+
+  // Draws player one alone on a black screen where the fight starts it, in this state; its lit pixels.
+  std::set<std::pair<int, int>> Drawn(const FighterRecord& f) {
+    fighters[0] = f;
+    ClearScreen();
+    TolvarDraw(0);
+    return ScreenInk(0, 0, 640, 480, 0);
   }
 
   // The sprite is in the sheet with a size, and has the box the rule takes from it.
@@ -58,6 +72,8 @@ class TolvarOnTheTree : public ::testing::Test {
   static std::string At(int move, int frame) {
     return "move " + std::to_string(move) + " frame " + std::to_string(frame);
   }
+
+  FighterRecord rest;  // player one as the fight starts it
 };
 
 TEST_F(TolvarOnTheTree, EveryMoveFrameShowsASpriteWithItsLayersAndBoxes) {
@@ -188,6 +204,127 @@ TEST_F(TolvarOnTheTree, EveryHitAndGuardSoundOfItsAttacksIsLoaded) {
       if (sound && *sound > 0) {
         EXPECT_NE(sceneSounds[*sound], -1) << "move " << row.move << " sound " << *sound;
       }
+    }
+  }
+}
+
+TEST_F(TolvarOnTheTree, EachBasicStateAndAStrikeLookDifferent) {
+  struct State {
+    const char* name;
+    FighterRecord f;
+  };
+  std::vector<State> states;
+  auto with = [&](const char* name, auto change) {
+    FighterRecord f = rest;
+    change(f);
+    states.push_back({name, f});
+  };
+  with("standing", [](FighterRecord&) {});
+  with("walking", [](FighterRecord& f) { f.walkDirection = 1; f.animClock = 20; });
+  with("crouching", [](FighterRecord& f) { f.crouchFrame = kTolvarCrouchedFrame; });
+  with("jumping", [](FighterRecord& f) { f.airborne = 1; f.landingDone = 1; });
+  with("guarding", [](FighterRecord& f) { f.guardState = 1; });
+  with("hit", [](FighterRecord& f) { f.hitStun = 10; f.hitReaction = 2; });
+  with("knocked down", [](FighterRecord& f) { f.knockdownTimer = 30; });
+  with("getting up", [](FighterRecord& f) { f.knockdownTimer = 64; });
+  with("striking", [](FighterRecord& f) { f.moveNumber = 1; f.moveFrame = 6; });
+  std::vector<std::set<std::pair<int, int>>> drawn;
+  for (const State& s : states) {
+    drawn.push_back(Drawn(s.f));
+    EXPECT_GT(drawn.back().size(), 500u) << s.name << " draws a figure";
+  }
+  // The win pose is drawn once the knock-out sequence has run on.
+  koTimer = 201;
+  drawn.push_back(Drawn(rest));
+  states.push_back({"winning", rest});
+  koTimer = 0;
+  for (size_t a = 0; a < drawn.size(); ++a) {
+    for (size_t b = a + 1; b < drawn.size(); ++b) {
+      std::vector<std::pair<int, int>> differ;
+      std::set_symmetric_difference(drawn[a].begin(), drawn[a].end(), drawn[b].begin(), drawn[b].end(),
+                                    std::back_inserter(differ));
+      EXPECT_GT(differ.size(), 150u) << states[a].name << " and " << states[b].name << " look alike";
+    }
+  }
+}
+
+bool HasAttackBox(int sprite) {
+  BoxEdges b{};
+  return FighterBox(0, sprite, kFirstAttackBox, &b) && b.right > b.left && b.bottom > b.top;
+}
+
+// A walk of every fighter's rows on the tree: the basic states' sprites carry no attack box, so a fighter
+// that stands, walks, guards or is hit never reaches the opponent with one.
+TEST_F(TolvarOnTheTree, BasicStatesOfEveryFighterCarryNoAttackBox) {
+  for (int id = 0; id < 8; ++id) {
+    fighters[0].characterId = id;
+    InitBattleData();
+    for (int row = 0; row < kTolvarAnimatedMoves; ++row) {
+      for (int column = 0; column < 100; ++column) {
+        const int sprite = FighterFrame(0, row, column).sprite;
+        if (IsSpriteNumber(sprite)) {
+          EXPECT_FALSE(HasAttackBox(sprite)) << "fighter " << id << " row " << row;
+        }
+      }
+    }
+  }
+  fighters[0].characterId = kCharacterTolvar;
+  InitBattleData();
+  // Tolvar's box sprites of its basic states that no row shows.
+  std::vector<int> sprites = {kTolvarStandingGuardSprite, kTolvarCrouchingGuardSprite, kTolvarParrySprite};
+  for (int crouch : {0, 1, kTolvarCrouchedFrame}) {
+    for (int walk : {-1, 0, 1}) {
+      for (int clock = 0; clock < 48; ++clock) sprites.push_back(TolvarGroundSprite(crouch, walk, clock, clock));
+    }
+  }
+  for (std::span<const int> s : kTolvarStandingReactions) sprites.insert(sprites.end(), s.begin(), s.end());
+  for (std::span<const int> s : kTolvarCrouchingReactions) sprites.insert(sprites.end(), s.begin(), s.end());
+  for (int clock = 0; clock < 8; ++clock) {
+    for (float speed : {5.0f, 1.0f, -1.0f, -4.0f, -8.0f}) sprites.push_back(TolvarTumbleSprite(speed, clock));
+  }
+  for (int sprite : sprites) EXPECT_FALSE(HasAttackBox(sprite)) << "sprite " << sprite;
+}
+
+// Every attack can reach: some of its frames carry attack boxes, and where it shows the sprite its boxes
+// come from, the box lies on the limb drawn. The moves that never hit show no attack box at all.
+TEST_F(TolvarOnTheTree, StrikesCarryAttackBoxesOnTheLimbDrawn) {
+  const int solid = CreateTestImage(SolidPicture(8, 8, 0xFFFFFFFFu));
+  for (const MoveBoxSource& rule : kTolvarMoveAttackBoxes) {
+    const TolvarMoveAnimation a = TolvarMoveAnimationOf(rule.move);
+    const bool drawnAsBoxed = rule.source == BoxSource::kRow
+                                  ? a.kind == TolvarAnimationKind::kRow && a.row == rule.row
+                                  : a.kind == TolvarAnimationKind::kSequence && a.sprites.data() == rule.sprites.data();
+    int striking = 0;
+    std::set<int> looked;  // each sprite once: its frames draw it alike
+    for (int frame = 1; frame < kTolvarMoveDuration[rule.move]; ++frame) {
+      const int sprite = ResolveMoveBoxSprite(0, rule, frame).sprite;
+      if (!HasAttackBox(sprite)) continue;
+      ++striking;
+      if (!drawnAsBoxed || !looked.insert(sprite).second) continue;
+      FighterRecord f = rest;
+      f.moveNumber = rule.move;
+      f.moveFrame = frame;
+      const std::set<std::pair<int, int>> figure = Drawn(f);
+      BoxEdges b{};
+      FighterBox(0, sprite, kFirstAttackBox, &b);
+      const BoxEdges placed = PlaceBox(b, f.spriteWidth, f.facing);
+      const int x = static_cast<int>(f.posX), y = static_cast<int>(f.posY);
+      ClearScreen();
+      DrawStageImage(x + placed.left, y + placed.top, x + placed.right, y + placed.bottom, solid, 0, 0);
+      const std::set<std::pair<int, int>> box = ScreenInk(0, 0, 640, 480, 0);
+      std::vector<std::pair<int, int>> on;
+      std::set_intersection(box.begin(), box.end(), figure.begin(), figure.end(), std::back_inserter(on));
+      EXPECT_GT(on.size() * 2, box.size()) << "move " << rule.move << " frame " << frame << ": the box "
+                                                << "lies off the limb";
+    }
+    EXPECT_GT(striking, 0) << "move " << rule.move << " never strikes";
+  }
+  for (int move : {14, 19, 20, 21, 22, 30, 31, 32}) {
+    const TolvarMoveAnimation a = TolvarMoveAnimationOf(move);
+    for (int frame = 1; frame < kTolvarMoveDuration[move]; ++frame) {
+      const int sprite = a.kind == TolvarAnimationKind::kRow ? FighterFrame(0, a.row, frame).sprite
+                                                             : SequenceEntry(a.sprites, frame);
+      EXPECT_FALSE(HasAttackBox(sprite)) << "move " << move << " frame " << frame;
     }
   }
 }

@@ -44,7 +44,7 @@ std::vector<int16_t> DecayingTone(double hz, double seconds, double sweep, doubl
   return out;
 }
 
-std::vector<int16_t> Tune(const std::vector<double>& notes, double noteSeconds) {
+std::vector<int16_t> Tune(const std::vector<double>& notes, double noteSeconds, double level) {
   const int perNote = static_cast<int>(noteSeconds * kSoundRate);
   std::vector<int16_t> out;
   out.reserve(perNote * notes.size());
@@ -55,7 +55,7 @@ std::vector<int16_t> Tune(const std::vector<double>& notes, double noteSeconds) 
       phase += 2 * kPi * notes[k] / kSoundRate;
       bass += 2 * kPi * notes[k / 4 * 4] / 4 / kSoundRate;
       const double envelope = std::min(1.0, i / 300.0) * (1.0 - 0.6 * t);
-      out.push_back(Clamp(0.3 * envelope * std::sin(phase) + 0.15 * std::sin(bass)));
+      out.push_back(Clamp(level * (0.3 * envelope * std::sin(phase) + 0.15 * std::sin(bass))));
     }
   }
   return out;

@@ -45,6 +45,12 @@ void Canvas::Disc(int cx, int cy, int radius, uint8_t index) {
   }
 }
 
+void Canvas::MirrorRows(int y, int height) {
+  for (int yy = std::max(y, 0); yy < std::min(y + height, h); ++yy) {
+    std::reverse(pixels.begin() + static_cast<std::ptrdiff_t>(yy) * w, pixels.begin() + static_cast<std::ptrdiff_t>(yy + 1) * w);
+  }
+}
+
 Canvas MaskOf(const Canvas& picture, uint8_t transparentIndex) {
   Canvas mask(picture.w, picture.h);
   const uint8_t white = mask.Colour(255, 255, 255);

@@ -25,6 +25,7 @@ struct Canvas {
   void Frame(int x, int y, int width, int height, int thickness, uint8_t index);  // draws an outline
   void Disc(int cx, int cy, int radius, uint8_t index);           // fills a circle
   void FillAll(uint8_t index) { Fill(0, 0, w, h, index); }
+  void MirrorRows(int y, int height);  // turns rows y .. y + height - 1 left for right
 };
 
 // The grey mask of a picture: white where the picture is opaque (blue channel = opacity).
@@ -33,6 +34,8 @@ Canvas MaskOf(const Canvas& picture, uint8_t transparentIndex);
 // Text in the built-in 5 x 7 font; each font pixel becomes scale x scale pixels.
 int TextWidth(const std::string& text, int scale);
 void DrawText(Canvas* canvas, int x, int y, const std::string& text, int scale, uint8_t colour);
+// Glyphs sx pixels wide and sy high per font pixel: narrow tall words for tight rows.
+void DrawTextStretched(Canvas* canvas, int x, int y, const std::string& text, int sx, int sy, uint8_t colour);
 int FitScale(const std::string& text, int w, int h);  // returns the largest scale that fits w x h
 void DrawTextCentred(Canvas* canvas, int x, int y, int w, int h, const std::string& text, uint8_t colour,
                      int maxScale = 0);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "tools/make_assets/poses.h"
+
 namespace assets {
 namespace {
 
@@ -74,49 +76,6 @@ const RowOverride* FindOverride(const FighterArt& f, int row) {
 
 bool HasOverride(const FighterArt& f, int row) { return FindOverride(f, row) != nullptr; }
 
-// Sprite and box geometry, in stage pixels from the centre line (x) and the top (y) of the rectangle.
-struct Geometry {
-  int bodyHalf, bodyTop, bottom, waist;
-  int reachNear, reachFar, armTop, armBottom;
-};
-
-Geometry GeometryOf(const FighterArt& f) {
-  const int w = f.spriteWidth, h = f.spriteHeight;
-  return {w * 17 / 100, h * 22 / 100, h, h * 62 / 100, w * 10 / 100, w * 42 / 100, h * 35 / 100, h * 50 / 100};
-}
-
-// Sprites from 100 up are drawn reaching forward: most of them belong to moves.
-bool AttackPose(int sprite) { return sprite >= 100; }
-
-Canvas SpritePicture(const FighterArt& f, int sprite, Rgb colour, bool second) {
-  const int w = f.spriteWidth / 2, h = f.spriteHeight / 2;
-  const Geometry g = GeometryOf(f);
-  Canvas c(w, h);
-  const Rgb dark = Tint(colour, 0.55);
-  const uint8_t body = c.Colour(colour.r, colour.g, colour.b);
-  const uint8_t edge = c.Colour(dark.r, dark.g, dark.b);
-  const uint8_t ink = c.Colour(250, 250, 250);
-  const uint8_t fist = c.Colour(255, 240, 120);
-  const int cx = w / 2;
-  const int bodyHalf = g.bodyHalf / 2, top = g.bodyTop / 2, waist = g.waist / 2;
-  // Legs, torso, head.
-  c.Fill(cx - bodyHalf, waist, bodyHalf * 2 / 3, h - waist, edge);
-  c.Fill(cx + bodyHalf - bodyHalf * 2 / 3, waist, bodyHalf * 2 / 3, h - waist, edge);
-  c.Fill(cx - bodyHalf, top, bodyHalf * 2, waist - top, body);
-  c.Frame(cx - bodyHalf, top, bodyHalf * 2, waist - top, std::max(1, bodyHalf / 10), edge);
-  const int headR = std::min(top * 2 / 3, bodyHalf * 3 / 4);
-  c.Disc(cx, top - headR, headR, body);
-  if (AttackPose(sprite)) {
-    c.Fill(cx, g.armTop / 2, g.reachFar / 2 - cx / 8, (g.armBottom - g.armTop) / 2, body);
-    c.Fill(cx + g.reachFar / 2 - cx / 4, g.armTop / 2 - 2, cx / 4, (g.armBottom - g.armTop) / 2 + 4, fist);
-  }
-  // The number in the torso, the name above the head.
-  DrawTextCentred(&c, cx - bodyHalf, top, bodyHalf * 2, waist - top, std::to_string(sprite), ink);
-  const std::string name = second ? std::string(f.name) + " 2" : f.name;
-  DrawTextCentred(&c, 0, 0, w, std::max(9, top - 2 * headR), name, ink, 2);
-  return c;
-}
-
 // A thrown body: the figure lying on its side, with the picture number.
 Canvas ThrowPicture(const FighterArt& f, int n, Rgb colour) {
   const int w = f.spriteWidth / 2, h = f.spriteHeight / 2;
@@ -134,14 +93,15 @@ Canvas ThrowPicture(const FighterArt& f, int n, Rgb colour) {
   return c;
 }
 
+// The move-effect layers are drawn additively over the fighter: a thin ring and a small core, dim enough
+// that the figure shows through.
 Canvas EffectSprite(const FighterArt& f, int n) {
   Canvas c(96, 96);
-  const Rgb light = Tint(f.colour, 1.5);
-  const uint8_t glow = c.Colour(light.r, light.g, light.b);
-  const uint8_t core = c.Colour(255, 255, 230);
-  c.Disc(48, 48, 40, glow);
-  c.Disc(48, 48, 24, core);
-  DrawTextCentred(&c, 24, 24, 48, 48, std::to_string(n), c.Colour(f.colour.r / 2, f.colour.g / 2, f.colour.b / 2));
+  const Rgb ring = Tint(f.colour, 0.8), core = Tint(f.colour, 1.4);
+  const int r = 14 + (n % 4) * 6;
+  c.Disc(48, 48, r, c.Colour(ring.r, ring.g, ring.b));
+  c.Disc(48, 48, r - 3, 0);
+  c.Disc(48, 48, 5, c.Colour(core.r, core.g, core.b));
   return c;
 }
 
@@ -152,9 +112,10 @@ void WriteSheets(Tree* tree, const FighterArt& f) {
   const Rgb second = Tint(f.colour, 0.6);
   std::vector<uint8_t> first, other, masks;
   std::vector<int32_t> sizes(kSprites);
+  const std::vector<SpritePose> poses = PosesOf(f);
   for (int s = 0; s < kSprites; ++s) {
-    const Canvas one = SpritePicture(f, s, f.colour, false);
-    const Canvas two = SpritePicture(f, s, second, true);
+    const Canvas one = PosePicture(f, s, poses[s], f.colour);
+    const Canvas two = PosePicture(f, s, poses[s], second);
     std::vector<uint8_t> a = EncodePng(one, true);
     std::vector<uint8_t> b = EncodePng(two, true);
     std::vector<uint8_t> m = EncodePng(MaskOf(one, 0), true);
@@ -231,7 +192,8 @@ std::vector<int32_t> FrameTable(const FighterArt& f) {
   std::vector<int32_t> t(3 * kPlane, 0);
   int32_t* sprite = &t[2 * kPlane];
   std::fill(sprite, sprite + kPlane, -1);
-  // Every row shows its own sprite number, so a person sees which animation plays.
+  // Every row shows its own sprite number, so a person sees which animation plays; the basic states' rows
+  // are rewritten below.
   auto fill = [&](int row, int length) {
     const size_t start = static_cast<size_t>(row) * kFrameColumns;
     for (int k = 0; k < length && start + k < kPlane; ++k) sprite[start + k] = row;
@@ -255,30 +217,34 @@ std::vector<int32_t> FrameTable(const FighterArt& f) {
   for (const CueCell& c : kCueCells) {
     if (c.fighter == f.id) sprite[static_cast<size_t>(c.row) * kFrameColumns + c.column] = c.sprite;
   }
+  // The basic states show the sprites their boxes take.
+  ApplyRowSprites(RowListsOf(f), &t);
   return t;
 }
 
 std::vector<int32_t> BoxTable(const FighterArt& f) {
   constexpr size_t kPlane = static_cast<size_t>(kSprites) * kBoxesPerSprite;
   std::vector<int32_t> t(4 * kPlane, kBoxNone);
-  const Geometry g = GeometryOf(f);
-  auto put = [&](int sprite, int box, int l, int top, int r, int bottom) {
+  auto put = [&](int sprite, int box, const BoxRect& b) {
     const size_t i = static_cast<size_t>(sprite) * kBoxesPerSprite + box;
-    PutInt(&t, i, l);
-    PutInt(&t, kPlane + i, top);
-    PutInt(&t, 2 * kPlane + i, r);
-    PutInt(&t, 3 * kPlane + i, bottom);
+    PutInt(&t, i, b.left);
+    PutInt(&t, kPlane + i, b.top);
+    PutInt(&t, 2 * kPlane + i, b.right);
+    PutInt(&t, 3 * kPlane + i, b.bottom);
   };
+  // Each sprite's boxes come from the figure its pose draws: the hurt boxes cover it, the push box its
+  // trunk, and only a strike has an attack box, on its limb.
+  const std::vector<SpritePose> poses = PosesOf(f);
   for (int s = 0; s < kSprites; ++s) {
-    put(s, 0, -g.bodyHalf, g.bodyTop / 2, g.bodyHalf, g.waist);     // hurt: head and torso
-    put(s, 1, -g.bodyHalf * 9 / 10, g.waist, g.bodyHalf * 9 / 10, g.bottom);  // hurt: legs
-    put(s, 10, -g.bodyHalf, g.bodyTop, g.bodyHalf, g.bottom);       // body
-    // Every sprite carries one modest attack box in front of the body: attack boxes take part in a check
-    // only while an attack is armed, so the basic poses never hit, and any sprite a move shows can.
-    put(s, 11, g.reachNear, g.armTop, g.reachFar, g.armBottom);
+    const PoseBoxes boxes = BoxesOf(f, poses[s]);
+    for (size_t b = 0; b < boxes.hurt.size(); ++b) put(s, static_cast<int>(b), boxes.hurt[b]);
+    put(s, 10, boxes.body);
+    if (boxes.hasAttack) put(s, 11, boxes.attack);
   }
   return t;
 }
+
+std::vector<SpritePose> PosesOf(const FighterArt& f) { return SpritePoses(RowListsOf(f), FrameTable(f)); }
 
 std::vector<int32_t> EffectLayerTable(const FighterArt& f) {
   // Outside the fighter's effect rows no layer shows: effect-sprite number -1, offsets and strengths 0.

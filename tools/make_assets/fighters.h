@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tools/make_assets/poses.h"
 #include "tools/make_assets/roster.h"
 #include "tools/make_assets/tree.h"
 
@@ -21,6 +22,7 @@ int RowLength(const FighterArt& f, int row);
 
 std::vector<int32_t> FrameTable(const FighterArt& f);      // [3][500][100]
 std::vector<int32_t> BoxTable(const FighterArt& f);        // [4][500][20]
+std::vector<SpritePose> PosesOf(const FighterArt& f);  // the pose of each sprite number
 std::vector<int32_t> EffectLayerTable(const FighterArt& f);  // [3][4][500][100]
 std::vector<int32_t> ThrowPlacementTable();                // [3][2000][300]
 

@@ -80,18 +80,20 @@ int TextWidth(const std::string& text, int scale) {
 }
 
 void DrawText(Canvas* canvas, int x, int y, const std::string& text, int scale, uint8_t colour) {
+  DrawTextStretched(canvas, x, y, text, scale, scale, colour);
+}
+
+void DrawTextStretched(Canvas* canvas, int x, int y, const std::string& text, int sx, int sy, uint8_t colour) {
   for (char c : text) {
     const Glyph* g = Find(c);
     if (g != nullptr) {
       for (int row = 0; row < 7; ++row) {
         for (int col = 0; col < 5; ++col) {
-          if (g->rows[row] & (0x10 >> col)) {
-            canvas->Fill(x + col * scale, y + row * scale, scale, scale, colour);
-          }
+          if (g->rows[row] & (0x10 >> col)) canvas->Fill(x + col * sx, y + row * sy, sx, sy, colour);
         }
       }
     }
-    x += 6 * scale;
+    x += 6 * sx;
   }
 }
 

@@ -27,8 +27,10 @@ Canvas Backdrop(Rgb sky, const std::string& caption, const std::string& subtitle
   return c;
 }
 
-// A portrait card: the fighter's colour, a bust and its name.
-Canvas Portrait(int w, int h, Rgb colour, const std::string& name) {
+// A portrait card: the fighter's colour, a bust and its name. The select screen shows a portrait only on
+// the far side of its card's turn, and the VS screen shows player two's mirrored, so the name is stored
+// mirrored and reads forwards there.
+Canvas Portrait(int w, int h, Rgb colour, const std::string& name, bool mirroredName = false) {
   Canvas c(w, h);
   const Rgb back = Tint(colour, 0.35);
   c.FillAll(c.Colour(back.r, back.g, back.b));
@@ -38,6 +40,7 @@ Canvas Portrait(int w, int h, Rgb colour, const std::string& name) {
   const Rgb edge = Tint(colour, 1.5);
   c.Frame(0, 0, w, h, 3, c.Colour(edge.r, edge.g, edge.b));
   DrawTextCentred(&c, 4, h * 3 / 4, w - 8, h / 4 - 4, name, c.Colour(250, 250, 250), 3);
+  if (mirroredName) c.MirrorRows(h * 3 / 4, h / 4 - 4);
   return c;
 }
 
@@ -68,10 +71,20 @@ void WriteTitle(Tree* tree) {
   DrawText(&frame, 6, 67, "DETAIL", 1, ink);
   tree->Masked("awp\\taitoru\\opwaku.awp", "awp\\taitoru\\opwaku_.awp", frame);
   tree->Picture("awp\\taitoru\\opmoto.awp", Plate(188, 82, {20, 30, 70}, {20, 30, 70}, ""));
-  // Option values: the same words dim through their mask and bright as their own mask.
-  const char* values[10] = {"EASY", "NORMAL", "HARD", "MAX", "LONG", "NORMAL", "SHORT", "", "LOW", "HIGH"};
+  // Option values: the same words dim through their mask and bright as their own mask. The panel draws
+  // every value of a row side by side, each tile 100 wide but only as far from the next as the panel
+  // places them, so each word keeps to the part of its tile before the next tile starts.
+  struct Value {
+    const char* word;
+    int room;  // screen pixels from the tile's left edge to the next tile of its row (or the panel's edge)
+  };
+  const Value values[10] = {{"EASY", 44}, {"NORMAL", 62}, {"HARD", 48}, {"MAX", 86}, {"LONG", 44},
+                            {"NORMAL", 62}, {"SHORT", 96}, {"", 0},        {"LOW", 106}, {"HIGH", 96}};
   Canvas words = TileSheet(10, 4, 3, 100, 32, [&](Canvas* c, int i, int x, int y) {
-    DrawTextCentred(c, x, y, 100, 32, values[i], c->Colour(210, 230, 255), 2);
+    const std::string word = values[i].word;
+    if (word.empty()) return;
+    const int left = (values[i].room - TextWidth(word, 1)) / 2;
+    DrawTextStretched(c, x + left, y + 9, word, 1, 2, c->Colour(210, 230, 255));
   });
   Canvas dim = MaskOf(words, 0);
   for (uint8_t& p : dim.pixels) p = p != 0 ? dim.Colour(110, 110, 110) : 0;
@@ -118,7 +131,7 @@ void WriteSelect(Tree* tree) {
   for (int id = 0; id < 8; ++id) {
     const FighterArt& f = FighterById(id);
     tree->Masked(std::string("awp\\kyarasere\\") + portraitFiles[id][0],
-                 std::string("awp\\kyarasere\\") + portraitFiles[id][1], Portrait(120, 150, f.colour, f.name));
+                 std::string("awp\\kyarasere\\") + portraitFiles[id][1], Portrait(120, 150, f.colour, f.name, true));
   }
 }
 
@@ -146,8 +159,9 @@ void WriteStagePreview(Tree* tree) {
     const Rgb ground = Tint(sky, 0.4);
     strip.Fill(0, 40, 320, 20, strip.Colour(ground.r, ground.g, ground.b));
     strip.Fill(0, 40, 320, 1, strip.Colour(250, 250, 250));
+    // Shown four times its size: the name every 80 pixels with room between.
     for (int x = 0; x < 320; x += 80) {
-      DrawText(&strip, x + 8, 14, "STAGE " + std::to_string(s + 1), 2, strip.Colour(250, 250, 250));
+      DrawText(&strip, x + 18, 16, "STAGE " + std::to_string(s + 1), 1, strip.Colour(250, 250, 250));
     }
     tree->Picture("awp\\hroru\\" + std::to_string(s + 1) + ".awp", strip);
   }

@@ -46,6 +46,41 @@ void DrawCell(Canvas* c, const Listed& item, const std::string& label, int i, in
       if (h >= 16) DrawTextCentred(c, x, y, w, h, label, c->Colour(40, 40, 40), 3);
       break;
     }
+    case Look::kSpark: {
+      // Dim, so the additive drawing brightens what lies under it rather than hiding it.
+      const int r = std::max(2, std::min(w, h) / 2 - 2);
+      const int ring = std::max(2, r * (i + 2) / (std::max(1, item.count) + 2));
+      const Rgb dim = Tint(item.colour, 0.6), core = Tint(item.colour, 1.2);
+      const uint8_t ink = c->Colour(dim.r, dim.g, dim.b);
+      c->Disc(x + w / 2, y + h / 2, ring, ink);
+      c->Disc(x + w / 2, y + h / 2, std::max(0, ring - std::max(1, ring / 16)), 0);
+      c->Disc(x + w / 2, y + h / 2, std::max(1, r / 10), c->Colour(core.r, core.g, core.b));
+      break;
+    }
+    case Look::kPuff: {
+      const int r = std::max(2, std::min(w, h) / 8 + (std::min(w, h) / 16) * i / std::max(1, item.count));
+      // Dust is greyish whatever the effect's colour.
+      const Rgb dust{static_cast<uint8_t>((item.colour.r + 150) / 2), static_cast<uint8_t>((item.colour.g + 150) / 2),
+                     static_cast<uint8_t>((item.colour.b + 150) / 2)};
+      const uint8_t ink = c->Colour(dust.r, dust.g, dust.b);
+      for (int k = -1; k <= 1; ++k) c->Disc(x + w / 2 + k * r * 3 / 2, y + h - r - 1 - (k == 0 ? r / 2 : 0), r, ink);
+      break;
+    }
+    case Look::kStreakUp:
+    case Look::kStreakAcross: {
+      const Rgb dim = Tint(item.colour, 0.7);
+      const uint8_t ink = c->Colour(dim.r, dim.g, dim.b);
+      if (item.look == Look::kStreakUp) {
+        // Thicker in the middle, tapering to the ends.
+        for (int yy = 4; yy < h - 4; ++yy) {
+          const int half = 1 + (std::min(yy, h - yy) * 3) / h;
+          c->Fill(x + w / 2 - half, y + yy, 2 * half, 1, ink);
+        }
+      } else {
+        for (int k = 1; k <= 3; ++k) c->Fill(x + w / 8 * k, y + h * k / 4, w / 2, std::max(1, h / 48), ink);
+      }
+      break;
+    }
     case Look::kBar: {
       c->Fill(x, y, w, h, fill);
       const Rgb light = Tint(item.colour, 1.4 + 0.1 * (i % 4));

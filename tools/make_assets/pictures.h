@@ -12,7 +12,11 @@ void WriteStoryPictures(Tree* tree);
 // How a listed picture is drawn.
 enum class Look {
   kPlate,   // an opaque plate with its label
-  kGlow,    // a bright disc on black (for additive effects and pictures that are their own mask)
+  kGlow,    // a bright disc on black: an attack object that must show
+  kSpark,   // a thin dim ring that grows tile by tile, mostly black: an effect drawn additively
+  kPuff,    // small dust clouds near the bottom, growing tile by tile: dust drawn over the fighters
+  kStreakUp,      // a thin vertical streak, to be stretched: a slash
+  kStreakAcross,  // thin horizontal streaks: a slash drawn wide, speed lines
   kBar,     // a solid bar filling the whole tile
   kWords,   // words on a transparent ground, one label per tile
   kDigits,  // tile d shows the digit d

@@ -43,6 +43,14 @@ const VoiceRanges kScenarioVoices[] = {
 const char* const kOstrelDemo[] = {"01", "02", "03", "04", "05", "06", "07", "08", "a", "b", "c", "d", "e", "f"};
 // clang-format on
 
+// Levels (1 = full scale). The battle plays these at the volumes the game gives, mostly full, and the mixer
+// adds whatever plays at once: the looping music, both fighters' voices and their swings, hits and guards.
+// Each is kept low enough that the music with two voices and two effects together stays below full scale.
+constexpr double kEffectLevel = 0.25;
+constexpr double kVoiceLevel = 0.2;
+constexpr double kSystemLevel = 0.25;
+constexpr double kMusicLevel = 0.4;  // of the tune's own level: a peak near 0.18
+
 // A pitch from a name: the notes of one pentatonic octave above 220 Hz, and the octave above that.
 double PitchOf(const std::string& name) {
   static const double kSteps[5] = {1.0, 9.0 / 8, 5.0 / 4, 3.0 / 2, 5.0 / 3};
@@ -58,7 +66,7 @@ std::vector<int16_t> Voice(const std::string& speaker, const std::string& file) 
   const int syllables = 2 + h % 2;
   for (int k = 0; k < syllables; ++k) {
     const double sweep = ((h >> (4 + k)) & 1) ? 1.3 : 0.8;
-    std::vector<int16_t> s = DecayingTone(base * (1.0 + 0.15 * ((h >> (8 + 2 * k)) % 3)), 0.12, sweep, 0.45);
+    std::vector<int16_t> s = DecayingTone(base * (1.0 + 0.15 * ((h >> (8 + 2 * k)) % 3)), 0.12, sweep, kVoiceLevel);
     out.insert(out.end(), s.begin(), s.end());
     out.insert(out.end(), kSoundRate / 40, 0);
   }
@@ -71,7 +79,7 @@ std::vector<int16_t> Music(int number) {
   const double shape[16] = {1, 1.25, 1.5, 2, 1.5, 1.25, 1, 0.75, 1.125, 1.5, 1.6875, 2.25, 1.6875, 1.5, 1.125, 1};
   std::vector<double> notes;
   for (double s : shape) notes.push_back(root * s);
-  return Tune(notes, 0.25);
+  return Tune(notes, 0.25, kMusicLevel);
 }
 
 std::string TwoDigits(int n) {
@@ -86,18 +94,18 @@ void AddSoundJobs(Tree* tree, std::vector<std::function<void()>>* jobs) {
   jobs->push_back([tree] {
     for (const char* name : kEffectNames) {
       const std::string path = std::string("wave\\se\\") + name;
-      tree->Write(path, EncodeWav(DecayingTone(PitchOf(path) * 2, 0.15, 0.7)));
+      tree->Write(path, EncodeWav(DecayingTone(PitchOf(path) * 2, 0.15, 0.7, kEffectLevel)));
     }
     for (int n = 39; n <= 78; ++n) {
       if (n == 61) continue;
       const std::string path = "wave\\se\\" + std::to_string(n) + ".wav";
-      tree->Write(path, EncodeWav(DecayingTone(PitchOf(path) * 2, 0.15, 0.7)));
+      tree->Write(path, EncodeWav(DecayingTone(PitchOf(path) * 2, 0.15, 0.7, kEffectLevel)));
     }
   });
   jobs->push_back([tree] {
     for (int n = 4; n <= 8; ++n) {
       const std::string path = "wave\\system\\" + TwoDigits(n) + ".ogg";
-      tree->Write(path, EncodeOgg(DecayingTone(PitchOf(path), 0.4, 1.5), static_cast<int>(NameHash(path))));
+      tree->Write(path, EncodeOgg(DecayingTone(PitchOf(path), 0.4, 1.5, kSystemLevel), static_cast<int>(NameHash(path))));
     }
   });
   for (int number : kMusicNumbers) {

@@ -30,9 +30,9 @@ constexpr int kBattleFrameLimit = 12000;  // over three minutes of play; the fig
 constexpr int kHashEvery = 60;            // frames between the samples of the frame chain
 
 // The recorded fight (seed 7, the script above, the placeholder tree).
-constexpr int kGoldenBattleFrames = 2411;
-constexpr int kGoldenKnockOutFrame = 1939;
-constexpr uint32_t kGoldenChain = 0x2a9132d2u;
+constexpr int kGoldenBattleFrames = 2778;
+constexpr int kGoldenKnockOutFrame = 2306;
+constexpr uint32_t kGoldenChain = 0xc8db2d4du;
 constexpr uint32_t kGoldenLastBattleHash = 0x34ab9dc5u;
 constexpr uint32_t kGoldenFinalHash = 0x1b9cf865u;
 

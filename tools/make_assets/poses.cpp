@@ -1,0 +1,420 @@
+#include "tools/make_assets/poses.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "tools/make_assets/fighters.h"
+#include "tools/make_assets/tree.h"
+
+namespace assets {
+namespace {
+
+// A figure in units of a hundredth of the sprite's height: x from the centre line (positive in front of a
+// fighter facing right), y from the top of the sprite rectangle, the feet at 100.
+struct Rect {
+  double l = 0, t = 0, r = 0, b = 0;
+  bool Empty() const { return r <= l || b <= t; }
+};
+
+struct Figure {
+  Rect head, torso;
+  Rect legs[2];
+  Rect arms[2];  // the back arm, then the front arm
+  Rect strike;   // the striking limb's end: fist, foot or blade (empty when none)
+  Rect guard;    // the guarding forearms (empty when none)
+  bool flash = false;  // drawn lighter: a hit
+};
+
+Rect Moved(Rect a, double dx, double dy) { return {a.l + dx, a.t + dy, a.r + dx, a.b + dy}; }
+
+Rect Mix(const Rect& a, const Rect& b, double t) {
+  return {a.l + (b.l - a.l) * t, a.t + (b.t - a.t) * t, a.r + (b.r - a.r) * t, a.b + (b.b - a.b) * t};
+}
+
+Figure Mix(const Figure& a, const Figure& b, double t) {
+  Figure m = a;
+  m.head = Mix(a.head, b.head, t);
+  m.torso = Mix(a.torso, b.torso, t);
+  for (int i = 0; i < 2; ++i) {
+    m.legs[i] = Mix(a.legs[i], b.legs[i], t);
+    m.arms[i] = Mix(a.arms[i], b.arms[i], t);
+  }
+  return m;
+}
+
+Figure Shifted(Figure f, double dx, double dy) {
+  for (Rect* r : {&f.head, &f.torso, &f.legs[0], &f.legs[1], &f.arms[0], &f.arms[1], &f.strike, &f.guard}) {
+    if (!r->Empty()) *r = Moved(*r, dx, dy);
+  }
+  return f;
+}
+
+Figure Standing(int phase) {
+  const double d = (phase / 2) % 2;  // a slow breath: the upper body sinks a little every other step
+  Figure f;
+  f.head = {-6, 9 + d, 6, 21 + d};
+  f.torso = {-8, 22 + d, 8, 58};
+  f.legs[0] = {-8, 58, -2, 100};
+  f.legs[1] = {2, 58, 8, 100};
+  f.arms[0] = {-12, 24 + d, -8, 52};
+  f.arms[1] = {8, 24 + d, 12, 52};
+  return f;
+}
+
+Figure Crouched() {
+  Figure f;
+  f.head = {-6, 39, 6, 51};
+  f.torso = {-10, 52, 10, 80};
+  f.legs[0] = {-13, 80, -1, 100};
+  f.legs[1] = {1, 80, 13, 100};
+  f.arms[0] = {-14, 54, -10, 76};
+  f.arms[1] = {10, 54, 14, 76};
+  return f;
+}
+
+Figure Jumping(int phase) {
+  Figure f;
+  f.head = {-6, 20, 6, 32};
+  f.torso = {-8, 33, 8, 66};
+  if (phase == 0) {  // rising: knees drawn up, arms up
+    f.legs[0] = {-12, 66, -2, 82};
+    f.legs[1] = {2, 66, 14, 78};
+    f.arms[0] = {-12, 10, -8, 36};
+    f.arms[1] = {8, 10, 12, 36};
+  } else {  // falling: legs reaching for the floor, arms out
+    f.legs[0] = {-9, 66, -3, 98};
+    f.legs[1] = {3, 66, 9, 94};
+    f.arms[0] = {-18, 36, -8, 42};
+    f.arms[1] = {8, 36, 18, 42};
+  }
+  return f;
+}
+
+Figure ByStance(Stance s) {
+  switch (s) {
+    case Stance::kCrouching: return Crouched();
+    case Stance::kAir: return Jumping(0);
+    case Stance::kStanding: break;
+  }
+  return Standing(0);
+}
+
+// The reach of a strike in units, kept inside the sprite rectangle.
+double ReachOf(const FighterArt& f) {
+  const double unit = f.spriteHeight / 100.0;
+  return std::min(38.0, (f.spriteWidth / 2.0 - 4) / unit);
+}
+
+Figure Attacking(const FighterArt& art, const SpritePose& p) {
+  Figure f = ByStance(p.stance);
+  const double reach = ReachOf(art);
+  const double chest = f.torso.t;
+  switch (p.reach) {
+    case Reach::kMid:  // a straight punch at chest height
+      f.arms[1] = {8, chest + 8, reach - 6, chest + 16};
+      f.strike = {reach - 8, chest + 6, reach, chest + 20};
+      break;
+    case Reach::kLow:  // a sweep along the floor
+      f.legs[1] = {2, 86, reach - 6, 96};
+      f.strike = {reach - 8, 84, reach, 98};
+      break;
+    case Reach::kHigh:  // an overhead chop: the arm up and forward, the blade coming down in front
+      f.arms[1] = {6, chest - 10, reach - 10, chest - 4};
+      f.strike = {reach - 12, chest - 12, reach - 4, chest + 40};
+      break;
+  }
+  return f;
+}
+
+Figure WindingUp(const SpritePose& p) {
+  Figure f = ByStance(p.stance);
+  const double chest = f.torso.t;
+  switch (p.reach) {
+    case Reach::kMid: f.arms[1] = {-18, chest + 6, -8, chest + 14}; break;
+    case Reach::kLow: f.legs[1] = {2, 64, 14, 80}; break;
+    case Reach::kHigh: f.arms[1] = {-4, chest - 20, 2, chest + 2}; break;
+  }
+  return f;
+}
+
+Figure FigureOf(const FighterArt& art, const SpritePose& p) {
+  switch (p.pose) {
+    case Pose::kStand: return Standing(p.phase);
+    case Pose::kWalk: {
+      static constexpr double kStride[6] = {-7, -3, 2, 7, 3, -2};
+      const double s = kStride[p.phase % 6];
+      Figure f = Standing(0);
+      f.legs[0] = {-4 - s, 58, 2 - s, 100};
+      f.legs[1] = {-2 + s, 58, 4 + s, 100};
+      f.arms[0] = Moved(f.arms[0], s / 2, 0);
+      f.arms[1] = Moved(f.arms[1], -s / 2, 0);
+      return f;
+    }
+    case Pose::kCrouch: return p.phase == 0 ? Crouched() : Mix(Standing(0), Crouched(), 0.5);
+    case Pose::kJump: return Jumping(p.phase);
+    case Pose::kGuard: {
+      Figure f = Standing(0);
+      f.arms[1] = {8, 22, 12, 40};
+      f.guard = {12, 18, 20, 56};
+      return f;
+    }
+    case Pose::kCrouchGuard: {
+      Figure f = Crouched();
+      f.guard = {13, 48, 21, 82};
+      return f;
+    }
+    case Pose::kAirGuard: {
+      Figure f = Jumping(0);
+      f.guard = {12, 28, 20, 64};
+      return f;
+    }
+    case Pose::kHit: {
+      Figure f = Standing(0);
+      f.head = {-18, 13, -6, 25};
+      f.torso = {-14, 25, 2, 58};
+      f.arms[0] = {-26, 24, -14, 30};
+      f.arms[1] = {2, 16, 6, 34};
+      f.flash = true;
+      return f;
+    }
+    case Pose::kCrouchHit: {
+      Figure f = Shifted(Crouched(), -6, 0);
+      f.legs[0] = Moved(f.legs[0], 6, 0);
+      f.legs[1] = Moved(f.legs[1], 6, 0);
+      f.head = Moved(f.head, -6, 2);
+      f.flash = true;
+      return f;
+    }
+    case Pose::kAirHit: {  // tumbling: the body lies across the air
+      Figure f;
+      f.torso = {-20, 50, 14, 66};
+      f.head = {-33, 50, -21, 62};
+      f.legs[0] = {14, 44, 40, 52};
+      f.legs[1] = {14, 58, 38, 66};
+      f.arms[0] = {-18, 40, -12, 50};
+      f.arms[1] = {-6, 66, 0, 76};
+      f.flash = true;
+      return f;
+    }
+    case Pose::kKnockdown: {  // flat on the floor, head away from the opponent
+      Figure f;
+      const double lift = p.phase == 0 ? 6 : 0;
+      f.torso = {-24, 86 - lift, 10, 100 - lift};
+      f.head = {-37, 87 - lift, -25, 99 - lift};
+      f.legs[0] = {10, 90 - lift, 42, 96 - lift};
+      f.legs[1] = {10, 95 - lift, 40, 100 - lift};
+      f.arms[0] = {-20, 82 - lift, 0, 86 - lift};
+      return f;
+    }
+    case Pose::kGetUp: {  // on one knee
+      Figure f;
+      f.head = {-6, 40, 6, 52};
+      f.torso = {-9, 52, 9, 80};
+      f.legs[0] = {-12, 80, 2, 100};
+      f.legs[1] = {4, 86, 18, 100};
+      f.arms[0] = {-13, 56, -9, 78};
+      f.arms[1] = {9, 60, 13, 84};
+      return f;
+    }
+    case Pose::kWin: {  // the front fist raised high
+      Figure f = Standing(0);
+      f.arms[1] = {8, 2, 12, 26};
+      f.strike = {7, 0, 13, 6};
+      return f;
+    }
+    case Pose::kIntro: {  // fists up, ready
+      Figure f = Standing(0);
+      f.arms[0] = {4, 30, 14, 35};
+      f.arms[1] = {8, 26, 18, 31};
+      return f;
+    }
+    case Pose::kMove: {  // leaning into a dash
+      Figure f = ByStance(p.stance);
+      f = Shifted(f, 0, 0);
+      f.head = Moved(f.head, 10, 4);
+      f.torso = {f.torso.l - 2, f.torso.t + 4, f.torso.r + 4, f.torso.b};
+      if (p.stance == Stance::kStanding) {
+        f.legs[0] = {-18, 58, -10, 100};
+        f.legs[1] = {8, 58, 16, 100};
+      }
+      f.arms[0] = {-20, 30, -8, 36};
+      f.arms[1] = {-16, 38, -6, 44};
+      return f;
+    }
+    case Pose::kWindup: return WindingUp(p);
+    case Pose::kAttack: return Attacking(art, p);
+  }
+  return Standing(0);
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  return {std::min(a.l, b.l), std::min(a.t, b.t), std::max(a.r, b.r), std::max(a.b, b.b)};
+}
+
+BoxRect InPixels(const FighterArt& art, const Rect& r) {
+  const double unit = art.spriteHeight / 100.0;
+  auto px = [unit](double v) { return static_cast<int>(v * unit + (v < 0 ? -0.5 : 0.5)); };
+  return {px(r.l), px(r.t), px(r.r), px(r.b)};
+}
+
+// Drawn at half size: stage x from the centre line -> picture column, stage y -> picture row.
+struct Pen {
+  Canvas* c;
+  const FighterArt* art;
+  void Fill(const Rect& r, uint8_t colour) const {
+    const double unit = art->spriteHeight / 100.0;
+    const int x1 = static_cast<int>((art->spriteWidth / 2.0 + r.l * unit) / 2);
+    const int x2 = static_cast<int>((art->spriteWidth / 2.0 + r.r * unit) / 2);
+    const int y1 = static_cast<int>(r.t * unit / 2), y2 = static_cast<int>(r.b * unit / 2);
+    c->Fill(x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1), colour);
+  }
+  void Disc(const Rect& r, uint8_t colour) const {
+    const double unit = art->spriteHeight / 100.0;
+    const int cx = static_cast<int>((art->spriteWidth / 2.0 + (r.l + r.r) / 2 * unit) / 2);
+    const int cy = static_cast<int>((r.t + r.b) / 2 * unit / 2);
+    c->Disc(cx, cy, std::max(1, static_cast<int>((r.r - r.l) * unit / 4)), colour);
+  }
+};
+
+}  // namespace
+
+PoseBoxes BoxesOf(const FighterArt& art, const SpritePose& pose) {
+  const Figure f = FigureOf(art, pose);
+  PoseBoxes boxes;
+  Rect upper = Union(f.head, f.torso);
+  upper = Union(upper, f.arms[0]);
+  if (pose.pose != Pose::kAttack) upper = Union(upper, f.arms[1]);
+  boxes.hurt.push_back(InPixels(art, upper));
+  boxes.hurt.push_back(InPixels(art, Union(f.legs[0], f.legs[1])));
+  if (pose.pose == Pose::kAttack) boxes.hurt.push_back(InPixels(art, pose.reach == Reach::kLow ? f.legs[1] : f.arms[1]));
+  // The push box: the trunk from the torso down, at least as wide as the torso.
+  Rect trunk = Union(f.torso, Union(f.legs[0], f.legs[1]));
+  trunk.l = std::max(trunk.l, f.torso.l - 2);
+  trunk.r = std::min(trunk.r, f.torso.r + 2);
+  boxes.body = InPixels(art, trunk);
+  boxes.hasAttack = pose.pose == Pose::kAttack;
+  if (boxes.hasAttack) {
+    // The limb's outer half and its fist, foot or blade.
+    const Rect& limb = pose.reach == Reach::kLow ? f.legs[1] : f.arms[1];
+    Rect hit = Union(f.strike, {(limb.l + limb.r) / 2, limb.t, limb.r, limb.b});
+    boxes.attack = InPixels(art, hit);
+  }
+  return boxes;
+}
+
+Canvas PosePicture(const FighterArt& art, int sprite, const SpritePose& pose, Rgb colour) {
+  const Figure f = FigureOf(art, pose);
+  Canvas c(art.spriteWidth / 2, art.spriteHeight / 2);
+  const Rgb skin = f.flash ? Tint(colour, 1.45) : colour;
+  const Rgb dark = Tint(skin, 0.55), light = Tint(skin, 1.3);
+  const uint8_t body = c.Colour(skin.r, skin.g, skin.b);
+  const uint8_t back = c.Colour(dark.r, dark.g, dark.b);
+  const uint8_t front = c.Colour(light.r, light.g, light.b);
+  const uint8_t strike = c.Colour(255, 235, 90);
+  const uint8_t guard = c.Colour(120, 210, 255);
+  const uint8_t ink = c.Colour(250, 250, 250);
+  const Pen pen{&c, &art};
+  // Back limbs dark behind the body, front limbs light before it.
+  pen.Fill(f.arms[0], back);
+  pen.Fill(f.legs[0], back);
+  pen.Fill(f.torso, body);
+  pen.Disc(f.head, body);
+  pen.Fill(f.legs[1], front);
+  pen.Fill(f.arms[1], front);
+  if (!f.guard.Empty()) pen.Fill(f.guard, guard);
+  if (!f.strike.Empty()) pen.Fill(f.strike, strike);
+  // The eye marks the way the figure faces.
+  if (!f.head.Empty() && pose.pose != Pose::kKnockdown && pose.pose != Pose::kAirHit) {
+    const Rect eye{f.head.r - 4, f.head.t + 3, f.head.r - 2, f.head.t + 5};
+    pen.Fill(eye, back);
+  }
+  DrawText(&c, 1, 1, std::to_string(sprite), 1, ink);
+  return c;
+}
+
+FighterRows RowListsOf(const FighterArt& f) {
+  if (f.id == 0) return TolvarRowLists();
+  return {};
+}
+
+void ApplyRowSprites(const FighterRows& lists, std::vector<int32_t>* frameTable) {
+  constexpr size_t kPlane = static_cast<size_t>(kSprites) * kFrameColumns;
+  int32_t* sprite = frameTable->data() + 2 * kPlane;
+  for (const RowSprites& r : lists.rows) {
+    if (r.sprites.empty()) continue;
+    // The row's own cells, read on into the next rows where the row is longer than 100 frames.
+    const size_t start = static_cast<size_t>(r.row) * kFrameColumns;
+    for (size_t k = 0; start + k < kPlane && sprite[start + k] == r.row; ++k) {
+      const size_t n = r.sprites.size();
+      sprite[start + k] = r.sprites[r.loop ? k % n : std::min(k, n - 1)];
+    }
+  }
+}
+
+std::vector<SpritePose> SpritePoses(const FighterRows& lists, const std::vector<int32_t>& frameTable) {
+  std::vector<std::optional<SpritePose>> book(kSprites);
+  auto claim = [&](int sprite, const SpritePose& p) {
+    if (sprite >= 0 && sprite < kSprites && !book[sprite]) book[sprite] = p;
+  };
+  for (const auto& [sprite, pose] : lists.sprites) claim(sprite, pose);
+  constexpr size_t kPlane = static_cast<size_t>(kSprites) * kFrameColumns;
+  auto cell = [&](int row, int column) {
+    const size_t i = static_cast<size_t>(row) * kFrameColumns + column;
+    return i < kPlane ? frameTable[2 * kPlane + i] : -1;
+  };
+  // Strikes first, then the rows the moves show, then the wind-ups, then whatever else the moves take
+  // boxes from: a sprite number two moves share keeps the pose that shows most.
+  auto poseOf = [](const MoveArt& m, Pose p) { return SpritePose{p, m.stance, m.reach, 0}; };
+  auto attacks = [](const MoveArt& m) { return m.attackRow >= 0 || !m.attackSprites.empty(); };
+  auto sequenceAt = [](const MoveArt& m, int frame) {
+    return m.attackSprites[std::min(static_cast<size_t>(frame), m.attackSprites.size() - 1)];
+  };
+  // A sequence strikes on the move's strike frames, or on its middle third of sprites when it gives none.
+  auto strikes = [&](const MoveArt& m, int frame) {
+    if (!m.strikeFrames.empty()) {
+      return std::any_of(m.strikeFrames.begin(), m.strikeFrames.end(),
+                         [frame](const auto& w) { return frame >= w.first && frame <= w.second; });
+    }
+    std::vector<int> order;
+    for (int f = 1; f < m.duration; ++f) {
+      if (std::find(order.begin(), order.end(), sequenceAt(m, f)) == order.end()) order.push_back(sequenceAt(m, f));
+    }
+    const auto n = static_cast<std::ptrdiff_t>(order.size());
+    const auto i = std::find(order.begin(), order.end(), sequenceAt(m, frame)) - order.begin();
+    return n <= 2 || (i >= n / 3 && i < n - n / 3);
+  };
+  for (const MoveArt& m : lists.moves) {
+    // A row strikes on every frame: its frames show one sprite.
+    for (int frame = 1; m.attackRow >= 0 && frame < m.duration; ++frame) {
+      claim(cell(m.attackRow, frame), poseOf(m, Pose::kAttack));
+    }
+    for (int frame = 1; !m.attackSprites.empty() && frame < m.duration; ++frame) {
+      if (strikes(m, frame)) claim(sequenceAt(m, frame), poseOf(m, Pose::kAttack));
+    }
+  }
+  for (const MoveArt& m : lists.moves) {
+    for (int row : m.rows) {
+      for (int frame = 1; frame < m.duration; ++frame) {
+        claim(cell(row, frame), poseOf(m, attacks(m) ? Pose::kAttack : Pose::kMove));
+      }
+    }
+  }
+  for (const MoveArt& m : lists.moves) {
+    for (int frame = 1; !m.attackSprites.empty() && frame < m.duration; ++frame) {
+      claim(sequenceAt(m, frame), poseOf(m, Pose::kWindup));
+    }
+  }
+  for (const MoveArt& m : lists.moves) {
+    for (std::span<const int> sequence : m.sequences) {
+      for (int sprite : sequence) claim(sprite, poseOf(m, attacks(m) ? Pose::kWindup : Pose::kMove));
+    }
+  }
+  std::vector<SpritePose> out(kSprites);
+  for (int s = 0; s < kSprites; ++s) out[s] = book[s].value_or(SpritePose{});
+  return out;
+}
+
+}  // namespace assets
