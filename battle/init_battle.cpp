@@ -1,7 +1,5 @@
 // The battle's data initialiser: a fight brought to its starting state. Runs at every change into the
 // battle and again when the training menu restarts the fight, which keeps the loaded pictures and sounds.
-#include <cstring>
-
 #include "battle/camera.h"
 #include "battle/draw.h"
 #include "battle/effects.h"
@@ -14,11 +12,6 @@
 #include "story/dialogue.h"
 
 namespace {
-
-// "ＭＳ 明朝" in Shift-JIS: the face the dialogue is drawn in.
-constexpr char kDialogueFontFace[] = "\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9";
-constexpr int kShiftJisCharset = 1;
-constexpr int kFontAntialiased = 2;
 
 template <typename Entry, size_t N>
 void FreeAll(Entry (&pool)[N]) {
@@ -49,24 +42,6 @@ void ResetBattleGlobals() {
   shakeAmountY = 0;
 }
 
-void ResetDialogue() {
-  std::memset(dialogueText, 0, sizeof dialogueText);
-  dialoguePortrait[0] = -1;
-  dialoguePortrait[1] = -1;
-  for (int& n : dialogueReveal) n = 0;
-  dialoguePage = 0;
-  // A window closed without its last advance (a fight left mid-talk) would leave its page started, and the
-  // next dialogue's first page would then show without its voice and portrait.
-  dialoguePageStarted = 0;
-}
-
-void SetDialogueFont() {
-  SetDefaultFontSize(20);
-  SetDefaultFontThickness(8);
-  SetDefaultFontFace(kDialogueFontFace, kShiftJisCharset);
-  SetDefaultFontType(kFontAntialiased);
-}
-
 void EmptyEffectsAndObjects() {
   FreeAllEffects();
   FreeAll(throwOverlays);
@@ -81,7 +56,7 @@ void EmptyEffectsAndObjects() {
 
 void InitBattleData() {
   ResetBattleGlobals();
-  ResetDialogue();
+  ClearDialogueState();
   SetDialogueFont();
   EmptyEffectsAndObjects();
   LoadBattleDataFiles();

@@ -58,7 +58,11 @@ TEST(MatchFlow, TheIntermissionLeadsOnToTheNextStagePreview) {
   fadeCounter = 300;
   LeaveBattle();
   ASSERT_EQ(sceneIndex, kSceneIntermission);
-  IntermissionSceneFrame();
+  // Player one's confirm taps through the talk.
+  for (int i = 0; i < 2000 && sceneIndex == kSceneIntermission; ++i) {
+    inputStates[0].buttons[0] = i % 2;
+    IntermissionSceneFrame();
+  }
   EXPECT_EQ(sceneIndex, kSceneStagePreview);
   EXPECT_EQ(fadeCounter, 0);
 }

@@ -241,7 +241,7 @@ TEST(UpdateBattle, KnockOutSequenceHoldsAndFadesByMode) {
       {"versus", 0, 0, 1, 0},
       {"arcade win", 0, 1, 1, 0},
       {"arcade loss", 0, 1, 0, 780},
-      {"story win", 1, 0, 1, 0},  // the post-fight lines, with no pages yet, end at once
+      {"story win", 1, 0, 1, 0},  // a mirror match has no post-fight lines: they end at once
       {"story loss", 1, 0, 0, 780},
   };
   for (const Case& c : cases) {
@@ -323,7 +323,13 @@ TEST(UpdateBattle, FightsRunFromTheIntroToTheNextScene) {
     KnockOut(0);
     if (storyStage) {
       for (int i = 0; i < 2000 && koTimer < 780; ++i) UpdateBattle();
-      EXPECT_GT(koTimer, 800) << "the post-fight lines have ended";
+      EXPECT_EQ(koTimer, 780) << "the knock-out sequence waits for the post-fight lines";
+      for (int i = 0; i < 2000 && koTimer <= 800; ++i) {
+        SetInput(0, 0, 0, i % 2 == 0 ? 1 : 0);
+        UpdateBattle();
+      }
+      SetInput(0, 0, 0, 0);
+      EXPECT_GT(koTimer, 800) << "confirm presses end the post-fight lines";
     }
     EXPECT_GT(RunUntilSceneChanges(), 0) << c.mode;
     EXPECT_EQ(sceneIndex, c.expected) << c.mode;

@@ -13,21 +13,11 @@
 #include "kit/kit.h"
 #include "story/dialogue.h"
 #include "story/figures.h"
+#include "tests/story/script_walk.h"
+
+using namespace scriptwalk;
 
 namespace {
-
-// Each figure by portrait id: its character (whose fight loads the portrait), its name and its voice folder.
-struct Figure {
-  int character;
-  const char* name;
-  const char* voiceFolder;
-};
-const Figure kFigures[] = {
-    {0, "Tolvar", "tolvar"}, {0, "Pova", "pova"},     {1, "Dorran", "dorran"}, {1, "Pellow", "pellow"},
-    {2, "Sennit", "sennit"}, {3, "Kestle", "kestle"}, {3, "Dunmor", "gravak"}, {4, "Mirrak", "mirrak"},
-    {4, "Wendo", "wendo"},   {5, "Mallek", "mallek"}, {5, "Tissel", "tissel"}, {6, "Ostrel", "ostrel"},
-    {7, "Garvin", "garvin"},
-};
 
 // clang-format off
 // Pages of each pairing's talk: rows by player one's id, columns by player two's; 0 where there is none.
@@ -48,13 +38,6 @@ const std::map<std::tuple<int, int, int, int>, int> kLongLines = {
     {{1, 0, 3, 1}, 42}, {{1, 5, 2, 1}, 42}, {{2, 5, 5, 3}, 42}, {{4, 6, 6, 1}, 42},
     {{6, 7, 9, 1}, 46}, {{6, 7, 10, 1}, 44}, {{6, 5, 2, 3}, 42}, {{7, 5, 6, 1}, 44},
 };
-
-bool Printable(const char* text) {
-  for (const char* c = text; *c != '\0'; ++c) {
-    if (*c < 0x20 || *c > 0x7E) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -83,24 +66,17 @@ TEST(PreFightScripts, EveryPairingOfTheLaddersHasItsPagesAndNoOtherHasAny) {
         EXPECT_STREQ(page.speaker, figure.name) << where << ": the name of the figure shown";
         EXPECT_LT(std::strlen(page.speaker), static_cast<size_t>(kDialogueLineBytes));
 
-        int lines = 0;
-        while (lines < kDialogueLines && page.lines[lines] != nullptr) ++lines;
-        EXPECT_GE(lines, 1) << where;
-        for (int k = lines; k < kDialogueLines; ++k) EXPECT_EQ(page.lines[k], nullptr) << where << ": no gap";
-        for (int k = 0; k < lines; ++k) {
-          const std::string line = page.lines[k];
+        // Lines typed only to their 40th byte keep their length; the others fit the typing.
+        unsigned exempt = 0;
+        for (int k = 0; k < RowsWritten(page); ++k) {
           const auto longLine = kLongLines.find({one, two, p, k});
-          if (longLine != kLongLines.end()) {
-            ++longLinesSeen;
-            EXPECT_EQ(line.size(), static_cast<size_t>(longLine->second)) << where << " line " << k;
-          } else {
-            EXPECT_LE(line.size(), static_cast<size_t>(kRevealMax)) << where << " line " << k << ": " << line;
-          }
-          EXPECT_TRUE(Printable(page.lines[k])) << where << " line " << k;
-          // One quotation: opened on the first line, indented on the others, closed on the last.
-          EXPECT_EQ(line.front(), k == 0 ? '"' : ' ') << where << " line " << k;
-          EXPECT_EQ(line.back() == '"', k == lines - 1) << where << " line " << k;
+          if (longLine == kLongLines.end()) continue;
+          ++longLinesSeen;
+          EXPECT_EQ(std::strlen(page.lines[k]), static_cast<size_t>(longLine->second)) << where << " line " << k;
+          exempt |= 1u << k;
         }
+        ExpectPageText(page, kRevealMax, where, exempt);
+        EXPECT_EQ(RowsWritten(page), RowsWithWords(page)) << where << ": no blank rows before a fight";
 
         if (page.voice == nullptr) continue;
         const std::string voice = page.voice;

@@ -111,3 +111,30 @@ TEST_F(StoryFight, TheTalkBeforeTheFirstFightIsTurnedByConfirmAndThenTheCountdow
   EXPECT_LT(BlackPixels(game, 0, 440, 640, 480), 640 * 40) << "the window's bottom bar is gone";
   game.SavePng("story_fight_countdown.png");
 }
+
+TEST_F(StoryFight, TheIntermissionOnTheTreeTalksAndLeadsOnToTheStagePreview) {
+  ASSERT_EQ(game.Start(), 0);
+  ASSERT_TRUE(RunUntil([] { return sceneIndex == kSceneTitle; }, 10));
+  // After tolvar's second story win, as the battle's exit leaves it.
+  storyStage = 3;
+  fighters[0].characterId = kCharacterTolvar;
+  for (int& flag : fighters[0].beatenOpponents) flag = 0;
+  fighters[0].beatenOpponents[kCharacterPellow] = fighters[0].beatenOpponents[kCharacterSennit] = 1;
+  KitClearSoundLog();
+  ChangeScene(kSceneIntermission);
+  game.Frames(3);
+  Tap(kPadButton1);  // ostrel's first page shown whole
+  Tap(kPadButton1);  // and turned to harrov's
+  game.Frames(80);
+  EXPECT_EQ(dialoguePage, 1);
+  EXPECT_GT(WhitePixels(game, 8, 280, 500, 405), 100) << "harrov's name and line";
+  game.SavePng("intermission.png");
+  int presses = 0;
+  while (sceneIndex == kSceneIntermission && presses < 60) {
+    Tap(kPadButton1);
+    ++presses;
+  }
+  for (int i = 0; i < 40 && sceneIndex == kSceneIntermission; ++i) game.Frame(0);
+  EXPECT_EQ(sceneIndex, kSceneStagePreview);
+  EXPECT_EQ(Tracks().size(), 12u) << "the twelve pages tolvar's ladder leaves, each voiced once";
+}
