@@ -16,6 +16,8 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # the reset test reads the game library's symbol table
+  binutils
   # end-to-end runs in a real window
   xvfb xauth xdotool x11-utils imagemagick
 )

@@ -4,7 +4,12 @@
 // at its start and restores it before each run.
 #pragma once
 
+#include <string>
+#include <vector>
+
 // Takes note of the state as it is now; called once, before any of the game runs.
 void KeepProgramStartState();
 // Puts back what KeepProgramStartState noted.
 void RestoreProgramStartState();
+// The names of the game's globals that the two put back, as written in the game's code.
+std::vector<std::string> KeptGlobalNames();

@@ -45,64 +45,68 @@ extern char** environ;
 
 namespace {
 
-// The bytes one global had when the program started.
+// The bytes one global had when the program started, under the global's name.
 class Kept {
  public:
   template <typename T>
-  explicit Kept(T& value) : at_(&value), bytes_(sizeof(T)) {
+  Kept(const char* name, T& value) : name_(name), at_(&value), bytes_(sizeof(T)) {
     static_assert(std::is_trivially_copyable_v<T>, "only plain data is put back byte for byte");
     std::memcpy(bytes_.data(), at_, bytes_.size());
   }
   void Restore() const { std::memcpy(at_, bytes_.data(), bytes_.size()); }
+  const char* Name() const { return name_; }
 
  private:
+  const char* name_;
   void* at_;
   std::vector<unsigned char> bytes_;
 };
 
-// Every mutable global the game declares in its headers. A new one belongs here too; `nm -C --defined-only
-// libgame.a | grep ' [BD] '` lists them.
+#define KEEP(global) Kept(#global, global)
+
+// Every mutable global the game declares. A new one belongs here too: a test compares this list with the
+// writable data of the game library and names each one missing.
 std::vector<Kept> KeepGameState() {
   return {
       // shell
-      Kept(displaySettings), Kept(optionsFileImage), Kept(cpuLevel), Kept(lifeSetting), Kept(backgroundDetail),
-      Kept(storyClearFlags), Kept(keyMap), Kept(optionsFileUnreadable), Kept(storyClearFileUnreadable),
-      Kept(quitRequested), Kept(lastFrameTime), Kept(sinTable),
-      Kept(cosTable), Kept(fpsFrameCount), Kept(fpsLastUpdate), Kept(fpsTens), Kept(fpsUnits),
-      Kept(sceneIndex), Kept(fadeCounter), Kept(sceneImages), Kept(sceneSounds), Kept(digitImages),
-      Kept(sceneTable), Kept(spriteSizeTable),
+      KEEP(displaySettings), KEEP(optionsFileImage), KEEP(cpuLevel), KEEP(lifeSetting), KEEP(backgroundDetail),
+      KEEP(storyClearFlags), KEEP(keyMap), KEEP(optionsFileUnreadable), KEEP(storyClearFileUnreadable),
+      KEEP(quitRequested), KEEP(lastFrameTime), KEEP(sinTable),
+      KEEP(cosTable), KEEP(fpsFrameCount), KEEP(fpsLastUpdate), KEEP(fpsTens), KEEP(fpsUnits),
+      KEEP(sceneIndex), KEEP(fadeCounter), KEEP(sceneImages), KEEP(sceneSounds), KEEP(digitImages),
+      KEEP(sceneTable), KEEP(spriteSizeTable),
       // front end
-      Kept(titleCursor), Kept(optionsOpen), Kept(optionsRow), Kept(unlockCount), Kept(selectState),
-      Kept(selectRow), Kept(selectColumn), Kept(lastShownId), Kept(cardSlide), Kept(cardFlip),
-      Kept(selectCancelled), Kept(selectGrid), Kept(sceneScroll), Kept(vsPortraitX), Kept(vsBackground),
-      Kept(vsPortraits), Kept(vsLoadingStages),
+      KEEP(titleCursor), KEEP(optionsOpen), KEEP(optionsRow), KEEP(unlockCount), KEEP(selectState),
+      KEEP(selectRow), KEEP(selectColumn), KEEP(lastShownId), KEEP(cardSlide), KEEP(cardFlip),
+      KEEP(selectCancelled), KEEP(selectGrid), KEEP(sceneScroll), KEEP(vsPortraitX), KEEP(vsBackground),
+      KEEP(vsPortraits), KEEP(vsLoadingStages),
       // battle
-      Kept(roleLists), Kept(partnerUpdate), Kept(trainingMode), Kept(dummyMode), Kept(autoGuard),
-      Kept(autoTechOff), Kept(infiniteGauge), Kept(trainingMenuCursor), Kept(trainingMenuHidden), Kept(tintRed),
-      Kept(tintBlue), Kept(fadeOutFighter), Kept(fadeInFighter), Kept(afterImagePass), Kept(moveRequestQueue),
-      Kept(motionProgress), Kept(cameraX), Kept(cameraY), Kept(cameraZoom), Kept(zoomFocusX), Kept(zoomFocusY),
-      Kept(shakeAmountX), Kept(shakeAmountY), Kept(shakeOffsetX), Kept(shakeOffsetY), Kept(cameraTargetX),
-      Kept(cameraHeld), Kept(fighterDistance), Kept(zoomEventTimer), Kept(battlePhaseTimer), Kept(koTimer),
-      Kept(continueCountdown), Kept(musicVolume), Kept(globalFreeze), Kept(superFreeze), Kept(koFlashTimer),
-      Kept(barLostBanner), Kept(launchOverlayAlpha), Kept(finaleOverlayAlpha), Kept(hudAnimClock),
-      Kept(backgroundScroll), Kept(battleFrameCount), Kept(gaugeLevelLatch), Kept(pauseMenuOpen),
-      Kept(stageIndex), Kept(storyStage), Kept(arcadeStage), Kept(afterImageTrail), Kept(ghostDrawSave),
-      Kept(throwOverlays), Kept(hitCountDisplays), Kept(comboDamageShown), Kept(counterDisplay),
-      Kept(effectPools), Kept(parrySparks), Kept(guardSparks), Kept(hitSparks), Kept(superFlash),
-      Kept(knockdownDust), Kept(tolvarEffect), Kept(pellowEffect), Kept(debris),
+      KEEP(roleLists), KEEP(partnerUpdate), KEEP(trainingMode), KEEP(dummyMode), KEEP(autoGuard),
+      KEEP(autoTechOff), KEEP(infiniteGauge), KEEP(trainingMenuCursor), KEEP(trainingMenuHidden), KEEP(tintRed),
+      KEEP(tintBlue), KEEP(fadeOutFighter), KEEP(fadeInFighter), KEEP(afterImagePass), KEEP(moveRequestQueue),
+      KEEP(motionProgress), KEEP(cameraX), KEEP(cameraY), KEEP(cameraZoom), KEEP(zoomFocusX), KEEP(zoomFocusY),
+      KEEP(shakeAmountX), KEEP(shakeAmountY), KEEP(shakeOffsetX), KEEP(shakeOffsetY), KEEP(cameraTargetX),
+      KEEP(cameraHeld), KEEP(fighterDistance), KEEP(zoomEventTimer), KEEP(battlePhaseTimer), KEEP(koTimer),
+      KEEP(continueCountdown), KEEP(musicVolume), KEEP(globalFreeze), KEEP(superFreeze), KEEP(koFlashTimer),
+      KEEP(barLostBanner), KEEP(launchOverlayAlpha), KEEP(finaleOverlayAlpha), KEEP(hudAnimClock),
+      KEEP(backgroundScroll), KEEP(battleFrameCount), KEEP(gaugeLevelLatch), KEEP(pauseMenuOpen),
+      KEEP(stageIndex), KEEP(storyStage), KEEP(arcadeStage), KEEP(afterImageTrail), KEEP(ghostDrawSave),
+      KEEP(throwOverlays), KEEP(hitCountDisplays), KEEP(comboDamageShown), KEEP(counterDisplay),
+      KEEP(effectPools), KEEP(parrySparks), KEEP(guardSparks), KEEP(hitSparks), KEEP(superFlash),
+      KEEP(knockdownDust), KEEP(tolvarEffect), KEEP(pellowEffect), KEEP(debris),
       // combat
-      Kept(attackObjects), Kept(vanishEffects), Kept(impactEffects),
+      KEEP(attackObjects), KEEP(vanishEffects), KEEP(impactEffects),
       // common
-      Kept(frameTables), Kept(boxTables), Kept(effectLayerTables), Kept(partnerFrameTables),
-      Kept(partnerBoxTables), Kept(throwPlacementTable), Kept(inputStates), Kept(buttonHeld),
-      Kept(verticalLatch), Kept(horizontalLatch), Kept(fighters), Kept(partnerFighters), Kept(voiceHandles),
-      Kept(fighterSprites), Kept(partnerSprites), Kept(fighterEffectSprites), Kept(throwImages),
-      Kept(objectImages), Kept(portraitImages),
+      KEEP(frameTables), KEEP(boxTables), KEEP(effectLayerTables), KEEP(partnerFrameTables),
+      KEEP(partnerBoxTables), KEEP(throwPlacementTable), KEEP(inputStates), KEEP(buttonHeld),
+      KEEP(verticalLatch), KEEP(horizontalLatch), KEEP(fighters), KEEP(partnerFighters), KEEP(voiceHandles),
+      KEEP(fighterSprites), KEEP(partnerSprites), KEEP(fighterEffectSprites), KEEP(throwImages),
+      KEEP(objectImages), KEEP(portraitImages),
       // fighters
-      Kept(stickDirection), Kept(prevStickDirection), Kept(stickHoldFrames), Kept(mirrakMove11ImageWidth),
+      KEEP(stickDirection), KEEP(prevStickDirection), KEEP(stickHoldFrames), KEEP(mirrakMove11ImageWidth),
       // story
-      Kept(dialogueText), Kept(dialoguePortrait), Kept(dialogueSide), Kept(dialogueReveal), Kept(dialoguePage),
-      Kept(dialoguePageStarted),
+      KEEP(dialogueText), KEEP(dialoguePortrait), KEEP(dialogueSide), KEEP(dialogueReveal), KEEP(dialoguePage),
+      KEEP(dialoguePageStarted),
   };
 }
 
@@ -170,6 +174,12 @@ void KeepProgramStartState() {
   start.environment.clear();
   for (char** e = environ; *e; ++e) start.environment.emplace_back(*e);
   start.workingDir = std::filesystem::current_path();
+}
+
+std::vector<std::string> KeptGlobalNames() {
+  std::vector<std::string> names;
+  for (const Kept& kept : KeepGameState()) names.emplace_back(kept.Name());
+  return names;
 }
 
 void RestoreProgramStartState() {
