@@ -12,6 +12,7 @@
 #include "battle/roles.h"
 #include "combat/attack_objects.h"
 #include "common/battle_images.h"
+#include "common/numeric.h"
 #include "kit/kit.h"
 #include "shell/scene.h"
 #include "shell/settings.h"
@@ -24,12 +25,6 @@ namespace {
 constexpr int kGhostEntries[4] = {3, 6, 9, 12};
 constexpr int kGhostAlpha = 128;
 constexpr int kSennitFinaleMove = 43;
-
-int Trunc(float v) {
-  if (!(v > -2147483648.0f)) return INT32_MIN;  // also NaN
-  if (v >= 2147483647.0f) return INT32_MAX;
-  return static_cast<int>(v);
-}
 
 void WholeScreen(int pic) { DrawScreenImage(0, 0, kScreenWidth, kScreenHeight, pic, 1, 0); }
 
@@ -74,9 +69,9 @@ void DrawKnockOutFlash() {
 void DrawChainCircle(const FighterRecord& f) {
   const int m = f.moveNumber;
   if (f.characterId != kCharacterPellow || !(m == 15 || (m >= 29 && m <= 32))) return;
-  const int x = f.facing == 0 ? Trunc(f.posX) : Trunc(f.posX + f.spriteWidth);
+  const int x = f.facing == 0 ? TruncateToInt(f.posX) : TruncateToInt(f.posX + f.spriteWidth);
   SetBlendMode(kBlendAdd, 255);
-  DrawStageCardYaw(x, Trunc(f.posY + 300), 128, 128, 45, WholeDegrees(10 * int64_t{f.moveFrame}),
+  DrawStageCardYaw(x, TruncateToInt(f.posY + 300), 128, 128, 45, WholeDegrees(10 * int64_t{f.moveFrame}),
                    ScenePicture(kPicChainCircle), 1, 0);
   NoBlend();
 }
@@ -85,8 +80,8 @@ void DrawChainTrail(const FighterRecord& f) {
   if (f.characterId != kCharacterPellow || f.moveNumber != 34 || f.moveFrame >= 50) return;
   const int pic = ScenePicture((f.moveFrame / 4) % 2 == 0 ? kPicChainTrail : kPicChainTrail + 1);
   const int hh = 100 - 2 * f.moveFrame;
-  const int cx = Trunc(f.posX + f.spriteWidth / 2);
-  const int cy = Trunc(f.posY + f.spriteHeight / 2);
+  const int cx = TruncateToInt(f.posX + f.spriteWidth / 2);
+  const int cy = TruncateToInt(f.posY + f.spriteHeight / 2);
   SetBlendMode(kBlendAdd, 255);
   if (f.facing == 0)
     DrawStageImageAlt(cx - 2400, cy - hh, cx, cy + hh, pic, 1, 0);
@@ -103,12 +98,12 @@ void DrawElectricSparks(const FighterRecord& f) {
   const int pic = SceneTile(kPicElectric, 4, (battleFrameCount / 4) % 4);
   int w = 0, h = 0;
   GetImageSize(pic, &w, &h);
-  const int x0 = Trunc(f.posX + f.spriteWidth / 2);
+  const int x0 = TruncateToInt(f.posX + f.spriteWidth / 2);
   const int half = f.spriteHeight / 2;
   const int feet = f.spriteHeight;
   // y is given from posY: the sprite's middle or its feet, less the spark's own height.
   auto spark = [&](int dx, int fromTop) {
-    DrawStageCardYaw(x0 + dx, Trunc(f.posY + fromTop), 2 * w, 2 * h, 0, 0, pic, 1, 0);
+    DrawStageCardYaw(x0 + dx, TruncateToInt(f.posY + fromTop), 2 * w, 2 * h, 0, 0, pic, 1, 0);
   };
   SetBlendMode(kBlendAdd, 200);
   if (tolvar) {
@@ -136,7 +131,7 @@ void DrawElectricSparks(const FighterRecord& f) {
 void DrawHeldEffect(const FighterRecord& f) {
   if (f.heldTimer <= 0) return;
   SetBlendMode(kBlendAdd, f.heldTimer <= 10 ? 25 * f.heldTimer : 255);
-  DrawStageCardYaw(Trunc(f.posX + f.spriteWidth / 2), Trunc(f.posY + f.spriteHeight - 206), 512, 512, 0, 0,
+  DrawStageCardYaw(TruncateToInt(f.posX + f.spriteWidth / 2), TruncateToInt(f.posY + f.spriteHeight - 206), 512, 512, 0, 0,
                    SceneTile(kPicHeld, 2, (f.heldTimer / 4) % 2), 1, 0);
   NoBlend();
 }
@@ -151,7 +146,7 @@ void DrawBlueFlashSparks(const FighterRecord& f) {
   else
     return;
   SetBlendMode(kBlendAdd, 200);
-  DrawStageCardYaw(Trunc(f.posX + f.spriteWidth / 2), Trunc(f.posY + f.spriteHeight / 2 + lift),
+  DrawStageCardYaw(TruncateToInt(f.posX + f.spriteWidth / 2), TruncateToInt(f.posY + f.spriteHeight / 2 + lift),
                    f.spriteWidth / 2, f.spriteHeight / 2, 0, 0, SceneTile(kPicBlueSpark, 4, (f.blueFlash / 4) % 3),
                    1, 0);
   NoBlend();
@@ -162,9 +157,9 @@ void DrawMagicCircle(const FighterRecord& f) {
   if (f.characterId != kCharacterPellow || f.moveNumber != 17 || mf == 32) return;
   const int pic = ObjectTile(kObjMagicCircle, 8, mf < 32 ? (mf / 4) % 8 : 7);
   const int turn = mf < 32 ? 0 : WholeDegrees(10 * int64_t{mf});
-  const int x = Trunc(f.posX + (f.facing == 0 ? 420 : 60));
+  const int x = TruncateToInt(f.posX + (f.facing == 0 ? 420 : 60));
   SetBlendMode(kBlendAdd, 255);
-  DrawStageCardYaw(x, Trunc(f.posY + 320), 320, 320, 45, turn, pic, 1, 0);
+  DrawStageCardYaw(x, TruncateToInt(f.posY + 320), 320, 320, 45, turn, pic, 1, 0);
   NoBlend();
 }
 

@@ -9,6 +9,7 @@
 #include "battle/draw.h"
 #include "battle/effects.h"
 #include "common/battle_images.h"
+#include "common/numeric.h"
 #include "kit/kit.h"
 #include "shell/settings.h"
 #include "shell/stage_draw.h"
@@ -79,10 +80,10 @@ void DrawSpiralSpark(const EffectEntry& e) {
   const ImageSize s = SizeOf(pic);
   const double r = 720 - 20 * static_cast<double>(e.age);
   const int a = WholeDegrees(10 * int64_t{e.age} + e.direction);
-  const int x = static_cast<int>(std::trunc(e.x + r * sinTable[a]));
-  const int y = static_cast<int>(std::trunc(e.y + r * cosTable[a]));
+  const int x = TruncateToInt(e.x + r * sinTable[a]);
+  const int y = TruncateToInt(e.y + r * cosTable[a]);
   Additive(255);
-  DrawStageCardYaw(x, y, static_cast<int>(1.5 * s.w), static_cast<int>(1.5 * s.h), 0, 0, pic, 1, 0);
+  DrawStageCardYaw(x, y, TruncateToInt(1.5 * s.w), TruncateToInt(1.5 * s.h), 0, 0, pic, 1, 0);
   NoBlend();
 }
 
@@ -100,7 +101,7 @@ void DrawExplosion(const EffectEntry& e) {
   NoBlend();
 }
 
-int ScaledHalf(int v) { return static_cast<int>(1.5 * v); }
+int ScaledHalf(int v) { return TruncateToInt(1.5 * v); }
 
 void DrawLargeHitSpark(const EffectEntry& e) {
   // clang-format off

@@ -11,6 +11,7 @@
 #include "battle/draw.h"
 #include "battle/match_flow.h"
 #include "battle/training.h"
+#include "common/numeric.h"
 #include "kit/kit.h"
 #include "shell/scene.h"
 #include "shell/settings.h"
@@ -24,14 +25,6 @@ constexpr int kSlideStep = 30;
 constexpr int kPopStart = 54;
 constexpr int kPopStep = 10;
 constexpr int kFadeStep = 5;
-
-// Float to int toward zero, held inside the int range (a NaN from an empty maximum gives 0).
-int Trunc(double v) {
-  if (std::isnan(v)) return 0;
-  if (v <= -2147483648.0) return INT32_MIN;
-  if (v >= 2147483647.0) return INT32_MAX;
-  return static_cast<int>(v);
-}
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
@@ -65,8 +58,8 @@ void DrawLifeBars(int pic, bool recoverable) {
   const FighterRecord& two = fighters[1];
   const float v1 = recoverable ? one.recoverableLife : one.life;
   const float v2 = recoverable ? two.recoverableLife : two.life;
-  Clipped(Trunc(287 - Filled(v1, one.maxLife, 202)), 0, 287, 480, 85, 19, 287, 33, pic);
-  Clipped(353, 0, Trunc(353 + Filled(v2, two.maxLife, 202)), 480, 353, 19, 555, 33, pic, 1);
+  Clipped(TruncateToInt(287 - Filled(v1, one.maxLife, 202)), 0, 287, 480, 85, 19, 287, 33, pic);
+  Clipped(353, 0, TruncateToInt(353 + Filled(v2, two.maxLife, 202)), 480, 353, 19, 555, 33, pic, 1);
 }
 
 int NamePlate(int characterId) {
@@ -85,7 +78,7 @@ int NamePlate(int characterId) {
 
 // Variant 0: three bars of 100, filled one after the other; the count shows the bars full.
 void DrawBarGauge(int p, float g) {
-  const int n = Trunc(static_cast<double>(g / 100));
+  const int n = TruncateToInt(static_cast<double>(g / 100));
   const float progress = (g - static_cast<float>(100 * n)) / 100;
   const int count = ClampedTile(kPicGaugeCount, 4, n);
   const int fill = ScenePicture(kPicGaugeFill);
@@ -93,14 +86,14 @@ void DrawBarGauge(int p, float g) {
   const int piece2 = ScenePicture(kPicGaugePiece2);
   const bool full = g == 300.0f;
   if (p == 0) {
-    const int left = full ? 19 : Trunc(199 - static_cast<double>(progress * 180));
+    const int left = full ? 19 : TruncateToInt(199 - static_cast<double>(progress * 180));
     Clipped(left, 0, 200, 480, 19, 460, 199, 469, fill);
     Screen(15, 443, 35, 463, count);
     if (g >= 100) Screen(10, 439, 25, 468, piece);
     if (g >= 200) Screen(20, 437, 42, 460, piece2);
     Screen(0, 430, 200, 470, ScenePicture(kPicGaugeFrame));
   } else {
-    const int right = full ? 621 : Trunc(441 + static_cast<double>(progress * 180));
+    const int right = full ? 621 : TruncateToInt(441 + static_cast<double>(progress * 180));
     Clipped(441, 0, right, 480, 441, 460, 621, 469, fill, 1);
     Screen(605, 443, 625, 463, count);
     if (g >= 200) Screen(598, 437, 622, 460, piece2, 1);
@@ -116,7 +109,7 @@ void DrawStockGauge(int p, float g) {
   const int k = ((battleFrameCount % 12) + 12) % 12;
   const int blink = k < 6 ? 255 - 10 * k : 128 + 10 * k;
   if (p == 0) {
-    if (g < 150) Clipped(Trunc(199 - static_cast<double>(g / 150 * 179)), 0, 199, 480, 20, 460, 199, 469, fill);
+    if (g < 150) Clipped(TruncateToInt(199 - static_cast<double>(g / 150 * 179)), 0, 199, 480, 20, 460, 199, 469, fill);
     Screen(19, 430, 219, 470, ScenePicture(kPicGaugeFrameS));
     if (g == 150.0f) {
       SetBlendMode(kBlendAdd, blink);
@@ -124,7 +117,7 @@ void DrawStockGauge(int p, float g) {
       NoBlend();
     }
   } else {
-    if (g < 150) Clipped(439, 0, Trunc(439 + static_cast<double>(g / 150 * 180)), 480, 439, 460, 619, 469, fill, 1);
+    if (g < 150) Clipped(439, 0, TruncateToInt(439 + static_cast<double>(g / 150 * 180)), 480, 439, 460, 619, 469, fill, 1);
     Screen(420, 430, 620, 470, ScenePicture(kPicGaugeFrameS + 1));
     if (g == 150.0f) {
       SetBlendMode(kBlendAdd, blink);
@@ -237,7 +230,7 @@ void UpdateHitCountDisplays() {
       if (d.popTimer > 0) d.popTimer = d.popTimer > kPopStep ? d.popTimer - kPopStep : 0;
       if (d.shownCount != v.comboCount) d.popTimer = kPopStart;
       d.shownCount = v.comboCount;
-      comboDamageShown[p] = Trunc(v.comboDamage);
+      comboDamageShown[p] = TruncateToInt(v.comboDamage);
     } else {
       d.state += kFadeStep;
       if (d.state > 255) {
@@ -261,8 +254,8 @@ void DrawTopHud() {
   DrawLifeBars(bar, false);
 
   const int guard = ScenePicture(kPicGuardGauge);
-  Clipped(Trunc(287 - Filled(fighters[0].guardGauge, 100, 64)), 36, 287, 40, 223, 36, 287, 40, guard);
-  Clipped(353, 36, Trunc(353 + Filled(fighters[1].guardGauge, 100, 64)), 40, 353, 36, 417, 40, guard, 1);
+  Clipped(TruncateToInt(287 - Filled(fighters[0].guardGauge, 100, 64)), 36, 287, 40, 223, 36, 287, 40, guard);
+  Clipped(353, 36, TruncateToInt(353 + Filled(fighters[1].guardGauge, 100, 64)), 40, 353, 36, 417, 40, guard, 1);
 
   const int icon = ClampedTile(kPicExtraBar, 4, hudAnimClock / 4);
   if (fighters[0].extraLifeBars > 0) Screen(77, 19, 87, 33, icon);
@@ -287,7 +280,7 @@ void DrawKnockOutBanner() {
   const int t = koTimer;
   if (t < 1 || t > 199) return;
   const int pic = SceneTile(kPicDownBanner, 2, 1);
-  const int cx = Trunc(cameraX) + 320, cy = Trunc(cameraY) + 240;
+  const int cx = TruncateToInt(cameraX) + 320, cy = TruncateToInt(cameraY) + 240;
   if (t <= 9) {
     Alpha(55 + 20 * t);
     DrawStageCardPitchSteady(cx, cy, 640, 128, 36 * t, 0, pic, 1, 0);
@@ -304,7 +297,7 @@ void DrawBarLostBanner() {
   const int b = barLostBanner;
   if (b <= 0) return;
   const int pic = SceneTile(kPicDownBanner, 2, 0);
-  const int cx = Trunc(cameraX) + 320, cy = Trunc(cameraY) + 240;
+  const int cx = TruncateToInt(cameraX) + 320, cy = TruncateToInt(cameraY) + 240;
   if (b >= 31) {
     Alpha(855 - 20 * b);
     DrawStageCardYawSteady(cx, cy, 640, 128, 1440 - 36 * b, 0, pic, 1, 0);

@@ -208,8 +208,7 @@ void CountKnockdown(int p) {
 void TestKnockOut(int p) {
   FighterRecord& f = fighters[p];
   if (!(f.previousLife > 0 && f.life <= 0)) return;
-  shakeAmountX = 40;
-  shakeAmountY = 40;
+  ShakeCamera(40);
   koFlashTimer = 30;
   f.recoverableLife = 0;
   if (f.knockdownTimer < 8 && f.hitReaction < 50) {

@@ -5,6 +5,7 @@
 #include "battle/camera.h"
 #include "battle/draw.h"
 #include "battle/match_flow.h"
+#include "common/numeric.h"
 #include "kit/kit.h"
 #include "shell/settings.h"
 #include "shell/stage_draw.h"
@@ -70,7 +71,7 @@ void DrawStageBackground() {
     DrawFreezeNegative(kNegativeShade);
     return;
   }
-  const int farY = static_cast<int>(cameraY / 2);
+  const int farY = TruncateToInt(cameraY / 2);
   DrawStageImage(0, farY, 1280, farY + 960, ScenePicture(kPicStageFar), 1, 0);
   if (stageIndex == 1) {
     DrawTurningPieces();

@@ -6,6 +6,7 @@
 #include "battle/draw.h"
 #include "common/battle_images.h"
 #include "common/data_tables.h"
+#include "common/numeric.h"
 #include "kit/kit.h"
 #include "shell/stage_draw.h"
 
@@ -18,12 +19,6 @@ constexpr int kFrontThrowFirst = 150;      // dunmor's third throw
 constexpr int kFrontThrowLast = 199;
 constexpr int kFrontRow = 157;             // the thrower's animation that shows the pose in front
 constexpr int kFrontSprite = 216;
-
-int TruncPos(float v) {
-  if (!(v > -2147483648.0f)) return INT32_MIN;
-  if (v >= 2147483647.0f) return INT32_MAX;
-  return static_cast<int>(v);
-}
 
 // The thrown fighter k's pose for the thrower's current move frame.
 void DrawOverlay(int k) {
@@ -38,7 +33,7 @@ void DrawOverlay(int k) {
   GetImageSize(pic, &w, &h);
   if (w <= 0 || h <= 0) return;
 
-  const int cx = TruncPos(t.posX) + t.spriteWidth / 2;
+  const int cx = TruncateToInt(t.posX) + t.spriteWidth / 2;
   const bool right = overlay.direction == 1;
   const int x = right ? cx + cell.x : cx - cell.x;
   int y1, y2;
@@ -46,7 +41,7 @@ void DrawOverlay(int k) {
     y1 = kGroundY + cell.y - 2 * h;
     y2 = kGroundY + 20 + cell.y;  // 20 pixels taller than twice the picture
   } else {
-    const int feet = TruncPos(t.spriteHeight + t.posY);
+    const int feet = TruncateToInt(t.spriteHeight + t.posY);
     y1 = feet + cell.y - 2 * h;
     y2 = feet + cell.y;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/draw_state.h"
+#include "common/numeric.h"
 #include "combat/combat.h"
 
 namespace {
@@ -172,9 +173,9 @@ void ApplyClosingRules(int player, FighterRecord& f, int profile, bool damageFac
   if (rules.airKnockback != kAirKnockbackNone && f.airborne && f.cancelRank < 5 && f.knockbackGiven > 0) {
     const int combo = opponent.comboCount;
     if (rules.airKnockback == kAirKnockbackA && combo > 10) {
-      f.knockbackGiven = static_cast<int>(f.knockbackGiven + 0.25 * (combo - 10));
+      f.knockbackGiven = TruncateToInt(f.knockbackGiven + 0.25 * (combo - 10));
     } else if (rules.airKnockback == kAirKnockbackB) {
-      f.knockbackGiven = static_cast<int>(f.knockbackGiven + 0.5 * combo);
+      f.knockbackGiven = TruncateToInt(f.knockbackGiven + 0.5 * combo);
     }
   }
 
@@ -188,7 +189,7 @@ void ApplyClosingRules(int player, FighterRecord& f, int profile, bool damageFac
     f.launchSpeedGiven = 0;
     f.jumpCancelable = 1;
     if (f.cancelRank < 4) f.cancelRank = 0;
-    if (opponent.speedY > 0) f.airHitSpeedGiven = static_cast<int>(opponent.speedY);
+    if (opponent.speedY > 0) f.airHitSpeedGiven = TruncateToInt(opponent.speedY);
     f.noTechGiven = 1;
   }
 }

@@ -147,7 +147,7 @@ void CleanHit(int i, AttackObject& row, int victim, const Box& box, int h) {
     }
   }
   if (row.shakeGiven > 0) {
-    shakeAmountY = shakeAmountX = row.shakeGiven;
+    ShakeCamera(row.shakeGiven);
     row.shakeGiven = 0;
   }
   if (row.blueFlashGiven > 0) v.blueFlash = row.blueFlashGiven;

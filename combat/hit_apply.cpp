@@ -117,7 +117,7 @@ void ApplyMeleeHit(int attacker, int j, int victim, int i, bool facingRight) {
     zoomFocusY = TruncateToInt(kZoomCentreY - (cy - cameraY));
   }
   if (a.shakeGiven > 0) {
-    shakeAmountY = shakeAmountX = static_cast<float>(a.shakeGiven);
+    ShakeCamera(static_cast<float>(a.shakeGiven));
     a.shakeGiven = 0;
   }
   if (a.flashGiven > 0) {

@@ -3,6 +3,7 @@
 #include "common/camera.h"
 #include "common/match_state.h"
 #include "common/draw_state.h"
+#include "common/numeric.h"
 #include "combat/combat.h"
 #include "combat/contact.h"
 
@@ -52,7 +53,7 @@ void ThrowHitCheck(int attacker) {
   ApplyScreenEdgePushBack(a, v, facing);
 
   ThrowOverlay& overlay = throwOverlays[victim];
-  overlay.throwNumber = static_cast<int>(a.throwBase) + v.characterId;
+  overlay.throwNumber = TruncateToInt(a.throwBase) + v.characterId;
   overlay.age = 1;
   overlay.direction = 1 - a.facing;
 

@@ -7,16 +7,10 @@
 #include "common/draw_state.h"
 #include "common/camera.h"
 #include "common/fighter_record.h"
+#include "common/numeric.h"
 #include "kit/kit.h"
 
 namespace {
-
-// Truncation toward zero, clamped to the int range so far-off coordinates stay defined.
-int Trunc(double v) {
-  if (!(v > -2147483648.0)) return INT32_MIN;  // also NaN
-  if (v >= 2147483647.0) return INT32_MAX;
-  return static_cast<int>(v);
-}
 
 // The camera as one projection: scroll and shake, zoom about the focus, the stage edges kept out.
 struct View {
@@ -39,22 +33,22 @@ struct View {
   }
 
   // Scroll and shake, in integers.
-  int ScrollX(int x) const { return Trunc(static_cast<double>(x) + sx - Trunc(cx)); }
-  int ScrollY(int y) const { return Trunc(static_cast<double>(y) + sy - Trunc(cy)); }
+  int ScrollX(int x) const { return TruncateToInt(static_cast<double>(x) + sx - TruncateToInt(cx)); }
+  int ScrollY(int y) const { return TruncateToInt(static_cast<double>(y) + sy - TruncateToInt(cy)); }
 
   // Horizontal zoom, then the left and right stage edges, each step truncated.
   int ZoomX(int x) const {
-    x = Trunc((static_cast<double>(x) - ax) * s + ax);
-    if (left > 0) x = Trunc(x - left);
-    if (right < kScreenWidth) x = Trunc(x + (kScreenWidth - right));
+    x = TruncateToInt((static_cast<double>(x) - ax) * s + ax);
+    if (left > 0) x = TruncateToInt(x - left);
+    if (right < kScreenWidth) x = TruncateToInt(x + (kScreenWidth - right));
     return x;
   }
 
   // Vertical zoom, about the bottom of the view whatever the focus.
   double ZoomY(double y) const { return (y - ay) * s + ay + (240.0 + fy) * k; }
   int ZoomYTrunc(int y) const {
-    const int v = Trunc((static_cast<double>(y) - ay) * s + ay);
-    return Trunc(v + (240.0 + fy) * k);
+    const int v = TruncateToInt((static_cast<double>(y) - ay) * s + ay);
+    return TruncateToInt(v + (240.0 + fy) * k);
   }
 };
 
@@ -92,8 +86,8 @@ void DrawCard(int centreX, int centreY, int width, int height, int e, int f, int
   const double fa = f / 180.0 * kPi;
   const double cosE = std::cos(ea), sinE = std::sin(ea);
   const double cosF = std::cos(fa), sinF = std::sin(fa);
-  const int px = Trunc(centreX - v.cx);
-  const int py = Trunc(centreY - v.cy);
+  const int px = TruncateToInt(centreX - v.cx);
+  const int py = TruncateToInt(centreY - v.cy);
   // Top-left, top-right, bottom-right, bottom-left; y grows downward.
   const double corners[4][2] = {{-0.25, -0.25}, {0.25, -0.25}, {0.25, 0.25}, {-0.25, 0.25}};
   int sx[4], sy[4];
@@ -124,8 +118,8 @@ void DrawCard(int centreX, int centreY, int width, int height, int e, int f, int
     if (v.right < kScreenWidth) X += kScreenWidth - v.right;
     Y = v.ay + v.s * (Y - v.ay);
     Y += (240.0 + v.fy) * v.k;
-    sx[i] = Trunc(X);
-    sy[i] = Trunc(Y);
+    sx[i] = TruncateToInt(X);
+    sy[i] = TruncateToInt(Y);
   }
   // An unturned card is an upright rectangle: drawn stretched, as the stage pictures are, from the same
   // corners. The stretched draw samples a row by table, where a free quadrilateral steps every pixel.
@@ -161,8 +155,8 @@ void DrawFighterSprite(int x1, int y1, int x2, int y2, int pic, int trans, int m
   const double floorLine = 905 - v.cy;
   const double shadowBottom = floorLine + (floorLine - y2);
   const double shadowTop = shadowBottom + (static_cast<int64_t>(y2) - y1) / 2;
-  const int shadowY1 = Trunc(v.ZoomY(shadowTop));
-  const int shadowY2 = Trunc(v.ZoomY(shadowBottom));
+  const int shadowY1 = TruncateToInt(v.ZoomY(shadowTop));
+  const int shadowY2 = TruncateToInt(v.ZoomY(shadowBottom));
 
   y1 = v.ZoomYTrunc(y1);
   y2 = v.ZoomYTrunc(y2);

@@ -6,17 +6,18 @@
 
 namespace {
 
+// One row per character id, in id order.
 // clang-format off
 // walkDirection  cancelDamageCut  grabSnap  landingDone  walkInput  superArmourAtRest
 constexpr EndOfMoveProfile kEndOfMoveProfiles[kCharacterCount] = {
-  { true,          true,            true,     false,       false,     false },  // tolvar
-  { false,         false,           true,     true,        false,     false },  // pellow
-  { false,         false,           true,     false,       false,     false },  // sennit
-  { false,         true,            true,     false,       true,      false },  // dunmor
-  { false,         true,            true,     false,       false,     false },  // mirrak
-  { false,         true,            true,     false,       false,     false },  // mallek
-  { false,         true,            true,     false,       false,     false },  // ostrel
-  { false,         true,            true,     false,       false,     true  },  // garvin
+  { true,          true,            true,     false,       false,     false },  // id 0
+  { false,         false,           true,     true,        false,     false },  // id 1
+  { false,         false,           true,     false,       false,     false },  // id 2
+  { false,         true,            true,     false,       true,      false },  // id 3
+  { false,         true,            true,     false,       false,     false },  // id 4
+  { false,         true,            true,     false,       false,     false },  // id 5
+  { false,         true,            true,     false,       false,     false },  // id 6
+  { false,         true,            true,     false,       false,     true  },  // id 7
 };
 // clang-format on
 
