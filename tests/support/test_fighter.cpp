@@ -1,6 +1,9 @@
 // The test fighter: its move table, its role functions and the call log.
 #include "tests/support/test_fighter.h"
 
+#include <array>
+#include <iterator>
+
 #include "battle/battle.h"
 #include "battle/camera.h"
 #include "battle/draw.h"
@@ -15,12 +18,14 @@
 #include "common/data_tables.h"
 #include "common/fighter_record.h"
 #include "common/input.h"
+#include "fighters/common/end_move.h"
+#include "fighters/common/move_requests.h"
 
 namespace testsupport {
 
 // clang-format off
 // number        button duration rank cancelFrame damageFrame damage  lift  jumpCancel early
-const TestMove kTestMoves[] = {
+constexpr TestMove kTestMoves[] = {
   { kTestJab,      0,    12,     1.0f,  6,         4,        1000.0f, 0.0f, 0,         0 },
   { kTestHeavy,    1,    20,     2.0f,  1000,      8,        2000.0f, 0.0f, 0,         0 },
   { kTestSpecial,  2,    40,     5.0f,  1000,      0,        0.0f,    18.0f, 0,        0 },
@@ -28,7 +33,7 @@ const TestMove kTestMoves[] = {
   { kTestDash,     4,    18,     1.0f,  2,         0,        0.0f,    0.0f, 1,         1 },
 };
 // clang-format on
-const int kTestMoveCount = sizeof kTestMoves / sizeof kTestMoves[0];
+const int kTestMoveCount = static_cast<int>(std::size(kTestMoves));
 
 std::vector<TestCall> testCalls;
 
@@ -41,8 +46,6 @@ const TestMove* FindTestMove(int number) {
 
 namespace {
 
-constexpr int kButtons = 5;
-
 void Log(Role role, int p) { testCalls.push_back({role, p, p >= 0 ? fighters[p].moveFrame : 0}); }
 
 void TestCpuControl(int p) { Log(kRoleCpuControl, p); }
@@ -51,46 +54,45 @@ void TestDraw(int p) { Log(kRoleDraw, p); }
 void TestPartnerHitCheck(int p) { Log(kRolePartnerHitCheck, p); }
 void TestPartnerUpdate() { Log(kRoleCount, -1); }  // logged as the role after the last
 
-bool MayStart(const FighterRecord& f) {
-  return f.invulnerableTimer <= 0 && f.parryHoldTimer == 0 && f.knockdownTimer == 0 && f.hitStun == 0;
+// The start table the shared handler reads: each move's rank, no gauge cost or gain.
+constexpr auto kTestStarts = [] {
+  std::array<MoveStart, std::size(kTestMoves)> rows{};
+  for (size_t k = 0; k < rows.size(); ++k) rows[k] = {kTestMoves[k].number, 0, kTestMoves[k].cancelRank, 0, 0, 0, 0};
+  return rows;
+}();
+
+// A new press on the ground requests the button's move; in the air nothing.
+int TestButtonRequest(int p, int button, int) {
+  if (fighters[p].airborne != 0) return kNoRequest;
+  for (const TestMove& m : kTestMoves) {
+    if (m.button == button) return m.number;
+  }
+  return kNoRequest;
 }
 
-// The request-handler shape: 0/1 latches of buttons 0-4, one request per frame into slot 0 (the last
-// button wins), then the oldest startable request of slots 19..1 (29..1 with earlyCancel).
+// The plainest handler the shared code runs: 0/1 latches, strict ranks, no throws, dashes or guard cancel.
+constexpr MoveRequestRules kTestRequestRules = {
+    .starts = kTestStarts,
+    .latch01 = ButtonLatch::kHeldFlags,
+    .mapButton = TestButtonRequest,
+    .forwardDash = -1,
+    .airDash = -1,
+    .backDash = -1,
+    .throws = {-1, -1},
+    .throwRank = RankStrict,
+    .startRank = RankStrict,
+    .guardCancel = false,
+    .guardCancelRequest = -1,
+    .guardCancelMove = -1,
+    .specialCancelDamageCut = false,
+    .clearParryWindowOnStrictStarts = false,
+    .detectDirectionTaps = false,
+    .readsDashCommands = false,
+};
+
 void TestRequestMove(int p) {
   Log(kRoleRequestMove, p);
-  FighterRecord& f = fighters[p];
-  const InputState& in = inputStates[p];
-  for (int b = 0; b < kButtons; ++b) {
-    if (in.buttons[b] != 0) {
-      if (buttonHeld[p][b] == 0 && f.airborne == 0) {
-        for (const TestMove& m : kTestMoves) {
-          if (m.button == b) moveRequestQueue[p][0] = m.number;
-        }
-      }
-      buttonHeld[p][b] = 1;
-    } else {
-      buttonHeld[p][b] = 0;
-    }
-  }
-  if (!MayStart(f)) return;
-  const bool free = f.moveFrame == 0 || (f.moveFrame > f.cancelFrame && f.attackArmed == 0);
-  if (!free && f.earlyCancel == 0) return;
-  const int oldest = f.earlyCancel != 0 ? kMoveQueueScanEarly : kMoveQueueScan;
-  for (int slot = oldest; slot >= 1; --slot) {
-    const TestMove* m = FindTestMove(moveRequestQueue[p][slot]);
-    if (m == nullptr) continue;
-    if (m->cancelRank > f.cancelRank) {
-      f.moveFrame = 1;
-      f.moveNumber = m->number;
-      f.attackArmed = 1;
-      f.cancelRank = m->cancelRank;
-      f.forwardTapTimer = 24;
-      f.downTapTimer = 24;
-      moveRequestQueue[p][slot] = kNoRequest;
-    }
-    return;  // the scan stops at the first request, started or not
-  }
+  RunMoveRequests(p, kTestRequestRules);
 }
 
 void TestMoveScript(int p) {
@@ -108,25 +110,22 @@ void TestMoveScript(int p) {
   }
 }
 
+// Durations by move number, for the shared end-of-move check.
+constexpr auto kTestDurations = [] {
+  std::array<int, kTestDash + 1> durations{};
+  for (const TestMove& m : kTestMoves) durations[m.number] = m.duration;
+  return durations;
+}();
+constexpr EndOfMoveProfile kTestEndClears = {.walkDirection = true,
+                                             .cancelDamageCut = false,
+                                             .grabSnap = false,
+                                             .landingDone = false,
+                                             .walkInput = false,
+                                             .superArmourAtRest = false};
+
 void TestEndMoveCheck(int p) {
   Log(kRoleEndMoveCheck, p);
-  FighterRecord& f = fighters[p];
-  if (f.moveFrame < 1) {
-    f.moveNumber = 0;
-    f.attackArmed = 0;
-    f.cancelRank = 0;
-    return;
-  }
-  f.moveFrame += 1;
-  const TestMove* m = FindTestMove(f.moveNumber);
-  if (m == nullptr || f.moveFrame >= m->duration) {
-    f.moveFrame = 0;
-    f.attackArmed = 0;
-    f.cancelRank = 0;
-    f.moveNumber = 0;
-    f.walkDirection = 0;
-    ClearMoveRequestQueue(p);
-  }
+  EndMoveAfterDuration(p, kTestDurations, kTestEndClears);
 }
 
 void TestDefineAttack(int p) {
@@ -134,7 +133,7 @@ void TestDefineAttack(int p) {
   FighterRecord& f = fighters[p];
   const TestMove* m = f.moveFrame > 0 ? FindTestMove(f.moveNumber) : nullptr;
   f.throwBase = 0;
-  f.cancelFrame = m != nullptr ? m->cancelFrame : 1000;
+  f.cancelFrame = m != nullptr ? m->cancelFrame : -1;  // at rest, as the attack block leaves it
   f.jumpCancelable = m != nullptr ? m->jumpCancelable : 0;
   f.earlyCancel = m != nullptr ? m->earlyCancel : 0;
   for (int k = 0; k < kAttackBoxCount; ++k) {

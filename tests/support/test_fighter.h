@@ -1,6 +1,7 @@
 // A stand-in fighter for the battle's tests. It fills every role of the battle from a small table of
 // moves, sprites and boxes, the way a real fighter's functions would, and records every call it gets, so
-// the battle step, the physics and the match flow can be tested before the real fighters exist.
+// the battle step, the physics and the match flow can be tested on a fighter of known moves. Its requests
+// and the end of its moves run through the handlers every real fighter shares.
 //
 // InstallTestFighter replaces every role list with the test fighter's functions; it then acts for every
 // player, whatever the character id.
@@ -24,7 +25,7 @@ struct TestMove {
   float damage;
   float liftSpeed;     // above 0: the move script lifts the fighter into the air at move frame 1
   int jumpCancelable;  // 1: the move can be cancelled into a jump once its attack is spent
-  int earlyCancel;     // 1: queued moves may start before the attack connects (scan of 29 slots)
+  int earlyCancel;     // 1: past cancelFrame queued moves may start before the attack connects (29 slots)
 };
 
 constexpr int kTestJab = 1;        // button 0: a short normal with a little damage
