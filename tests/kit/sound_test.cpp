@@ -12,6 +12,7 @@
 
 #include "kit/kit.h"
 #include "kit/platform.h"
+#include "tests/support/allocations.h"
 #include "tests/support/sounds.h"
 
 namespace {
@@ -286,5 +287,42 @@ TEST_P(KitSoundRates, ImplausibleRatesAreRefusedAndLowRealRatesLoad) {
 
 INSTANTIATE_TEST_SUITE_P(HeadlessAndDevice, KitSoundRates, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Device" : "Headless"; });
+
+// A WAV whose data chunk claims more than the file holds, cut short or claiming gigabytes: it loads what is
+// there, as long as those samples last, and nothing of the claimed size is allocated.
+TEST(KitSound, WavChunksClaimingMoreThanTheFileHoldsLoadWhatIsThere) {
+  ASSERT_EQ(KitInitHeadless(), 0);
+  const std::vector<uint8_t> whole = MakeWav(500, 22050, 1);  // 16-bit mono: the data chunk's length at 40
+  auto claiming = [](std::vector<uint8_t> b, uint32_t length) {
+    for (int i = 0; i < 4; ++i) b[40 + i] = static_cast<uint8_t>(length >> (8 * i));
+    return b;
+  };
+  std::vector<uint8_t> half = whole;
+  half.resize(44 + (whole.size() - 44) / 2);
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    int ms;
+  };
+  const Case cases[] = {
+      {"cut in half", half, 250},
+      {"claiming 4 GB", claiming(whole, 0xFFFFFFF0u), 500},
+      {"cut in half and claiming 4 GB", claiming(half, 0xFFFFFFF0u), 250},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int h = -1;
+    const auto largest = testsupport::LargestAllocationDuring([&] { h = Load(c.bytes); });
+    if (largest) {
+      EXPECT_LT(*largest, size_t{1} << 20);
+    }
+    ASSERT_GE(h, 0);
+    PlaySoundHandle(h, kPlayBackground, 1);
+    KitAdvanceClock(c.ms - 2);
+    EXPECT_EQ(IsSoundPlaying(h), 1);
+    KitAdvanceClock(4);
+    EXPECT_EQ(IsSoundPlaying(h), 0) << "as long as the samples there";
+  }
+}
 
 }  // namespace
