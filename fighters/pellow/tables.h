@@ -9,6 +9,7 @@
 
 #include "common/move_queue.h"
 #include "combat/combat.h"
+#include "fighters/common/basic_state.h"
 #include "fighters/common/end_move.h"
 #include "fighters/common/motion_commands.h"
 #include "fighters/common/move_tables.h"
@@ -201,21 +202,9 @@ constexpr int kPellowMove11 = 11;
 constexpr int kPellowMove11BodyBoxRow = 118;
 
 // ---------------------------------------------------------------------------------------------------------
-// Basic-state rows of the body box and the hurt boxes (column animClock unless named).
+// Basic-state rows (column animClock unless named); the body box, the hurt boxes and the drawing each read
+// them with their own row-end rules.
 // ---------------------------------------------------------------------------------------------------------
-constexpr int kPellowStandRow = 0;
-constexpr int kPellowWalkForwardRow = 1;
-constexpr int kPellowWalkBackRow = 2;
-constexpr int kPellowCrouchRow = 4;             // column crouchFrame, held on its last sprite
-constexpr int kPellowStandingGuardRow = 5;
-constexpr int kPellowCrouchingGuardRow = 6;
-constexpr int kPellowKnockdownRow = 7;          // column knockdownTimer
-constexpr int kPellowTumbleRow = 9;             // column by speedY
-constexpr int kPellowParryRows[3] = {17, 18, 19};  // standing, crouching, in the air; always column 1
-constexpr int kPellowParryColumn = 1;
-constexpr int kPellowAirHitRow = 42;            // column 2 while airHitTimer runs
-constexpr int kPellowAirHitColumn = 2;
-
 // Jumps by direction: the take-off row (the dash jump's while dashCounter runs) played once, then the
 // loop row.
 // clang-format off
@@ -225,13 +214,11 @@ constexpr JumpRows kPellowJumpRows[] = {
   {  1,           12,       16,            13 },  // forward
   { -1,           14,       14,            15 },  // back
 };
-// clang-format on
 
-// Ground hit reactions (column hitStun): the row standing and crouching, or none.
-// clang-format off
+// Ground hit reactions (column hitStun): the row standing and crouching. The thrown reactions (50, 100)
+// have no row; standing in reaction 100 pellow has no box at all (see UpdateRowDrawnBodyBox).
 // reaction  standing  crouching
-struct PellowReactionRows { int reaction; int standingRow; int crouchingRow; };
-constexpr PellowReactionRows kPellowReactionRows[] = {
+constexpr HitReactionRows kPellowReactionRows[] = {
   {   0,     30,       31 },
   {   1,     32,       31 },
   {   2,     33,       34 },
@@ -243,9 +230,53 @@ constexpr PellowReactionRows kPellowReactionRows[] = {
   {  30,     50,       51 },  // the guard-crush stagger
 };
 // clang-format on
-// Standing, the thrown reaction has every box at kBodyBoxNone, so the fighters pass through each other;
-// crouching, and for reaction 50, there is no row.
-constexpr int kPellowThrownReaction = 100;
+
+constexpr BasicRows kPellowBasicRows = {
+    .stand = 0,
+    .walkForward = 1,
+    .walkBack = 2,
+    .crouch = 4,            // column crouchFrame
+    .standingGuard = 5,
+    .crouchingGuard = 6,
+    .knockdown = 7,         // column knockdownTimer
+    .standingParry = 17,
+    .crouchingParry = 18,
+    .airParry = 19,
+    .airHit = 42,
+    .airHitColumn = 2,
+    .tumble = 9,            // column by speedY
+    .koPose = 23,           // drawn only
+    .intro = 20,            // drawn only
+    .jumps = kPellowJumpRows,
+    .reactions = kPellowReactionRows,
+};
+
+// The boxes' row ends: the loops start over at 0, the crouch holds its last frame, a jump's take-off row
+// gives way to its loop one frame ahead, the parry pose stands at column 1, a knock-down row is read as it
+// is. Only the stand, walk and crouch rows end at any negative sprite, the others at the end mark itself.
+constexpr BasicRowRules kPellowHurtBoxRules = {
+    .stand = RowEnd::kLoop,
+    .walk = RowEnd::kLoop,
+    .crouch = RowEnd::kHoldLast,
+    .guard = RowEnd::kLoop,
+    .parry = RowEnd::kNone,
+    .jumpLoop = RowEnd::kLoop,
+    .koPose = RowEnd::kNone,
+    .intro = RowEnd::kNone,
+    .knockdown = RowEnd::kNone,
+    .takeOff = TakeOffEnd::kLookAhead,
+    .standWalkCrouchMark = EndMark::kNegative,
+    .otherMark = EndMark::kMinusOne,
+    .parryAtColumnOne = true,
+    .standingPoses = false,
+};
+// The push box's standing row starts over at its column 1 (the hurt boxes and the drawing restart at 0):
+// kept as the game has it.
+constexpr BasicRowRules kPellowBodyBoxRules = [] {
+  BasicRowRules rules = kPellowHurtBoxRules;
+  rules.stand = RowEnd::kRestartAtOne;
+  return rules;
+}();
 
 // ---------------------------------------------------------------------------------------------------------
 // Attack-definition rows. A row writes its values on the move frames firstFrame..lastFrame, a later row of
