@@ -19,6 +19,7 @@ constexpr unsigned kAlways = 0;
 constexpr unsigned For(int a) { return 1u << a; }
 constexpr unsigned For(int a, int b) { return For(a) | For(b); }
 constexpr unsigned For(int a, int b, int c) { return For(a) | For(b) | For(c); }
+constexpr unsigned For(int a, int b, int c, int d) { return For(a, b, c) | For(d); }
 
 struct BattleSound {
   const char* file;
@@ -65,7 +66,7 @@ constexpr BattleSound kBattleSounds[kBattleSoundCount] = {
   {"wave\\se\\43.wav",        false, For(3)},         // 33
   {"wave\\se\\44.wav",        false, For(3)},         // 34
   {"wave\\se\\45.wav",        false, For(3, 6, 7)},   // 35
-  {"wave\\se\\46.wav",        false, For(3, 6, 7)},   // 36
+  {"wave\\se\\46.wav",        false, For(1, 3, 6, 7)},  // 36 also pellow's super at its frame 2
   {"wave\\se\\47.wav",        false, For(3, 6, 7)},   // 37
   {"wave\\music\\08.ogg",     true,  kAlways},        // 38 story pre-fight music
   {"wave\\se\\48.wav",        false, For(4)},         // 39

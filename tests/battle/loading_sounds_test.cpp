@@ -87,7 +87,10 @@ TEST_F(BattleSounds, ThePairHasOnlyMirraksWinAndKnockOutVoices) {
 TEST_F(BattleSounds, CharacterSoundsLoadOnlyWithTheirCharacters) {
   struct Row { int one, two; std::vector<std::string> loaded, notLoaded; } rows[] = {
     {0, 0, {"wave/music/02.ogg", "wave/se/57.wav", "wave/se/58.wav"},
-           {"wave/se/40.wav", "wave/se/45.wav", "wave/se/63.wav", "wave/se/59.wav", "wave/se/56.wav"}},
+           {"wave/se/40.wav", "wave/se/45.wav", "wave/se/46.wav", "wave/se/63.wav", "wave/se/59.wav",
+            "wave/se/56.wav"}},
+    // Pellow's super plays sound 36 at its second frame; the sounds beside it stay dunmor's.
+    {0, 1, {"wave/se/46.wav", "wave/se/63.wav", "wave/se/67.wav"}, {"wave/se/45.wav", "wave/se/47.wav"}},
     {3, 1, {"wave/se/40.wav", "wave/se/41.wav", "wave/se/45.wav", "wave/se/47.wav", "wave/se/75.wav",
             "wave/se/63.wav", "wave/se/76.wav", "wave/se/77.wav"},
            {"wave/music/02.ogg", "wave/se/48.wav", "wave/se/57.wav", "wave/se/74.wav"}},
