@@ -29,13 +29,28 @@ void PellowUpdateMoveHurtBoxes(int player, int box);
 void PellowUpdateBodyBox(int player);
 void PellowUpdateMoveBodyBox(int player);  // no character test: called by PellowUpdateBodyBox only
 
-// Every role function built so far, as the battle's roster takes them.
+// The move script: sounds, movement, re-arms, effects, attack objects and the supers, frame by frame.
+void PellowMoveScript(int player);
+
+// Drawing: the basic state's sprite, or in a move PellowDrawMove and then PellowDrawMoveEffects (both
+// without a character test: called by PellowDraw only).
+void PellowDraw(int player);
+void PellowDrawMove(int player);
+void PellowDrawMoveEffects(int player);
+
+// The computer opponent: writes the input record as a pad would.
+void PellowCpuControl(int player);
+
+// Every role function, as the battle's roster takes them.
 inline constexpr FighterRoles kPellowRoles = {
     .character = kCharacterPellow,
+    .cpuControl = PellowCpuControl,
     .readMotionCommands = PellowReadMotionCommands,
     .requestMove = {PellowRequestMoveVariant0, PellowRequestMoveVariant1},
+    .moveScript = PellowMoveScript,
     .endMoveCheck = PellowEndMoveCheck,
     .defineAttack = {PellowDefineAttackVariant0, PellowDefineAttackVariant1},
     .updateBodyBox = PellowUpdateBodyBox,
     .updateHurtBoxes = PellowUpdateHurtBoxes,
+    .draw = PellowDraw,
 };

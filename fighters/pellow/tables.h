@@ -9,11 +9,14 @@
 
 #include "common/move_queue.h"
 #include "combat/combat.h"
+#include "common/effects.h"
 #include "fighters/common/basic_state.h"
+#include "fighters/common/cpu_plans.h"
 #include "fighters/common/end_move.h"
 #include "fighters/common/motion_commands.h"
 #include "fighters/common/move_tables.h"
 #include "fighters/common/move_requests.h"
+#include "fighters/common/sprite_draw.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // Move numbers the handlers, the end of move and the boxes name.
@@ -388,3 +391,137 @@ constexpr AttackRow kPellowVariant1Changes[] = {
 using pellow_rows::kPellowAttackRows;
 using pellow_rows::kPellowGuardCancelAttackRows;
 using pellow_rows::kPellowVariant1Changes;
+
+// ---------------------------------------------------------------------------------------------------------
+// Sounds and voices played at a move's second frame, by move number 0-44: voice A or B by a random bit
+// (slot -1: none), then sound 1 and sound 2 (0 or -1: none). A move past a table's end plays nothing.
+// ---------------------------------------------------------------------------------------------------------
+constexpr int kPellowFrameTwoMoves = 45;
+// clang-format off
+inline constexpr int kPellowMoveVoiceA[kPellowFrameTwoMoves] = {
+     0, -1,  0,  0,  0,  0,  0,  4,  4,  4,  6,  6,  6,  4, 20, -1,  0, 23, -1, -1,  // 0-19
+    -1, -1, -1,  8,  0,  0, -1, -1, -1, 18, 18, 18, 18, -1, -1, -1, -1, -1, -1, -1,  // 20-39
+    -1, -1, -1, -1, -1};                                                             // 40-44
+inline constexpr int kPellowMoveVoiceB[kPellowFrameTwoMoves] = {
+     1, -1,  1,  1,  1,  1,  1,  5,  5,  5,  7,  7,  7,  4, 20, -1,  1, 23, -1, -1,  // 0-19
+    -1, -1, -1,  8,  1,  1, -1, -1, -1, 19, 19, 19, 19, -1, -1, -1, -1, -1, -1, -1,  // 20-39
+    -1, -1, -1, -1, -1};                                                             // 40-44
+inline constexpr int kPellowMoveSound1[kPellowFrameTwoMoves] = {
+     9,  0,  9, 10, 10, 10,  9, 12, 12, 12, 13, 13, 13, 12,  0,  0, 13, 36, 12,  0,  // 0-19
+     0,  0,  0, 13,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 20-39
+     0,  0,  0,  0,  0};                                                             // 40-44
+inline constexpr int kPellowMoveSound2[kPellowFrameTwoMoves] = {
+    -1, -1, -1, -1, -1, -1, -1, 55, 55, 55, 56, 13, 56, 55,  0,  0,  0,  0, 55,  0,  // 0-19
+     0,  0,  0, 13,  0,  0,  0,  0,  0, 57, 57, 57, 57,  0,  0,  0,  0,  0,  0,  0,  // 20-39
+     0,  0,  0,  0,  0};                                                             // 40-44
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------------------
+// Move-script cues: the frames a move acts on and what it spawns.
+// ---------------------------------------------------------------------------------------------------------
+constexpr int kPellowSuper = 17;                 // freeze at frame 4, the wave at frame 32
+constexpr int kPellowSuperFreezeFrame = 4;
+constexpr int kPellowSuperFreeze = 32;
+constexpr int kPellowSuperFireFrame = 32;
+constexpr int kPellowWaveKind = 8;
+// The wave: 870 x 480, centred 320 ahead of the point posX + 240, its top 60 below posY.
+constexpr int kPellowWaveAhead = 240 - 435 + 320;   // posX + 125 facing right
+constexpr int kPellowWaveBehind = 240 - 435 - 320;  // posX - 515 facing left
+constexpr int kPellowWaveTop = 300 - 240;
+constexpr int kPellowSuperFlashX = 240;         // the flash at (posX + 240, posY + 280) in both facings
+constexpr int kPellowSuperFlashY = 280;
+
+// The pillars of moves 29-32: kind 17, its left edge 48 left of a point `distance` ahead of the body
+// centre, standing on the floor line; they face the other way from pellow.
+constexpr int kPellowPillarKind = 17;
+constexpr int kPellowPillarFrame = 16;
+constexpr int kPellowPillarHalfWidth = 48;
+constexpr int kPellowPillarTop = 254;  // 254 + 656 is the floor line
+struct PellowPillar {
+  int move;
+  int distance;
+};
+constexpr PellowPillar kPellowPillars[] = {{32, 620}, {31, 462}, {30, 306}, {29, 150}};  // branch order
+
+constexpr int kPellowTopSuperFreeze = 60;
+constexpr int kPellowTopSuperVoice = 25;
+constexpr int kPellowTopSuperLastFrame = 30;   // from the next frame the dive begins
+constexpr float kPellowTopSuperRise = 50.0f;   // the dive starts this much higher
+constexpr float kPellowDiveSpeed = 50.0f;
+constexpr int kPellowDiveReturnMargin = 200;   // the return needs the dive this far beyond the view
+constexpr int kPellowDiveTrailPool = kPoolMoveEffectE;   // every second frame of the dive
+constexpr int kPellowDiveTrailOffset = 160;              // behind the body centre
+constexpr int kPellowDiveTrailY = 810;
+constexpr int kPellowTopSuperPool = kPoolMoveEffectG;    // entry = player
+constexpr int kPellowTopSuperEffectDrop = 60;            // below the body centre
+
+constexpr int kPellowDive = 27;
+constexpr int kPellowDiveHoverFrames = 15;   // hovers below this frame, then falls forward
+constexpr int kPellowDiveRearmEvery = 3;
+
+constexpr int kPellowForwardSpecialRearm = 31;   // move 18
+constexpr int kPellowStrongKick = 10;            // re-armed at frames 17 and 30
+constexpr int kPellowThrowFollowUp = 25;
+constexpr int kPellowThrowFollowUpHitFrame = 11;
+constexpr float kPellowThrowFollowUpDamage = 2.0f;
+
+constexpr int kPellowDashMomentum = 28;    // the dash's counter at its frame 4
+constexpr int kPellowDashCut = 10;         // another move cuts the counter to this
+constexpr int kPellowAirDashMomentum = 5;  // the counter moves an airborne fighter this much
+constexpr int kPellowDashCueFrame = 4;     // moves 20-22 act at frame 4
+constexpr float kPellowBackDashSpeed = 15.0f;
+constexpr int kPellowBackDashLastFrame = 19;
+constexpr float kPellowAirDashSpeed = 15.0f;
+constexpr int kPellowAirDashEffectOffset = 80;   // left of the body centre in both facings
+
+// Moves 14 and 36 re-arm every 7 frames from frame 18 to frame 67.
+constexpr int kPellowRepeatRearmFirst = 18;
+constexpr int kPellowRepeatRearmLast = 67;
+constexpr int kPellowRepeatRearmEvery = 7;
+
+// ---------------------------------------------------------------------------------------------------------
+// Drawing: the basic-state rows (as the boxes' above, and the poses only the drawing shows) and the moves
+// that lay effect layers over their sprite, with the layers' additive strength.
+// ---------------------------------------------------------------------------------------------------------
+constexpr int kPellowIntroRow = 20;
+constexpr int kPellowKoPoseRow = 23;
+constexpr int kPellowMovesNotDrawn[] = {1, 15, 19, 26};
+
+struct PellowEffectLayers {
+  int move;
+  int row;  // the effect-layer row
+  LayerStrength strength;
+};
+// clang-format off
+constexpr PellowEffectLayers kPellowEffectLayers[] = {
+  { 10,  115,  kStrengthFromTable },
+  { 23,  123,  kStrengthFromTable },
+  { 34,  161,  FixedStrength(128) },  // whatever the layers store
+};
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------------------
+// Computer control: the plans' rows in the order they run in every call (a switch to a plan whose row
+// comes later runs it in the same call) with the step at which each ends; the motion plans stand still
+// on their step while a freeze runs.
+// ---------------------------------------------------------------------------------------------------------
+// clang-format off
+// plan  length  holdsInFreeze
+inline constexpr CpuPlanRow kPellowPlans[] = {
+  {  0,   10,     false },  // walk forward
+  {  1,   10,     false },  // stand
+  {  4,   20,     false },  // button 0
+  {  5,   20,     false },  // button 2
+  {  6,   40,     false },  // forward with button 3, on into the super
+  {  7,   20,     false },  // button 3, on into plan 6
+  {  9,   20,     false },  // the back dash's motion
+  {  8,   30,     false },  // the super's motion with button 3
+  { 10,   20,     false },  // back jump with button 3
+  { 11,   10,     false },  // forward jump
+  { 12,   10,     false },  // back jump
+  { 14,   30,     true  },  // forward, down, back with button 1, 2 or 3: the pillars
+  { 15,   30,     true  },
+  { 16,   30,     true  },
+};
+// clang-format on
+constexpr float kPellowSuperGauge = 150.0f;   // plan 6 goes on into the super from this gauge

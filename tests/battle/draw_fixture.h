@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "battle/roles.h"
 #include "battle/training.h"
 #include "common/battle_images.h"
+#include "common/data_tables.h"
 #include "common/fighter_record.h"
 #include "kit/kit.h"
 #include "shell/scene.h"
@@ -95,6 +97,28 @@ inline bool DrawingStateAtRest() {
   DrawScreenImage(0, 0, 4, 4, probe, 1, 0);
   DrawScreenImage(636, 476, 640, 480, probe, 1, 0);
   return ScreenPixel(1, 1) == 0x123456 && ScreenPixel(638, 478) == 0x123456;
+}
+
+// For the fighters' drawing: a cell of player one's frame table and of its effect layers.
+inline void SetCell(int row, int column, int sprite, int dx = 0, int dy = 0) {
+  const int cell = row * kFramesPerRow + column;
+  frameTables[0].plane[kFramePlaneSprite][cell] = sprite;
+  frameTables[0].plane[kFramePlaneX][cell] = dx;
+  frameTables[0].plane[kFramePlaneY][cell] = dy;
+}
+
+inline void SetLayer(int layer, int row, int column, int sprite, int ex, int ey, int strength = 0) {
+  const int cell = row * kFramesPerRow + column;
+  effectLayerTables[0].plane[layer][kEffectPlaneSprite][cell] = sprite;
+  effectLayerTables[0].plane[layer][kEffectPlaneX][cell] = ex;
+  effectLayerTables[0].plane[layer][kEffectPlaneY][cell] = ey;
+  effectLayerTables[0].plane[layer][kEffectPlaneStrength][cell] = strength;
+}
+
+// A 4 x 4 picture for player one's sprite n whose colour names it.
+inline uint32_t SpriteColour(int n) { return 0x800000u | static_cast<uint32_t>(n); }
+inline void GiveSpritePictures(std::initializer_list<int> sprites) {
+  for (int n : sprites) fighterSprites[0][n] = Solid(4, 4, SpriteColour(n));
 }
 
 inline void SaveFrame(const std::string& name) {

@@ -27,14 +27,6 @@ FighterRecord& WideFighter(int facing) {
   return f;
 }
 
-void SetLayer(int layer, int row, int column, int sprite, int ex, int ey, int strength) {
-  const int cell = row * kFramesPerRow + column;
-  effectLayerTables[0].plane[layer][kEffectPlaneSprite][cell] = sprite;
-  effectLayerTables[0].plane[layer][kEffectPlaneX][cell] = ex;
-  effectLayerTables[0].plane[layer][kEffectPlaneY][cell] = ey;
-  effectLayerTables[0].plane[layer][kEffectPlaneStrength][cell] = strength;
-}
-
 }  // namespace
 
 TEST(SpriteDraw, PlacementMirrorsOrKeepsTheXOffset) {

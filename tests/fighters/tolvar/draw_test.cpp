@@ -30,26 +30,6 @@ FighterRecord& QuietTolvar() {
   return f;
 }
 
-void SetCell(int row, int column, int sprite, int dx = 0, int dy = 0) {
-  const int cell = row * kFramesPerRow + column;
-  frameTables[0].plane[kFramePlaneSprite][cell] = sprite;
-  frameTables[0].plane[kFramePlaneX][cell] = dx;
-  frameTables[0].plane[kFramePlaneY][cell] = dy;
-}
-
-void SetLayer(int layer, int row, int column, int sprite, int ex, int ey) {
-  const int cell = row * kFramesPerRow + column;
-  effectLayerTables[0].plane[layer][kEffectPlaneSprite][cell] = sprite;
-  effectLayerTables[0].plane[layer][kEffectPlaneX][cell] = ex;
-  effectLayerTables[0].plane[layer][kEffectPlaneY][cell] = ey;
-}
-
-// A 4 x 4 picture for sprite n whose colour names it.
-uint32_t SpriteColour(int n) { return 0x800000u | static_cast<uint32_t>(n); }
-void GiveSpritePictures(std::initializer_list<int> sprites) {
-  for (int n : sprites) fighterSprites[0][n] = Solid(4, 4, SpriteColour(n));
-}
-
 }  // namespace
 
 TEST(TolvarDraw, MoveSpritePlacedWithUnmirroredOffsetInBothFacings) {

@@ -1,0 +1,72 @@
+// Pellow's drawing: one sprite per frame, for its basic state or for the current move frame, drawn at twice
+// its stored size with its bottom edge dy below the sprite rectangle's and centred dx ahead of its middle
+// (the x offset follows the facing); three moves lay additive effect layers over it.
+#include "common/data_tables.h"
+#include "common/fighter_record.h"
+#include "fighters/common/acts_for.h"
+#include "fighters/common/basic_state.h"
+#include "fighters/common/sprite_draw.h"
+#include "fighters/pellow/pellow.h"
+#include "fighters/pellow/tables.h"
+
+namespace {
+
+// The drawing's row ends: the loops start over at 0, the crouch and the win pose hold their last frame,
+// the intro ends; a knock-down longer than its row shows the row's last sprite and is left to the battle.
+// A jump's take-off row gives way to its loop once the cell at the clock ends it (that frame shows nothing).
+constexpr BasicRowRules kDrawRules = {
+    .stand = RowEnd::kLoop,
+    .walk = RowEnd::kLoop,
+    .crouch = RowEnd::kHoldLast,
+    .guard = RowEnd::kLoop,
+    .parry = RowEnd::kLoop,
+    .jumpLoop = RowEnd::kLoop,
+    .koPose = RowEnd::kHoldLast,
+    .intro = RowEnd::kEndCounter,
+    .knockdown = RowEnd::kShowLast,
+    .takeOff = TakeOffEnd::kAtTheEnd,
+    .standWalkCrouchMark = EndMark::kNegative,
+    .otherMark = EndMark::kNegative,
+    .parryAtColumnOne = false,
+    .standingPoses = true,
+};
+
+void DrawCell(int player, const FrameCell& cell) {
+  DrawFighterSpriteNumber(player, cell.sprite, cell.x, cell.y, OffsetFacing::kMirrored);
+}
+
+const PellowEffectLayers* EffectLayersOf(int move) {
+  for (const PellowEffectLayers& e : kPellowEffectLayers) {
+    if (e.move == move) return &e;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void PellowDraw(int player) {
+  if (!ActsFor(player, kCharacterPellow)) return;
+  if (fighters[player].moveFrame != 0) {
+    PellowDrawMove(player);
+    PellowDrawMoveEffects(player);
+    return;
+  }
+  const BasicState state = ChooseBasicState(fighters[player]);
+  DrawCell(player, BasicRowCell(player, state, kPellowBasicRows, kDrawRules));
+}
+
+void PellowDrawMove(int player) {
+  if (player < 0 || player >= kPlayerCount) return;
+  const FighterRecord& f = fighters[player];
+  const int row = PellowMoveRow(f.moveNumber);
+  if (row == kPellowNoRow || PellowMoveListed(kPellowMovesNotDrawn, f.moveNumber)) return;
+  DrawCell(player, FighterFrame(player, row, f.moveFrame));
+}
+
+void PellowDrawMoveEffects(int player) {
+  if (player < 0 || player >= kPlayerCount) return;
+  const FighterRecord& f = fighters[player];
+  const PellowEffectLayers* layers = EffectLayersOf(f.moveNumber);
+  if (layers == nullptr) return;
+  DrawEffectLayers(player, layers->row, f.moveFrame, layers->strength);  // none on an after-image ghost
+}
