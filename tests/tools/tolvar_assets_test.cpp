@@ -9,12 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/loading.h"
 #include "battle/match_flow.h"
 #include "battle/physics.h"
-#include "battle/training.h"
 #include "combat/attack_objects.h"
-#include "common/battle_images.h"
 #include "common/battle_sounds.h"
 #include "common/data_tables.h"
 #include "common/fighter_record.h"
@@ -25,29 +22,15 @@
 #include "shell/settings.h"
 #include "shell/stage_draw.h"
 #include "tests/support/pictures.h"
-#include "tests/support/temp_dir.h"
+#include "tests/tools/on_the_tree.h"
 
 namespace {
 
-class TolvarOnTheTree : public ::testing::Test {
+class TolvarOnTheTree : public FighterOnTheTree {
  protected:
-  ScopedWorkingDir cwd{std::string(CORVANE_BINARY_DIR) + "/assets"};
-
   // A tolvar mirror match set up as the front end leaves it, with player one's pictures and every sound.
   void SetUp() override {
-    KitInitHeadless();
-    fighters[0].characterId = kCharacterTolvar;
-    fighters[1].characterId = kCharacterTolvar;
-    fighters[1].cpuControlled = 1;
-    backgroundDetail = 1;
-    trainingMode = 0;
-    storyStage = 0;
-    arcadeStage = 0;
-    stageIndex = 0;
-    LoadBattleImages();
-    InitBattleData();
-    LoadPlayerOneAssets();
-    LoadBattleSounds();
+    LoadMirrorMatch(kCharacterTolvar);
     rest = fighters[0];
   }
 
@@ -57,16 +40,6 @@ class TolvarOnTheTree : public ::testing::Test {
     ClearScreen();
     TolvarDraw(0);
     return ScreenInk(0, 0, 640, 480, 0);
-  }
-
-  // The sprite is in the sheet with a size, and has the box the rule takes from it.
-  static void ExpectSprite(int sprite, int box, const std::string& what) {
-    ASSERT_TRUE(IsSpriteNumber(sprite)) << what << ": sprite " << sprite;
-    int w = 0, h = 0;
-    EXPECT_EQ(GetImageSize(FighterSpriteHandle(0, sprite), &w, &h), 0) << what << ": sprite " << sprite;
-    EXPECT_GT(w * h, 0) << what << ": sprite " << sprite;
-    BoxEdges edges{};
-    EXPECT_TRUE(FighterBox(0, sprite, box, &edges)) << what << ": sprite " << sprite << " box " << box;
   }
 
   static std::string At(int move, int frame) {
@@ -102,22 +75,8 @@ TEST_F(TolvarOnTheTree, EveryMoveFrameShowsASpriteWithItsLayersAndBoxes) {
 
 // Basic-state rows that tolvar shows at a timer's value rather than looping them.
 TEST_F(TolvarOnTheTree, TimedStateRowsLastAsLongAsTheirTimers) {
-  struct TimedRow {
-    int row;
-    int lastColumn;
-    const char* what;
-  };
-  const TimedRow rows[] = {
-      {7, kKnockdownGetUp - 1, "knock-down, by its timer"},
-      {50, 40, "standing stagger of a guard crush, by hit-stun"},
-      {51, 40, "crouching stagger of a guard crush, by hit-stun"},
-      {24, 12, "landing, by its recovery timer"},
-  };
-  for (const TimedRow& r : rows) {
-    for (int column = 1; column <= r.lastColumn; ++column) {
-      ExpectSprite(FighterFrame(0, r.row, column).sprite, kBodyBoxIndex, r.what);
-    }
-  }
+  ExpectTimedRows(
+      {kKnockdownRow, kStandingStaggerRow, kCrouchingStaggerRow, {24, 12, "landing, by its recovery timer"}});
 }
 
 TEST_F(TolvarOnTheTree, EveryBoxRuleTakesASpriteWithThatBox) {
@@ -182,20 +141,11 @@ TEST_F(TolvarOnTheTree, EverySoundAndVoiceTheMovesPlayIsLoaded) {
           << "the air rush calls out on its row's sprites 377 and 381";
     }
   }
-  for (int step = 0; step < 100; ++step) {
-    for (int row = 0; row < kAttackObjectCount; ++row) {
-      if (attackObjects[row].age == 0) continue;
-      attackObjects[row].age += 1;
-      MoveAttackObject(row);
-    }
-  }
+  AgeAttackObjectsOut();
   EXPECT_FALSE(playedSince(0, -1)) << "a sound or voice the moves play is missing from the tree";
   EXPECT_GE(rearms37, 2) << "the super re-arms on its row's sprites 373 and 376";
   EXPECT_GE(rearms45, 2) << "the air rush re-arms on its row's sprites 377 and 381";
-  // The battle's own voices: recovery, the six hurt voices, win, knock-out and the intro.
-  for (int slot : {kVoiceSlotTech, kVoiceSlotHurt, kVoiceSlotHurt + 5, kVoiceSlotWin, kVoiceSlotKo, kVoiceSlotIntro}) {
-    EXPECT_NE(VoiceHandle(0, slot), -1) << "voice slot " << slot;
-  }
+  ExpectBattleVoices();
 }
 
 TEST_F(TolvarOnTheTree, EveryHitAndGuardSoundOfItsAttacksIsLoaded) {

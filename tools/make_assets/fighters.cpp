@@ -27,6 +27,7 @@ constexpr RowOverride kLongRows[] = {
   {0, 174, 90}, {0, 175, 54}, {0, 177, 83}, {0, 178, 63}, {0, 179, 151}, {0, 180, 98}, {0, 181, 44},
   // The others end a move at its row's end marker: rows of moves whose scripts act late.
   {1, 150, 70},                  // pellow: re-arms up to frame 67
+  {1, 7, 67}, {1, 50, 41}, {1, 51, 41},  // pellow's knock-down and guard-crush staggers, as tolvar's
   {2, 168, 168}, {2, 176, 156},  // sennit: super to frame 166, top super's follow-up to frame 153
   {3, 150, 82}, {3, 151, 82},    // dunmor
   {4, 159, 75}, {4, 163, 95}, {4, 164, 75},  // mirrak
@@ -64,6 +65,7 @@ struct EffectRow {
 
 constexpr EffectRow kEffectRows[] = {
   {0, 169, 0}, {0, 171, 4}, {0, 178, 8}, {0, 179, 12},  // tolvar's supers and air rush
+  {1, 115, 0}, {1, 123, 4}, {1, 161, 8},                // pellow's kick, its rising attack, its top super's dive
 };
 // clang-format on
 

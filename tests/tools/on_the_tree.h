@@ -1,0 +1,93 @@
+// A fighter's mirror match on the placeholder asset tree the build makes, set up as the front end leaves
+// it (player two the computer), with player one's pictures and every sound loaded: what a fighter's moves
+// show, take boxes from and play can be looked up in it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "battle/loading.h"
+#include "battle/match_flow.h"
+#include "battle/physics.h"
+#include "combat/attack_objects.h"
+#include "common/attack_objects.h"
+#include "common/battle_sounds.h"
+#include "battle/training.h"
+#include "common/battle_images.h"
+#include "common/data_tables.h"
+#include "common/fighter_record.h"
+#include "kit/kit.h"
+#include "shell/scene.h"
+#include "shell/settings.h"
+#include "tests/support/temp_dir.h"
+
+class FighterOnTheTree : public ::testing::Test {
+ protected:
+  ScopedWorkingDir cwd{std::string(CORVANE_BINARY_DIR) + "/assets"};
+
+  static void LoadMirrorMatch(int characterId) {
+    KitInitHeadless();
+    fighters[0].characterId = characterId;
+    fighters[1].characterId = characterId;
+    fighters[1].cpuControlled = 1;
+    backgroundDetail = 1;
+    trainingMode = 0;
+    storyStage = 0;
+    arcadeStage = 0;
+    stageIndex = 0;
+    LoadBattleImages();
+    InitBattleData();
+    LoadPlayerOneAssets();
+    LoadBattleSounds();
+  }
+
+  // The sprite is in player one's sheet with a size, and has the box the rule takes from it.
+  static void ExpectSprite(int sprite, int box, const std::string& what) {
+    ASSERT_TRUE(IsSpriteNumber(sprite)) << what << ": sprite " << sprite;
+    int w = 0, h = 0;
+    EXPECT_EQ(GetImageSize(FighterSpriteHandle(0, sprite), &w, &h), 0) << what << ": sprite " << sprite;
+    EXPECT_GT(w * h, 0) << what << ": sprite " << sprite;
+    BoxEdges edges{};
+    EXPECT_TRUE(FighterBox(0, sprite, box, &edges)) << what << ": sprite " << sprite << " box " << box;
+  }
+
+  // Rows the fighter shows at a timer's value rather than looping them: every column up to the last the
+  // timer reaches holds a sprite with a push box.
+  struct TimedRow {
+    int row;
+    int lastColumn;
+    const char* what;
+  };
+  static void ExpectTimedRows(std::initializer_list<TimedRow> rows) {
+    for (const TimedRow& r : rows) {
+      for (int column = 1; column <= r.lastColumn; ++column) {
+        ExpectSprite(FighterFrame(0, r.row, column).sprite, kBodyBoxIndex, r.what);
+      }
+    }
+  }
+  // The knock-down by its timer and the guard crush's staggers by their hit-stun.
+  static constexpr TimedRow kKnockdownRow = {7, kKnockdownGetUp - 1, "knock-down, by its timer"};
+  static constexpr TimedRow kStandingStaggerRow = {50, 40, "standing stagger of a guard crush, by hit-stun"};
+  static constexpr TimedRow kCrouchingStaggerRow = {51, 40, "crouching stagger of a guard crush, by hit-stun"};
+
+  // The attack objects the moves left age until the last has run its course.
+  static void AgeAttackObjectsOut() {
+    for (int step = 0; step < 100; ++step) {
+      for (int row = 0; row < kAttackObjectCount; ++row) {
+        if (attackObjects[row].age == 0) continue;
+        attackObjects[row].age += 1;
+        MoveAttackObject(row);
+      }
+    }
+  }
+
+  // The battle's own voices of player one: recovery, the six hurt voices, win, knock-out and the intro.
+  static void ExpectBattleVoices() {
+    for (int slot : {kVoiceSlotTech, kVoiceSlotHurt, kVoiceSlotHurt + 5, kVoiceSlotWin, kVoiceSlotKo,
+                     kVoiceSlotIntro}) {
+      EXPECT_NE(VoiceHandle(0, slot), -1) << "voice slot " << slot;
+    }
+  }
+};
