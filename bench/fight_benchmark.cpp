@@ -76,7 +76,10 @@ struct Fight {
 Fight PlayRecordedFight() {
   Fight fight;
   GameHarness game;
-  if (!EnterComputerFight(game, kCharacterTolvar, kRecordedFightSeed, false, 2, WriteTexturedStage)) return fight;
+  if (!EnterComputerFight(game, kCharacterTolvar, kCharacterTolvar, kRecordedFightSeed, false, 2,
+                          WriteTexturedStage)) {
+    return fight;
+  }
   for (int n = 0; sceneIndex == kSceneBattle && n < kFrameLimit; ++n) {
     const int pad = RecordedFightPad(n);
     auto start = yardstick::Clock::now();

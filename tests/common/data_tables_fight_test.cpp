@@ -82,7 +82,7 @@ class DataTablesFight : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(DataTablesFight, ExtremeValuesPlayThroughWithoutOverflow) {
   GameHarness game;
-  ASSERT_TRUE(EnterComputerFight(game, kCharacterTolvar, 11, true));
+  ASSERT_TRUE(EnterComputerFight(game, kCharacterTolvar, kCharacterTolvar, 11, true));
   for (const TableFile& file : kFiles) DamageFile(game, file, GetParam().damage);
   // The fight starts over on the damaged files, as the training menu's restart re-reads them.
   InitSceneData();

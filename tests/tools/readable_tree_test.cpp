@@ -122,7 +122,7 @@ TEST(ReadableMenus, OptionValuesStandApartAndReadInTheirPlaces) {
 
 TEST(ReadableMenus, TrainingMenuLabelsTheItemsAndTheDummyModesTheyStandFor) {
   GameHarness game;
-  ASSERT_TRUE(EnterFight(game, kTitleTraining, kCharacterTolvar, 7, false));
+  ASSERT_TRUE(EnterFight(game, kTitleTraining, kCharacterTolvar, kCharacterTolvar, 7, false));
   game.Frames(300);  // the intro
   game.Frame(kPadButton1 << 5);
   game.Frame();
