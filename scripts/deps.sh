@@ -18,6 +18,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # the reset test reads the game library's symbol table
   binutils
+  # fuzz targets: clang and its libFuzzer runtime (the test build skips them, saying so, without these)
+  clang libclang-rt-dev
   # end-to-end runs in a real window
   xvfb xauth xdotool x11-utils imagemagick
 )
