@@ -65,7 +65,14 @@ bool EnterFight(GameHarness& game, int titleItem, int playerOne, int playerTwo, 
   for (int guard = 0; guard < kTitleItemCount && titleCursor > titleItem; ++guard) Tap(game, kPadUp);
   game.Frame(kPadButton1);
   if (!RunUntilScene(game, kSceneSelect, 60)) return false;
+  return ChooseComputerFight(game, characterId, computerPlaysOne);
+}
+
+bool ChooseComputerFight(GameHarness& game, int characterId, bool computerPlaysOne) {
   game.Frame();
+  // A computer playing one may leave a stick and a button down on the fight's last frame, which the select
+  // screen takes as a move and a confirm; a cancel turns the card back, as a player would.
+  if (selectState[0] != kSelectChoosing) Tap(game, kPadButton1 << 1);
 
   // Player one chooses its fighter and keeps control variant 0, then the computer's.
   if (!PointAt(game, 0, playerOne)) return false;
