@@ -80,10 +80,10 @@ struct Player {
   double frameMs = 40.0;  // one picture's time when a picture carries none
   double timeBaseMs = 0.0;
   int64_t firstPts = AV_NOPTS_VALUE;
-  double cutMs = 0.0;     // taken off every stamp from a picture that ran ahead on
-  double clockMs = 0.0;   // the movie's clock: the latest time a picture was shown at; never goes back
+  double cutMs = 0.0;      // taken off every stamp from a picture that ran ahead on
+  double clockMs = 0.0;    // the movie's clock: the latest time a picture was shown at; never goes back
   double lengthMs = -1.0;  // past this on the movie's clock it has overrun its own length (none when < 0)
-  int64_t startedAt = 0;  // movie time 0 on the kit's clock
+  int64_t startedAt = 0;   // movie time 0 on the kit's clock
   bool skippable = true;
   bool ended = false;  // closed or skipped
 
@@ -263,7 +263,9 @@ int PlayMovieFile(const char* path, int, int skip) {
   const AVStream* stream = p.format->streams[p.video.stream];
   p.timeBaseMs = av_q2d(stream->time_base) * 1000.0;
   const AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
-  if (rate.num > 0 && rate.den > 0) p.frameMs = std::clamp(1000.0 / av_q2d(rate), kFastestFrameMs, kSlowestFrameMs);
+  if (rate.num > 0 && rate.den > 0) {
+    p.frameMs = std::clamp(1000.0 / av_q2d(rate), kFastestFrameMs, kSlowestFrameMs);
+  }
   lastStats.width = p.video.context->width;
   lastStats.height = p.video.context->height;
   PlaceMovie(p);

@@ -77,8 +77,12 @@ int Pictures(const fs::path& tree, const fs::path& out) {
   }
   TestPicture p = SplitPicture(5, 3, 0xFF336699u, 0x80FFCC00u);
   const std::pair<const char*, Bytes> others[] = {
-      {"alpha.png", EncodePng(p, true)}, {"colour.jpg", EncodeJpeg(p)},     {"colour.bmp", EncodeBmp(p)},
-      {"alpha.tga", EncodeTga(p, true)}, {"colour.tga", EncodeTga(p)},      {"alpha.dds", EncodeDds(p)},
+      {"alpha.png", EncodePng(p, true)},
+      {"colour.jpg", EncodeJpeg(p)},
+      {"colour.bmp", EncodeBmp(p)},
+      {"alpha.tga", EncodeTga(p, true)},
+      {"colour.tga", EncodeTga(p)},
+      {"alpha.dds", EncodeDds(p)},
       {"dxt1.dds", EncodeDxt1(8, 4, Bytes(16, 0x5A))},
   };
   for (const auto& [name, bytes] : others) Write(out / name, bytes), ++n;
@@ -178,8 +182,8 @@ int main(int argc, char** argv) {
   const int sheets = SpriteSheets(tree, out / "sprite_sheet");
   const int sounds = Sounds(tree, out / "sound");
   const int tables = Tables(out / "tables");
-  std::printf("fuzz seeds: %d pictures, %d sprite sheets, %d sounds, %d table sets\n", pictures, sheets, sounds,
-              tables);
+  std::printf("fuzz seeds: %d pictures, %d sprite sheets, %d sounds, %d table sets\n", pictures, sheets,
+              sounds, tables);
   const bool complete = pictures > 7 && sheets > 0 && sounds > 4;
   if (complete) Write(out / ".complete", {});
   return complete ? 0 : 1;

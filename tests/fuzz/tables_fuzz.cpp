@@ -30,9 +30,12 @@ GameHarness* game = nullptr;
 // The cells of table t (0-6) as one array of int32.
 int32_t* TableCells(int t, size_t* count) {
   switch (t) {
-    case 0: case 1: *count = sizeof(FrameTable) / 4; return &frameTables[t].plane[0][0];
-    case 2: case 3: *count = sizeof(BoxTable) / 4; return &boxTables[t - 2].plane[0][0];
-    case 4: case 5: *count = sizeof(EffectLayerTable) / 4; return &effectLayerTables[t - 4].plane[0][0][0];
+    case 0:
+    case 1: *count = sizeof(FrameTable) / 4; return &frameTables[t].plane[0][0];
+    case 2:
+    case 3: *count = sizeof(BoxTable) / 4; return &boxTables[t - 2].plane[0][0];
+    case 4:
+    case 5: *count = sizeof(EffectLayerTable) / 4; return &effectLayerTables[t - 4].plane[0][0][0];
     default: *count = sizeof(ThrowPlacementTable) / 4; return &throwPlacementTable.plane[0][0];
   }
 }
