@@ -54,7 +54,7 @@ void ComputerFightsSoak(benchmark::State& state) {
   const int fights = Fights();
   for (auto _ : state) {
     GameHarness game;
-    if (!EnterComputerFight(game, kCharacterTolvar, 1, true)) {
+    if (!EnterComputerFight(game, kCharacterTolvar, kCharacterTolvar, 1, true)) {
       state.SkipWithError("the first fight did not begin");
       return;
     }
@@ -79,7 +79,7 @@ void ComputerFightsSoak(benchmark::State& state) {
       }
       if (fight == fights) break;
       SeedRandom(static_cast<unsigned>(fight + 1));
-      if (!ChooseComputerFight(game, kCharacterTolvar, true)) {
+      if (!ChooseComputerFight(game, kCharacterTolvar, kCharacterTolvar, true)) {
         state.SkipWithError(("fight " + std::to_string(fight + 1) + " did not begin").c_str());
         return;
       }

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // Kept for the whole run, its folder holding the copy of the placeholder tree; removed at the run's end.
   game = new GameHarness;
   std::atexit([] { delete game; });
-  if (!EnterComputerFight(*game, kCharacterTolvar, 1, true)) std::abort();
+  if (!EnterComputerFight(*game, kCharacterTolvar, kCharacterTolvar, 1, true)) std::abort();
   return 0;
 }
 

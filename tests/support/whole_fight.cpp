@@ -65,10 +65,10 @@ bool EnterFight(GameHarness& game, int titleItem, int playerOne, int playerTwo, 
   for (int guard = 0; guard < kTitleItemCount && titleCursor > titleItem; ++guard) Tap(game, kPadUp);
   game.Frame(kPadButton1);
   if (!RunUntilScene(game, kSceneSelect, 60)) return false;
-  return ChooseComputerFight(game, characterId, computerPlaysOne);
+  return ChooseComputerFight(game, playerOne, playerTwo, computerPlaysOne);
 }
 
-bool ChooseComputerFight(GameHarness& game, int characterId, bool computerPlaysOne) {
+bool ChooseComputerFight(GameHarness& game, int playerOne, int playerTwo, bool computerPlaysOne) {
   game.Frame();
   // A computer playing one may leave a stick and a button down on the fight's last frame, which the select
   // screen takes as a move and a confirm; a cancel turns the card back, as a player would.

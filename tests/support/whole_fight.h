@@ -28,7 +28,7 @@ bool EnterFight(GameHarness& game, int titleItem, int playerOne, int playerTwo, 
 
 // From the select screen of a running game, as after a fight: both fighters chosen as above and the VS
 // screen's loading up to the battle's first frame. False when a scene did not come.
-bool ChooseComputerFight(GameHarness& game, int characterId, bool computerPlaysOne);
+bool ChooseComputerFight(GameHarness& game, int playerOne, int playerTwo, bool computerPlaysOne);
 
 // The recorded fight's player one (seed 7, tolvar against the computer's tolvar): right held and the four
 // attack buttons pressed in turn, each held two frames and the next pressed six frames after; nothing
