@@ -5,6 +5,7 @@
 #include "combat/combat.h"
 #include "common/attack_objects.h"
 #include "common/battle_sounds.h"
+#include "common/data_tables.h"
 #include "common/effects.h"
 #include "common/match_state.h"
 #include "common/numeric.h"
@@ -41,6 +42,11 @@ void ChainToMove(FighterRecord& f, int move) {
   f.moveFrame = 1;
   f.attackArmed = 1;
   f.moveNumber = move;
+}
+
+int NextSpriteOfRow(int player, int row) {
+  if (player < 0 || player >= kPlayerCount) return kFrameEnd;
+  return FighterFrame(player, row, fighters[player].moveFrame + 1).sprite;
 }
 
 void PlayFrameTwoCues(int player, const FrameTwoCues& cues, CueOrder order) {

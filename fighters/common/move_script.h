@@ -18,6 +18,11 @@ void MoveForward(FighterRecord& f, float distance);
 // A chain into another move without a request: frame 1 and armed, no gauge spent, the cancel rank kept.
 void ChainToMove(FighterRecord& f, int move);
 
+// The sprite the player's move will show after this step's advance: the cell of `row` at moveFrame + 1
+// (read on into the next rows past column 99; the end mark past the table). Scripts that act on a
+// picture rather than a frame number test it.
+int NextSpriteOfRow(int player, int row);
+
 // ---------------------------------------------------------------------------------------------------------
 // Frame-2 cues: per move a swing sound from each of two tables and a voice chosen by a coin.
 // ---------------------------------------------------------------------------------------------------------

@@ -35,7 +35,7 @@ void TopSuperDive(int player) {
     const int x = BodyCentreX(f) + (f.facing == 0 ? -kPellowDiveTrailOffset : kPellowDiveTrailOffset);
     SpawnPoolEffect(kPellowDiveTrailPool, x, kPellowDiveTrailY, f.facing);
   }
-  if (FighterFrame(player, PellowMoveRow(kPellowTopSuperDive), f.moveFrame + 1).sprite != kFrameEnd) return;
+  if (NextSpriteOfRow(player, PellowMoveRow(kPellowTopSuperDive)) != kFrameEnd) return;
   const bool beyond =
       f.facing == 0 ? f.posX > cameraX + 640.0f + static_cast<float>(kPellowDiveReturnMargin)
                     : f.posX < cameraX - static_cast<float>(f.spriteWidth + kPellowDiveReturnMargin);
