@@ -118,6 +118,27 @@ struct BasicRowRules {
   bool standingPoses;           // the win pose and the intro stand in for the standing row
 };
 
+// The drawing's row ends of the fighters drawn from rows alone: the loops start over at 0, the crouch and
+// the win pose hold their last frame, the intro ends; a knock-down longer than its row shows the row's
+// last sprite and is left to the battle. A jump's take-off row gives way to its loop once the cell at the
+// clock ends it (that frame shows nothing). Every negative sprite ends a row.
+constexpr BasicRowRules kRowDrawnDrawRules = {
+    .stand = RowEnd::kLoop,
+    .walk = RowEnd::kLoop,
+    .crouch = RowEnd::kHoldLast,
+    .guard = RowEnd::kLoop,
+    .parry = RowEnd::kLoop,
+    .jumpLoop = RowEnd::kLoop,
+    .koPose = RowEnd::kHoldLast,
+    .intro = RowEnd::kEndCounter,
+    .knockdown = RowEnd::kShowLast,
+    .takeOff = TakeOffEnd::kAtTheEnd,
+    .standWalkCrouchMark = EndMark::kNegative,
+    .otherMark = EndMark::kNegative,
+    .parryAtColumnOne = false,
+    .standingPoses = true,
+};
+
 // The cell the fighter's basic state shows by the row table, after the caller's row-end rules have moved
 // its clocks; the end marker (no sprite) where the state shows nothing.
 FrameCell BasicRowCell(int player, BasicState state, const BasicRows& rows, const BasicRowRules& rules);

@@ -11,26 +11,6 @@
 
 namespace {
 
-// The drawing's row ends: the loops start over at 0, the crouch and the win pose hold their last frame,
-// the intro ends; a knock-down longer than its row shows the row's last sprite and is left to the battle.
-// A jump's take-off row gives way to its loop once the cell at the clock ends it (that frame shows nothing).
-constexpr BasicRowRules kDrawRules = {
-    .stand = RowEnd::kLoop,
-    .walk = RowEnd::kLoop,
-    .crouch = RowEnd::kHoldLast,
-    .guard = RowEnd::kLoop,
-    .parry = RowEnd::kLoop,
-    .jumpLoop = RowEnd::kLoop,
-    .koPose = RowEnd::kHoldLast,
-    .intro = RowEnd::kEndCounter,
-    .knockdown = RowEnd::kShowLast,
-    .takeOff = TakeOffEnd::kAtTheEnd,
-    .standWalkCrouchMark = EndMark::kNegative,
-    .otherMark = EndMark::kNegative,
-    .parryAtColumnOne = false,
-    .standingPoses = true,
-};
-
 void DrawCell(int player, const FrameCell& cell) {
   DrawFighterSpriteNumber(player, cell.sprite, cell.x, cell.y, OffsetFacing::kMirrored);
 }
@@ -52,7 +32,7 @@ void PellowDraw(int player) {
     return;
   }
   const BasicState state = ChooseBasicState(fighters[player]);
-  DrawCell(player, BasicRowCell(player, state, kPellowBasicRows, kDrawRules));
+  DrawCell(player, BasicRowCell(player, state, kPellowBasicRows, kRowDrawnDrawRules));
 }
 
 void PellowDrawMove(int player) {
