@@ -3,6 +3,9 @@
 //
 // The script acts on move frame N; the end-of-move check then advances the frame, so the rest of the
 // step already shows N + 1.
+#include <algorithm>
+#include <iterator>
+
 #include "common/attack_objects.h"
 #include "common/battle_sounds.h"
 #include "common/camera.h"
@@ -103,13 +106,13 @@ void SpecialMoves(int player) {
     }
     if (f.attackArmed == 0 && o.hitStun > 0) ChainToMove(f, 45);
   }
-  if (f.moveNumber == 45) {
+  if (f.moveNumber == kTolvarAirRush) {
     f.speedY = 5.0f;
     o.speedY = 2.0f;
-    const int sprite = SpriteOfRow(player, 179, f.moveFrame);
-    if (sprite == 377 || sprite == 381) f.attackArmed = 1;
-    if (sprite == 377) PlayVoice(player, 7);
-    if (sprite == 381) PlayVoice(player, 6);
+    const int sprite = SpriteOfRow(player, TolvarMoveAnimationOf(kTolvarAirRush).row, f.moveFrame);
+    if (sprite == kTolvarAirRushFirstCall || sprite == kTolvarAirRushSecondCall) f.attackArmed = 1;
+    if (sprite == kTolvarAirRushFirstCall) PlayVoice(player, 7);
+    if (sprite == kTolvarAirRushSecondCall) PlayVoice(player, 6);
     if (f.moveFrame == 54) ChainToMove(f, 47);
   }
   if (f.moveNumber == 43) {
@@ -152,7 +155,7 @@ void SpecialMoves(int player) {
       if (o.speedY < 1.0f) o.speedY = 0.5f;
     }
   }
-  if (f.moveNumber == 37) {
+  if (f.moveNumber == kTolvarSwordSuper) {
     if (f.moveFrame == 2) {
       StartSuperFlash(player, kSuperFreeze, 144, 144, 160);
       PlayBattleSound(6);
@@ -161,9 +164,12 @@ void SpecialMoves(int player) {
       f.speedY = 30.0f;
       f.airborne = 1;
     }
-    const int sprite = SpriteOfRow(player, 169, f.moveFrame);
-    if (sprite == 376 || sprite == 373) f.attackArmed = 1;
-    if (SpriteOfRow(player, 169, f.moveFrame + 2) < 1) {
+    const int row = TolvarMoveAnimationOf(kTolvarSwordSuper).row;
+    const int sprite = SpriteOfRow(player, row, f.moveFrame);
+    if (std::ranges::find(kTolvarSuperSwingSprites, sprite) != std::end(kTolvarSuperSwingSprites)) {
+      f.attackArmed = 1;
+    }
+    if (SpriteOfRow(player, row, f.moveFrame + 2) < 1) {
       const float d = (o.posX + static_cast<float>(o.spriteWidth / 2)) -
                       (f.posX + static_cast<float>(f.spriteWidth / 2));
       ChainToMove(f, d > -20.0f && d < 20.0f ? 38 : 39);

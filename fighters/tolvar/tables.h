@@ -30,6 +30,14 @@ constexpr int kTolvarButton3Far = 17;
 constexpr int kTolvarSpecialUseLimit = 8;      // from this count command 5 with button 0 gives move 42
 constexpr int kTolvarCountedSpecial = 41;
 constexpr int kTolvarCountedFinale = 42;
+constexpr int kTolvarSwordSuper = 37;          // re-arms on its swing sprites, chains where its row ends
+constexpr int kTolvarAirRush = 45;             // re-arms and calls out on its call sprites, chains at frame 54
+
+// Sprites the scripts act on when a move's row shows them: the super's two swings re-arm it; the air rush
+// re-arms on both its calls, voice 7 on the first and voice 6 on the second.
+constexpr int kTolvarSuperSwingSprites[] = {373, 376};
+constexpr int kTolvarAirRushFirstCall = 377;
+constexpr int kTolvarAirRushSecondCall = 381;
 
 // Kinds of tolvar's hovering blades (moves 14, 31, 32) in the attack-object table.
 constexpr int kTolvarBladeKind14 = 1;

@@ -1,6 +1,7 @@
 #include "tools/make_assets/fighters.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "tools/make_assets/poses.h"
@@ -8,8 +9,9 @@
 namespace assets {
 namespace {
 
-// Rows whose animation must run longer than the usual length, because the fighter's moves are timed
-// (or act) past it. Lengths in frames; a row longer than 100 frames reads on into the next rows.
+// Rows whose animation must run longer than the usual length, beside those a fighter's own tables give
+// (RowListsOf), because the fighter's moves are timed (or act) past it. Lengths in frames; a row longer
+// than 100 frames reads on into the next rows.
 struct RowOverride {
   int fighter;  // character id; -1 the pair's second figure
   int row;
@@ -19,12 +21,8 @@ struct RowOverride {
 // clang-format off
 constexpr RowOverride kLongRows[] = {
   // tolvar's knock-down row is shown for the whole knock-down, its stagger rows for the guard crush's
-  // hit-stun; it times its moves by its own durations, so their rows only need to be as long.
+  // hit-stun; its moves' rows come from its durations.
   {0, 7, 67}, {0, 50, 41}, {0, 51, 41},
-  {0, 104, 18}, {0, 109, 18}, {0, 112, 22}, {0, 114, 19}, {0, 117, 31}, {0, 119, 20}, {0, 123, 54},
-  {0, 127, 113}, {0, 150, 46}, {0, 151, 40}, {0, 152, 40}, {0, 153, 28}, {0, 154, 34}, {0, 155, 206},
-  {0, 161, 200}, {0, 165, 9}, {0, 166, 98}, {0, 167, 150}, {0, 169, 67}, {0, 171, 32}, {0, 172, 70}, {0, 173, 20},
-  {0, 174, 90}, {0, 175, 54}, {0, 177, 83}, {0, 178, 63}, {0, 179, 151}, {0, 180, 98}, {0, 181, 44},
   // The others end a move at its row's end marker: rows of moves whose scripts act late.
   {1, 150, 70},                  // pellow: re-arms up to frame 67
   {1, 7, 67}, {1, 50, 41}, {1, 51, 41},  // pellow's knock-down and guard-crush staggers, as tolvar's
@@ -39,9 +37,8 @@ constexpr RowOverride kLongRows[] = {
 // Basic states loop or are held by their own counters; moves end at their row's end marker.
 constexpr int kDefaultLength = 40;
 
-// Cells that show another sprite than their row's, because a move script acts on that sprite number:
-// tolvar's super (row 169) re-arms on sprites 373 and 376, its air rush (row 179) re-arms and calls out on
-// 377 and 381, before its chain at frame 54.
+// Cells that show another sprite than their row's, beside those a fighter's own tables give, because a
+// move script acts on that sprite number.
 struct CueCell {
   int fighter;
   int row;
@@ -49,13 +46,11 @@ struct CueCell {
   int sprite;
 };
 
-// clang-format off
-constexpr CueCell kCueCells[] = {
-  {0, 169, 20, 373}, {0, 169, 32, 376}, {0, 169, 44, 373},
-  {0, 179, 10, 377}, {0, 179, 22, 381}, {0, 179, 34, 377}, {0, 179, 46, 381},
-};
+// None yet: the fighters with cues give them from their own tables.
+constexpr std::array<CueCell, 0> kCueCells{};
 
-// Rows a fighter lays effect layers over: each frame of the row shows layer 0, every other four frames
+// clang-format off
+// Rows a fighter lays effect layers over, beside those its own tables give: each frame of the row shows layer 0, every other four frames
 // layer 1 as well, effect sprites numbered from `firstSprite` (layer 1 twenty above), four to a row.
 struct EffectRow {
   int fighter;
@@ -64,19 +59,23 @@ struct EffectRow {
 };
 
 constexpr EffectRow kEffectRows[] = {
-  {0, 169, 0}, {0, 171, 4}, {0, 178, 8}, {0, 179, 12},  // tolvar's supers and air rush
   {1, 115, 0}, {1, 123, 4}, {1, 161, 8},                // pellow's kick, its rising attack, its top super's dive
 };
 // clang-format on
 
-const RowOverride* FindOverride(const FighterArt& f, int row) {
+// Every row of the fighter that runs another length than the usual, from its own tables first.
+std::vector<RowLength> LengthsOf(const FighterArt& f, const FighterRows& lists) {
+  std::vector<RowLength> out = lists.lengths;
   for (const RowOverride& o : kLongRows) {
-    if (o.fighter == f.id && o.row == row) return &o;
+    if (o.fighter == f.id) out.push_back({o.row, o.length});
   }
-  return nullptr;
+  return out;
 }
 
-bool HasOverride(const FighterArt& f, int row) { return FindOverride(f, row) != nullptr; }
+const RowLength* FindLength(const std::vector<RowLength>& lengths, int row) {
+  auto it = std::ranges::find(lengths, row, &RowLength::row);
+  return it != lengths.end() ? &*it : nullptr;
+}
 
 // A thrown body: the figure lying on its side, with the picture number.
 Canvas ThrowPicture(const FighterArt& f, int n, Rgb colour) {
@@ -184,8 +183,9 @@ std::vector<uint8_t> LittleEndian(const std::vector<int32_t>& values) {
   return out;
 }
 
-int RowLength(const FighterArt& f, int row) {
-  const RowOverride* o = FindOverride(f, row);
+int LengthOfRow(const FighterArt& f, int row) {
+  const std::vector<RowLength> lengths = LengthsOf(f, RowListsOf(f));
+  const RowLength* o = FindLength(lengths, row);
   return o != nullptr ? o->length : kDefaultLength;
 }
 
@@ -200,27 +200,30 @@ std::vector<int32_t> FrameTable(const FighterArt& f) {
     const size_t start = static_cast<size_t>(row) * kFrameColumns;
     for (int k = 0; k < length && start + k < kPlane; ++k) sprite[start + k] = row;
   };
+  const FighterRows lists = RowListsOf(f);
+  const std::vector<RowLength> lengths = LengthsOf(f, lists);
   for (int row = 0; row < kSprites; ++row) {
-    if (!HasOverride(f, row)) fill(row, kDefaultLength);
+    if (FindLength(lengths, row) == nullptr) fill(row, kDefaultLength);
   }
   // Long rows read on into the rows after them, as moves longer than 100 frames do: written last, from
   // the bottom up, so a long row wins over the start of the rows it runs into, and its end marker never
   // cuts into another long row.
   for (int row = kSprites - 1; row >= 0; --row) {
-    const RowOverride* o = FindOverride(f, row);
+    const RowLength* o = FindLength(lengths, row);
     if (o == nullptr) continue;
     fill(row, o->length);
     const size_t end = static_cast<size_t>(row) * kFrameColumns + o->length;
     if (end >= kPlane) continue;
     const int endRow = static_cast<int>(end / kFrameColumns);
-    const RowOverride* next = endRow != row ? FindOverride(f, endRow) : nullptr;
+    const RowLength* next = endRow != row ? FindLength(lengths, endRow) : nullptr;
     if (next == nullptr || static_cast<int>(end % kFrameColumns) >= next->length) sprite[end] = -1;
   }
+  for (const CueSprite& c : lists.cues) sprite[static_cast<size_t>(c.row) * kFrameColumns + c.column] = c.sprite;
   for (const CueCell& c : kCueCells) {
     if (c.fighter == f.id) sprite[static_cast<size_t>(c.row) * kFrameColumns + c.column] = c.sprite;
   }
   // The basic states show the sprites their boxes take.
-  ApplyRowSprites(RowListsOf(f), &t);
+  ApplyRowSprites(lists, &t);
   return t;
 }
 
@@ -254,10 +257,15 @@ std::vector<int32_t> EffectLayerTable(const FighterArt& f) {
   std::vector<int32_t> t(3 * 4 * kPlane, 0);
   auto plane = [&](int layer, int p) { return t.begin() + static_cast<std::ptrdiff_t>((layer * 4 + p) * kPlane); };
   for (int layer = 0; layer < 3; ++layer) std::fill_n(plane(layer, 2), kPlane, -1);
+  // A fighter's own rows take the effect sprites four by four from 0.
+  std::vector<EffectRow> rows;
+  for (int row : RowListsOf(f).effectRows) rows.push_back({f.id, row, 4 * static_cast<int>(rows.size())});
   for (const EffectRow& e : kEffectRows) {
-    if (e.fighter != f.id) continue;
+    if (e.fighter == f.id) rows.push_back(e);
+  }
+  for (const EffectRow& e : rows) {
     const size_t start = static_cast<size_t>(e.row) * kFrameColumns;
-    for (int c = 0; c < RowLength(f, e.row) && start + c < kPlane; ++c) {
+    for (int c = 0; c < LengthOfRow(f, e.row) && start + c < kPlane; ++c) {
       // Layer 0 in front of the chest, clear of the head, layer 1 above the head; both at full strength.
       const int layers = (c / 4) % 2 == 0 ? 2 : 1;
       for (int layer = 0; layer < layers; ++layer) {

@@ -18,7 +18,7 @@ constexpr int kBoxNone = -1000000;
 constexpr int kEffectSprites = 60;  // effect-sprite numbers 0..59 get a picture
 
 // Animation length (frames before the end marker) of one frame-table row.
-int RowLength(const FighterArt& f, int row);
+int LengthOfRow(const FighterArt& f, int row);
 
 std::vector<int32_t> FrameTable(const FighterArt& f);      // [3][500][100]
 std::vector<int32_t> BoxTable(const FighterArt& f);        // [4][500][20]

@@ -64,10 +64,27 @@ struct MoveArt {
   std::vector<std::span<const int>> sequences;  // other sequences it shows or takes boxes from
 };
 
+// A frame-table row that must run another length than the usual one, because the fighter's moves are
+// timed (or act) up to there.
+struct RowLength {
+  int row;
+  int length;  // frames; a row longer than 100 frames reads on into the next rows
+};
+
+// A cell that shows another sprite than its row's, because a move script acts on that sprite number.
+struct CueSprite {
+  int row;
+  int column;
+  int sprite;
+};
+
 struct FighterRows {
   std::vector<RowSprites> rows;
   std::vector<std::pair<int, SpritePose>> sprites;  // the basic states' sprites
   std::vector<MoveArt> moves;
+  std::vector<RowLength> lengths;  // read from the fighter's own tables
+  std::vector<CueSprite> cues;
+  std::vector<int> effectRows;  // rows the moves lay effect layers over
 };
 
 // The row lists of a fighter; a fighter without its own lists stands in every sprite.

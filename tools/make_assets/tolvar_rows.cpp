@@ -160,6 +160,29 @@ FighterRows TolvarRowLists() {
     lists.moves.push_back(std::move(m));
   }
   pose(kMove30Sprite, Pose::kMove);
+
+  // Tolvar times its moves by its own durations, so the rows they show need to be just as long; a row two
+  // moves show lasts the longer.
+  for (int move = 0; move < kTolvarAnimatedMoves; ++move) {
+    const TolvarMoveAnimation a = TolvarMoveAnimationOf(move);
+    if (a.kind != TolvarAnimationKind::kRow) continue;
+    if (a.effectLayers) lists.effectRows.push_back(a.row);
+    auto same = std::ranges::find(lists.lengths, a.row, &RowLength::row);
+    if (same == lists.lengths.end()) {
+      lists.lengths.push_back({a.row, kTolvarMoveDuration[move]});
+    } else {
+      same->length = std::max(same->length, kTolvarMoveDuration[move]);
+    }
+  }
+  // The super's swings every twelve frames from frame 20, the air rush's two calls in turn from frame 10,
+  // all before the moves chain on.
+  const int superRow = TolvarMoveAnimationOf(kTolvarSwordSuper).row;
+  const int rushRow = TolvarMoveAnimationOf(kTolvarAirRush).row;
+  const int swings[] = {kTolvarSuperSwingSprites[0], kTolvarSuperSwingSprites[1], kTolvarSuperSwingSprites[0]};
+  for (int i = 0; i < 3; ++i) lists.cues.push_back({superRow, 20 + 12 * i, swings[i]});
+  for (int i = 0; i < 4; ++i) {
+    lists.cues.push_back({rushRow, 10 + 12 * i, i % 2 == 0 ? kTolvarAirRushFirstCall : kTolvarAirRushSecondCall});
+  }
   return lists;
 }
 
