@@ -77,11 +77,15 @@ int HitReactionRow(std::span<const HitReactionRows> table, int reaction, bool cr
   return -1;
 }
 
-int TumbleColumn(float speedY) {
-  if (speedY > 3.0f) return 0;
-  if (speedY > 0.0f) return 1;
-  if (speedY > -3.0f) return 2;
-  return 3;
+int TumbleColumn(float speedY) { return TumbleIndex(speedY, kTumbleSteps); }
+
+int TumbleIndex(float speedY, std::span<const float> steps) {
+  int index = 0;
+  for (float step : steps) {
+    if (speedY > step) break;
+    ++index;
+  }
+  return index;
 }
 
 FrameCell BasicRowCell(int player, BasicState state, const BasicRows& rows, const BasicRowRules& rules) {
@@ -97,12 +101,12 @@ FrameCell BasicRowCell(int player, BasicState state, const BasicRows& rows, cons
     }
     case BasicState::kAirHitHeld: return FighterFrame(player, rows.airHit, rows.airHitColumn);
     case BasicState::kAirTumble:
-      if (rows.tumbleSprite >= 0) return {0, 0, rows.tumbleSprite + TumbleColumn(f.speedY)};
+      if (rows.tumbleSprite >= 0) return {0, 0, rows.tumbleSprite + TumbleIndex(f.speedY, rows.tumbleSteps)};
       return FighterFrame(player, rows.tumble, TumbleColumn(f.speedY));
     case BasicState::kKnockdown: return ReadRowAt(player, rows.knockdown, f.knockdownTimer, rules.knockdown, other);
     case BasicState::kParry: {
       const int row = f.airborne != 0 ? rows.airParry : (f.crouching != 0 ? rows.crouchingParry : rows.standingParry);
-      if (rules.parryAtColumnOne) return FighterFrame(player, row, 1);
+      if (rules.parryAtColumnOne) return FighterFrame(player, row, rules.parryColumn);
       return ReadRowAt(player, row, f.animClock, rules.parry, other);
     }
     case BasicState::kStandingGuard: return ReadRowAt(player, rows.standingGuard, f.animClock, rules.guard, other);

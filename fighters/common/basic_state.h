@@ -72,6 +72,9 @@ int HitReactionRow(std::span<const HitReactionRows> table, int reaction, bool cr
 // The column of the tumble row by vertical speed (up positive): 0 above 3.0, 1 above 0.0, 2 above -3.0,
 // else 3.
 int TumbleColumn(float speedY);
+// The same split by the fighter's own speeds, highest first: the count of steps the speed is not above.
+int TumbleIndex(float speedY, std::span<const float> steps);
+inline constexpr float kTumbleSteps[] = {3.0f, 0.0f, -3.0f};
 
 // ---------------------------------------------------------------------------------------------------------
 // Fighters whose every basic state is a frame-table row: the rows, and each caller's rules.
@@ -90,9 +93,10 @@ struct BasicRows {
   int airHit;            // while airHitTimer runs
   int airHitColumn;
   int tumble;            // column TumbleColumn(speedY)
-  // 0 or more: the tumble shows this sprite + TumbleColumn(speedY) itself, not a cell of the tumble row
-  // (so no offsets move it).
+  // 0 or more: the tumble shows this sprite + TumbleIndex(speedY, tumbleSteps) itself, not a cell of the
+  // tumble row (so no offsets move it).
   int tumbleSprite = -1;
+  std::span<const float> tumbleSteps = kTumbleSteps;
   int koPose;            // standing once koTimer reaches kKoPoseTimer; -1 none
   int intro;             // standing while introFrame runs, column introFrame; -1 none
   std::span<const JumpRows> jumps;
@@ -114,8 +118,9 @@ struct BasicRowRules {
   TakeOffEnd takeOff;
   EndMark standWalkCrouchMark;  // the end test of the stand, walk and crouch rows
   EndMark otherMark;            // the end test of every other row
-  bool parryAtColumnOne;        // the parry pose at column 1, else at animClock
+  bool parryAtColumnOne;        // the parry pose at its fixed column (parryColumn), else at animClock
   bool standingPoses;           // the win pose and the intro stand in for the standing row
+  int parryColumn = 1;
 };
 
 // The drawing's row ends of the fighters drawn from rows alone: the loops start over at 0, the crouch and

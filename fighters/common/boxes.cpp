@@ -1,6 +1,8 @@
 // Hurt-box placement shared by the fighters' box functions.
 #include "fighters/common/boxes.h"
 
+#include "combat/combat.h"
+
 void ResetHurtBoxes(FighterRecord& f, int leftTopBottom, int right) {
   for (int b = 0; b < kHurtBoxCount; ++b) {
     f.hurtLeft[b] = leftTopBottom;
@@ -42,6 +44,35 @@ void PlaceBodyBoxFromSprite(int player, int sprite, int dx, int dy) {
 
 namespace {
 
+// The sprite of the current move frame by the table's row for the move; false without a row.
+bool MoveBoxSprite(int player, std::span<const MoveBoxSource> table, PlacedSprite* s) {
+  if (player < 0 || player >= kPlayerCount) return false;
+  const FighterRecord& f = fighters[player];
+  const MoveBoxSource* rule = FindByMove(table, f.moveNumber);
+  if (rule == nullptr) return false;
+  *s = ResolveMoveBoxSprite(player, *rule, f.moveFrame);
+  return true;
+}
+
+}  // namespace
+
+void PlaceMoveBodyBox(int player, std::span<const MoveBoxSource> table) {
+  PlacedSprite s;
+  if (MoveBoxSprite(player, table, &s)) PlaceBodyBoxFromSprite(player, s.sprite, s.dx, s.dy);
+}
+
+void PlaceMoveHurtBox(int player, int box, std::span<const MoveBoxSource> table) {
+  PlacedSprite s;
+  if (MoveBoxSprite(player, table, &s)) PlaceHurtBoxFromSprite(player, box, s.sprite, s.dx, s.dy);
+}
+
+void PlaceMoveAttackBoxes(int player, std::span<const MoveBoxSource> table) {
+  PlacedSprite s;
+  if (MoveBoxSprite(player, table, &s)) PlaceAttackBoxesFromSprite(fighters[player], boxTables[player], s.sprite, s.dx, s.dy);
+}
+
+namespace {
+
 bool StandsInThrownReaction(const FighterRecord& f, BasicState state) {
   return state == BasicState::kGroundHit && f.crouching == 0 && f.hitReaction == kThrownReaction;
 }
@@ -49,9 +80,10 @@ bool StandsInThrownReaction(const FighterRecord& f, BasicState state) {
 }  // namespace
 
 void UpdateRowDrawnBodyBox(int player, const BasicRows& rows, const BasicRowRules& rules,
-                           MoveBoxFunction move) {
+                           MoveBoxFunction move, const BodyBoxStyle& style) {
   if (player < 0 || player >= kPlayerCount) return;
   FighterRecord& f = fighters[player];
+  if (style.clearFirst) f.bodyBox = {kBoxNone, kBoxNone, kBoxNone, kBoxNone};
   if (f.moveFrame != 0) {
     if (move != nullptr) move(player);
     return;
@@ -62,7 +94,9 @@ void UpdateRowDrawnBodyBox(int player, const BasicRows& rows, const BasicRowRule
     return;
   }
   const FrameCell cell = BasicRowCell(player, state, rows, rules);
-  PlaceBodyBoxFromSprite(player, cell.sprite, cell.x, cell.y);
+  const BoxOffsets offsets = style.offsets != nullptr ? style.offsets(f, state) : BoxOffsets::kXY;
+  const PlacedSprite s = PlaceWithOffsets(cell, offsets, f.facing);
+  PlaceBodyBoxFromSprite(player, s.sprite, s.dx, s.dy);
 }
 
 void UpdateRowDrawnHurtBoxes(int player, const BasicRows& rows, const BasicRowRules& rules,
@@ -82,5 +116,52 @@ void UpdateRowDrawnHurtBoxes(int player, const BasicRows& rows, const BasicRowRu
     }
     const FrameCell cell = BasicRowCell(player, state, rows, rules);
     PlaceHurtBoxFromSprite(player, b, cell.sprite, cell.x, cell.y);
+  }
+}
+
+namespace {
+
+// The sprite a basic state shows to the hurt boxes; knocked down and in the parry pose there is none.
+PlacedSprite FirstGuardFrameSprite(int player, const BasicRows& rows, const BasicRowRules& rules,
+                                   BasicStateOffsets offsets) {
+  const FighterRecord& f = fighters[player];
+  const BasicState state = ChooseBasicState(f);
+  FrameCell cell{};
+  switch (state) {
+    case BasicState::kKnockdown:
+    case BasicState::kParry:
+    case BasicState::kNothing: return {};
+    case BasicState::kStandingGuard: cell = FighterFrame(player, rows.standingGuard, 0); break;
+    case BasicState::kCrouchingGuard: cell = FighterFrame(player, rows.crouchingGuard, 0); break;
+    default: cell = BasicRowCell(player, state, rows, rules); break;
+  }
+  return PlaceWithOffsets(cell, offsets(f, state), f.facing);
+}
+
+}  // namespace
+
+void UpdateFirstGuardFrameHurtBoxes(int player, const BasicRows& rows, const BasicRowRules& rules, int none,
+                                    BasicStateOffsets offsets, MoveHurtBoxFunction move) {
+  if (player < 0 || player >= kPlayerCount || offsets == nullptr) return;
+  FighterRecord& f = fighters[player];
+  ResetHurtBoxes(f, none, none);
+  for (int b = 0; b < kHurtBoxCount; ++b) {
+    if (f.moveFrame != 0) {
+      if (move != nullptr) move(player, b);
+      continue;
+    }
+    const PlacedSprite s = FirstGuardFrameSprite(player, rows, rules, offsets);
+    PlaceHurtBoxFromSprite(player, b, s.sprite, s.dx, s.dy);
+  }
+}
+
+BoxOffsets JumpRisesOnlyHurtBoxOffsets(const FighterRecord& f, BasicState state) {
+  switch (state) {
+    case BasicState::kGroundHit:
+      return f.crouching != 0 && f.hitReaction == kStaggerReaction ? BoxOffsets::kXY : BoxOffsets::kNone;
+    case BasicState::kAirHitHeld:
+    case BasicState::kCrouch: return BoxOffsets::kXY;
+    case BasicState::kJump: return BoxOffsets::kY;
+    default: return BoxOffsets::kNone;
   }
 }

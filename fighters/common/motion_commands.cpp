@@ -37,7 +37,7 @@ void ReadMotionCommands(int player, int character, std::span<const MotionCommand
   prevStickDirection[player] = digit;
 
   for (const MotionCommand& command : commands) {
-    const int slot = command.command - 1;
+    const int slot = command.slot >= 0 ? command.slot : command.command - 1;
     if (slot < 0 || slot >= kMotionSlotCount) continue;
     const int length = command.length < kMaxCommandSteps ? command.length : kMaxCommandSteps;
     if (length <= 0) continue;

@@ -16,13 +16,15 @@ constexpr int kMaxCommandSteps = 8;
 constexpr int kStickNeutral = 5;
 
 // One command: its number, its steps facing right and facing left, and, where the fighter has one, the
-// step count from which the command already counts while its progress advances (0: only when complete).
+// step count from which the command already counts while its progress advances (0: only when complete),
+// and the progress slot it counts in where that is not slot command - 1.
 struct MotionCommand {
   int command;
   int length;
   int facingRight[kMaxCommandSteps];
   int facingLeft[kMaxCommandSteps];
   int earlyFrom = 0;
+  int slot = -1;
 };
 
 extern int32_t stickDirection[kPlayerCount];      // this frame's digit, screen directions

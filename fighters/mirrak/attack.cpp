@@ -3,6 +3,7 @@
 
 #include "combat/combat.h"
 #include "fighters/common/acts_for.h"
+#include "fighters/common/boxes.h"
 #include "fighters/common/move_tables.h"
 #include "fighters/mirrak/mirrak.h"
 #include "fighters/mirrak/tables.h"
@@ -28,11 +29,7 @@ void MirrakDefineAttackVariant1(int player) {
 }
 
 void MirrakUpdateMoveAttackBoxes(int player) {
-  if (player < 0 || player >= kPlayerCount) return;
-  FighterRecord& f = fighters[player];
-  const MoveBoxSource* rule = FindByMove(kMirrakMoveAttackBoxes, f.moveNumber);
-  if (rule == nullptr) return;  // every box keeps its marker
-  // At rest this reads column 0 of move 0's row; the hit checks ignore a fighter without a move.
-  const PlacedSprite s = ResolveMoveBoxSprite(player, *rule, f.moveFrame);
-  PlaceAttackBoxesFromSprite(f, boxTables[player], s.sprite, s.dx, s.dy);
+  // A move without a row keeps every box at its marker. At rest this reads column 0 of move 0's row; the
+  // hit checks ignore a fighter without a move.
+  PlaceMoveAttackBoxes(player, kMirrakMoveAttackBoxes);
 }

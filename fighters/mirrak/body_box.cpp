@@ -13,25 +13,6 @@ int32_t mirrakMove11ImageWidth[kPlayerCount] = {};
 
 namespace {
 
-// clang-format off
-constexpr BasicRowRules kBodyBoxRules = {
-    .stand = RowEnd::kLoop,
-    .walk = RowEnd::kLoop,
-    .crouch = RowEnd::kHoldLast,
-    .guard = RowEnd::kLoop,
-    .parry = RowEnd::kNone,
-    .jumpLoop = RowEnd::kLoop,
-    .koPose = RowEnd::kNone,
-    .intro = RowEnd::kNone,
-    .knockdown = RowEnd::kNone,
-    .takeOff = TakeOffEnd::kLookAhead,
-    .standWalkCrouchMark = EndMark::kNegative,
-    .otherMark = EndMark::kMinusOne,
-    .parryAtColumnOne = true,
-    .standingPoses = false,
-};
-// clang-format on
-
 // Move 11 facing left is not mirrored about the sprite's centre line: its box is measured from the far
 // edge of the picture drawn, twice its stored width. The width of the last picture that reported one
 // stands in while the frame's picture reports none; until then the box stays as it was.
@@ -54,18 +35,16 @@ void PlaceByPictureWidth(int player, const MoveBoxSource& rule) {
 
 void MirrakUpdateBodyBox(int player) {
   if (!ActsFor(player, kCharacterMirrak)) return;
-  UpdateRowDrawnBodyBox(player, kMirrakBasicRows, kBodyBoxRules, MirrakUpdateMoveBodyBox);
+  UpdateRowDrawnBodyBox(player, kMirrakBasicRows, kLookAheadBodyBoxRules, MirrakUpdateMoveBodyBox);
 }
 
 void MirrakUpdateMoveBodyBox(int player) {
   if (player < 0 || player >= kPlayerCount) return;
   const FighterRecord& f = fighters[player];
   const MoveBoxSource* rule = FindByMove(kMirrakMoveBodyBoxes, f.moveNumber);
-  if (rule == nullptr) return;  // the box of the frame before stays
-  if (f.moveNumber == kMirrakWidthPlacedMove && f.facing != 0) {
+  if (rule != nullptr && f.moveNumber == kMirrakWidthPlacedMove && f.facing != 0) {
     PlaceByPictureWidth(player, *rule);
     return;
   }
-  const PlacedSprite s = ResolveMoveBoxSprite(player, *rule, f.moveFrame);
-  PlaceBodyBoxFromSprite(player, s.sprite, s.dx, s.dy);
+  PlaceMoveBodyBox(player, kMirrakMoveBodyBoxes);  // a move without a row keeps the box of the frame before
 }

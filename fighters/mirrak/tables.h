@@ -275,8 +275,6 @@ constexpr HitReactionRows kMirrakReactionRows[] = {
 constexpr int kMirrakTumbleSprite = 83;
 // Standing, the thrown reaction has no push box, so the fighters pass through each other.
 constexpr int kMirrakThrownReaction = 100;
-// The crouching stagger's hurt boxes follow its row's offsets; the other reactions' do not.
-constexpr int kMirrakStaggerReaction = 30;
 
 constexpr BasicRows kMirrakBasicRows = {
     .stand = 0,

@@ -4,6 +4,8 @@
 // right s + 1 + b, top 1000 + b, bottom 2000 + b, so every placed edge tells its sprite and box.
 #pragma once
 
+#include <ostream>
+
 #include "battle/effects.h"
 #include "battle/match_flow.h"
 #include "battle/player_control.h"
@@ -92,6 +94,45 @@ inline FighterRecord& RunAttackDefinition(const FighterRoles& roles, int variant
   f.moveFrame = frame;
   roles.defineAttack[variant](0);
   return f;
+}
+
+// The four edges of one box, as a fighter's box functions place it.
+struct Edges {
+  int left, right, top, bottom;
+  bool operator==(const Edges&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Edges& e) {
+  return os << e.left << "/" << e.right << "/" << e.top << "/" << e.bottom;
+}
+
+enum class BoxKind { kAttack, kBody, kHurt };
+
+// The box number of the box table that box 0 of `kind` comes from.
+inline int StoredBoxNumber(BoxKind kind) {
+  return kind == BoxKind::kAttack ? kFirstAttackBox : (kind == BoxKind::kBody ? kBodyBoxIndex : kFirstHurtBox);
+}
+
+// Runs the fighter's box function of `kind` for player 0 (the attack boxes through its variant-0 attack
+// definition) and gives box 0 of that kind (the attack pair of the current facing).
+inline Edges PlaceFirstBox(const FighterRoles& roles, BoxKind kind) {
+  FighterRecord& f = fighters[0];
+  switch (kind) {
+    case BoxKind::kAttack:
+      f.controlVariant = 0;
+      roles.defineAttack[0](0);
+      return f.facing == 0 ? Edges{f.attackLeftFacingRight[0], f.attackRightFacingRight[0], f.attackTop[0],
+                                   f.attackBottom[0]}
+                           : Edges{f.attackLeftFacingLeft[0], f.attackRightFacingLeft[0], f.attackTop[0],
+                                   f.attackBottom[0]};
+    case BoxKind::kBody:
+      roles.updateBodyBox(0);
+      return {f.bodyBox.left, f.bodyBox.right, f.bodyBox.top, f.bodyBox.bottom};
+    case BoxKind::kHurt:
+      roles.updateHurtBoxes(0);
+      return {f.hurtLeft[0], f.hurtRight[0], f.hurtTop[0], f.hurtBottom[0]};
+  }
+  return {};
 }
 
 }  // namespace testsupport

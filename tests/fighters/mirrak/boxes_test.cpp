@@ -16,39 +16,12 @@ using mirraktest::SetCell;
 
 constexpr int kSprite = 3;
 
-enum class Kind { kAttack, kBody, kHurt };
+using Kind = testsupport::BoxKind;
+using testsupport::Edges;
 
-struct Edges {
-  int left, right, top, bottom;
-  bool operator==(const Edges&) const = default;
-};
+Edges Place(Kind kind) { return testsupport::PlaceFirstBox(kMirrakRoles, kind); }
 
-std::ostream& operator<<(std::ostream& os, const Edges& e) {
-  return os << e.left << "/" << e.right << "/" << e.top << "/" << e.bottom;
-}
-
-// Runs the box function of `kind` for player one and gives box 0 of that kind (the attack pair of the
-// current facing).
-Edges Place(Kind kind) {
-  FighterRecord& f = fighters[0];
-  switch (kind) {
-    case Kind::kAttack:
-      MirrakDefineAttackVariant0(0);
-      return f.facing == 0 ? Edges{f.attackLeftFacingRight[0], f.attackRightFacingRight[0], f.attackTop[0],
-                                   f.attackBottom[0]}
-                           : Edges{f.attackLeftFacingLeft[0], f.attackRightFacingLeft[0], f.attackTop[0],
-                                   f.attackBottom[0]};
-    case Kind::kBody:
-      MirrakUpdateBodyBox(0);
-      return {f.bodyBox.left, f.bodyBox.right, f.bodyBox.top, f.bodyBox.bottom};
-    case Kind::kHurt:
-      MirrakUpdateHurtBoxes(0);
-      return {f.hurtLeft[0], f.hurtRight[0], f.hurtTop[0], f.hurtBottom[0]};
-  }
-  return {};
-}
-
-int BoxNumber(Kind kind) { return kind == Kind::kAttack ? 11 : (kind == Kind::kBody ? 10 : 0); }
+int BoxNumber(Kind kind) { return testsupport::StoredBoxNumber(kind); }
 
 TEST(MirrakBoxes, EachMovesOffsetModeInBothFacings) {
   struct Case {
