@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "fighters/dunmor/dunmor.h"
 #include "fighters/mirrak/mirrak.h"
 #include "fighters/pellow/pellow.h"
 #include "fighters/sennit/sennit.h"
@@ -14,7 +15,8 @@
 namespace {
 
 // The fighters built so far.
-constexpr const FighterRoles* kRoster[] = {&kTolvarRoles, &kPellowRoles, &kSennitRoles, &kMirrakRoles};
+constexpr const FighterRoles* kRoster[] = {&kTolvarRoles, &kPellowRoles, &kSennitRoles, &kDunmorRoles,
+                                           &kMirrakRoles};
 
 using RoleOf = RoleFunction (*)(const FighterRoles& roles, int variant);
 

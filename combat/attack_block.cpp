@@ -14,7 +14,7 @@ constexpr AttackResetProfile kAttackResetProfiles[kAttackProfileCount] = {
   { true,          true,             true,  true,         true,  false,            false,    false },  // tolvar
   { true,          true,             false, false,        false, false,            false,    true  },  // pellow
   { true,          true,             true,  false,        false, true,             false,    false },  // sennit
-  { true,          true,             false, true,         true,  false,            false,    false },  // dunmor
+  { true,          true,             true,  true,         true,  true,             false,    false },  // dunmor
   { true,          true,             true,  true,         false, true,             false,    false },  // mirrak
   { false,         true,             true,  true,         false, true,             false,    false },  // mallek
   { true,          false,            true,  false,        false, true,             false,    false },  // ostrel

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/roles.h"
+#include "fighters/dunmor/dunmor.h"
 #include "fighters/mirrak/mirrak.h"
 #include "fighters/pellow/pellow.h"
 #include "fighters/sennit/sennit.h"
@@ -32,14 +33,19 @@ TEST(Roster, EachListCallsTheFightersInItsOwnOrder) {
   // clang-format off
   const Entry entries[] = {
       {kRoleMotionCommands, 1, PellowReadMotionCommands}, {kRoleMotionCommands, 2, SennitReadMotionCommands},
-      {kRoleMotionCommands, 3, MirrakReadMotionCommands},
+      {kRoleMotionCommands, 3, DunmorReadMotionCommands}, {kRoleMotionCommands, 4, MirrakReadMotionCommands},
       {kRoleRequestMove, 4, SennitRequestMoveVariant0},   {kRoleRequestMove, 5, SennitRequestMoveVariant1},
-      {kRoleRequestMove, 6, MirrakRequestMoveVariant0},   {kRoleRequestMove, 7, MirrakRequestMoveVariant1},
-      // mirrak's box and end-of-move functions come before sennit's
-      {kRoleEndMoveCheck, 2, MirrakEndMoveCheck},         {kRoleEndMoveCheck, 3, SennitEndMoveCheck},
-      {kRoleDefineAttack, 4, MirrakDefineAttackVariant0}, {kRoleDefineAttack, 7, SennitDefineAttackVariant1},
-      {kRoleBodyBox, 2, MirrakUpdateBodyBox},             {kRoleBodyBox, 3, SennitUpdateBodyBox},
-      {kRoleHurtBoxes, 2, MirrakUpdateHurtBoxes},         {kRoleHurtBoxes, 3, SennitUpdateHurtBoxes},
+      {kRoleRequestMove, 6, DunmorRequestMoveVariant0},   {kRoleRequestMove, 7, DunmorRequestMoveVariant1},
+      {kRoleRequestMove, 8, MirrakRequestMoveVariant0},   {kRoleRequestMove, 9, MirrakRequestMoveVariant1},
+      // dunmor's and mirrak's box and end-of-move functions come before sennit's
+      {kRoleEndMoveCheck, 2, DunmorEndMoveCheck},         {kRoleEndMoveCheck, 3, MirrakEndMoveCheck},
+      {kRoleEndMoveCheck, 4, SennitEndMoveCheck},
+      {kRoleDefineAttack, 4, DunmorDefineAttackVariant0}, {kRoleDefineAttack, 6, MirrakDefineAttackVariant0},
+      {kRoleDefineAttack, 9, SennitDefineAttackVariant1},
+      {kRoleBodyBox, 2, DunmorUpdateBodyBox},             {kRoleBodyBox, 3, MirrakUpdateBodyBox},
+      {kRoleBodyBox, 4, SennitUpdateBodyBox},
+      {kRoleHurtBoxes, 2, DunmorUpdateHurtBoxes},         {kRoleHurtBoxes, 3, MirrakUpdateHurtBoxes},
+      {kRoleHurtBoxes, 4, SennitUpdateHurtBoxes},
   };
   // clang-format on
   for (const Entry& e : entries) {

@@ -74,7 +74,7 @@ TEST(CombatAttackBlock, ResetExceptionsByFighter) {
     {"throwSideSwap", &FighterRecord::throwSideSwap, {0, 1, 2, 3, 4, 6, 7}},
     {"shakeGiven", &FighterRecord::shakeGiven, {0, 1, 2, 3, 4, 5, 7, kSecond}},
     {"afterImageTimer", &FighterRecord::afterImageTimer, {0, 1, 2, 3, 4, 5, 7, kSecond}},
-    {"zoomGiven", &FighterRecord::zoomGiven, {0, 2, 4, 5, 6, 7, kSecond}},
+    {"zoomGiven", &FighterRecord::zoomGiven, {0, 2, 3, 4, 5, 6, 7, kSecond}},
     {"flashGiven", &FighterRecord::flashGiven, {0, 3, 4, 5, kSecond}},
     {"effectKindGiven", &FighterRecord::effectKindGiven, {0, 3, 4, 5, kSecond}},
     {"noKo", &FighterRecord::noKo, {0, 3, 7}},
@@ -92,8 +92,7 @@ TEST(CombatAttackBlock, ResetExceptionsByFighter) {
       const bool reset = std::find(row.resetBy.begin(), row.resetBy.end(), profile) != row.resetBy.end();
       EXPECT_EQ(f.*row.member, reset ? 0 : 7) << row.field << " for profile " << profile;
     }
-    const bool gravity = profile == 2 || profile == 4 || profile == 5 || profile == 6 || profile == 7 ||
-                         profile == kSecond;
+    const bool gravity = profile != kCharacterTolvar && profile != kCharacterPellow;
     EXPECT_EQ(f.gravityReduction, gravity ? 0 : 7) << "gravityReduction for profile " << profile;
   }
 }
