@@ -140,7 +140,7 @@ void LandSpecialMove(int p) {
 void Land(int p) {
   FighterRecord& f = fighters[p];
   FighterRecord& o = fighters[1 - p];
-  if (f.characterId == kCharacterDunmor) shakeAmountY = 15;
+  if (f.characterId == kCharacterDunmor) ShakeCameraVertically(15);
   f.posY = static_cast<float>(kGroundY - f.spriteHeight);
   f.redFlash = 0;
   const float centre = BodyCentre(f);
@@ -175,7 +175,7 @@ void Land(int p) {
       dust->age = 1;
     }
     f.knockdownTimer = 2;
-    shakeAmountY = 10;
+    ShakeCameraVertically(10);
     f.guardRegenDelay = 100;
     PlayBattleSound(kSoundKnockdownLanding);
   } else {
@@ -265,7 +265,7 @@ void Bounce(FighterRecord& f, int awayFromWall) {
     f.facing = 1 - f.facing;
   }
   globalFreeze = 4;
-  shakeAmountX = 20;
+  ShakeCameraSideways(20);
 }
 
 }  // namespace

@@ -19,3 +19,7 @@ void ShakeCamera(float amount) {
   shakeAmountX = amount;
   shakeAmountY = amount;
 }
+
+void ShakeCameraVertically(float amount) { shakeAmountY = amount; }
+
+void ShakeCameraSideways(float amount) { shakeAmountX = amount; }

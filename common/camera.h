@@ -26,5 +26,7 @@ extern int32_t cameraHeld;       // 1 in a frame in which the horizontal follow 
 extern int32_t fighterDistance;  // between the two body centres, truncated, never negative
 extern int32_t zoomEventTimer;   // frames left of the running zoom event; 0 none
 
-// Shakes the screen by `amount` pixels both ways; the shake falls by 1 per frame.
+// Shakes the screen by `amount` pixels both ways, or one way only; the shake falls by 1 per frame.
 void ShakeCamera(float amount);
+void ShakeCameraVertically(float amount);
+void ShakeCameraSideways(float amount);

@@ -262,7 +262,7 @@ void Throw(int player) {
     f.powerGauge += 10.0f;
     o.powerGauge += 4.0f;
     SpawnLandingDust(TruncateToInt(f.posX + static_cast<float>(f.spriteWidth / 2) + 120.0f * side), 910);
-    shakeAmountY = 10.0f;
+    ShakeCameraVertically(10.0f);
     PlayBattleSound(4);
   }
 }
