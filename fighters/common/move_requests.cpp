@@ -53,7 +53,9 @@ void StartMove(int player, int slot, int move, const MoveStart& costs, float ran
 }
 
 void StartFromSlot(int player, int slot, const MoveStart& row, RankPass pass, const MoveRequestRules& rules) {
-  if (pass == RankPass::kStrict && rules.clearParryWindowOnStrictStarts) fighters[player].parryWindow = 0;
+  const bool closes = rules.closeParryWindow == ParryWindowClose::kEveryStart ||
+                      (pass == RankPass::kStrict && rules.closeParryWindow == ParryWindowClose::kStrictStarts);
+  if (closes) fighters[player].parryWindow = 0;
   StartMove(player, slot, row.move, row, row.cancelRank);
 }
 
@@ -140,7 +142,7 @@ void GuardCancelPass(int player, const MoveRequestRules& rules) {
   globalFreeze = kGuardCancelFreeze;
   f.blockStun = 0;
   f.powerGauge -= kGuardCancelCost;
-  if (rules.clearParryWindowOnStrictStarts) f.parryWindow = 0;
+  if (rules.closeParryWindow != ParryWindowClose::kNever) f.parryWindow = 0;
   StartMove(player, slot, rules.guardCancelMove, move, request.cancelRank);
 }
 
@@ -169,6 +171,7 @@ void StartPass(int player, const MoveRequestRules& rules) {
     if (slot == 0) return;
     const MoveStart row = FindMoveStart(rules.starts, moveRequestQueue[player][slot]);
     if (!GaugeCovers(f, row) || !(row.cancelRank > f.cancelRank)) return;
+    if (rules.closeParryWindow == ParryWindowClose::kEveryStart) f.parryWindow = 0;
     StartMove(player, slot, row.move, row, row.cancelRank);
   }
 }

@@ -59,6 +59,13 @@ RankPass RankChainBandNoRepeat(const FighterRecord& f, float requested, int requ
 // Buttons 0 and 1 count the frames they are held, or keep a flag like buttons 2-4.
 enum class ButtonLatch { kHeldCounts, kHeldFlags };
 
+// Which starts close the parry window (parryWindow 0); every start locks the tap timers all the same.
+enum class ParryWindowClose {
+  kNever,
+  kStrictStarts,  // starts through a strict rank comparison, and the guard cancel
+  kEveryStart,    // every start of every pass
+};
+
 // The fighter's mapping of a new press to a request (kNoRequest: none; the latch is set all the same).
 using ButtonMapping = int (*)(int player, int button, int distance);
 
@@ -76,12 +83,12 @@ struct MoveRequestRules {
   int guardCancelRequest;   // the queued request that fires it
   int guardCancelMove;      // the move it starts
   bool specialCancelDamageCut;          // a strict start out of a rank of 5 or more sets cancelDamageCut
-  bool clearParryWindowOnStrictStarts;  // strict starts and the guard cancel set parryWindow 0
+  ParryWindowClose closeParryWindow;
   bool detectDirectionTaps;             // the handler ends with DetectDirectionTaps
   // The rank a throw takes when it starts through the throw pass, in place of its table rank; empty: the
   // table rank.
   std::optional<float> throwStartRank = {};
-  bool clearParryWindowOnThrowStarts = false;  // every throw start sets parryWindow 0
+  bool clearParryWindowOnThrowStarts = false;  // every throw start sets parryWindow 0 too
   // Commands 3 and 4 request the fighter's dashes and are used up; a fighter without dashes leaves them.
   bool readsDashCommands = true;
 };

@@ -63,7 +63,7 @@ constexpr MoveRequestRules kDunmorRulesVariant0 = {
     .guardCancelRequest = kDunmorGuardCancelRequest,
     .guardCancelMove = kDunmorGuardCancelMove,
     .specialCancelDamageCut = false,
-    .clearParryWindowOnStrictStarts = true,
+    .closeParryWindow = ParryWindowClose::kStrictStarts,
     .detectDirectionTaps = false,
     .readsDashCommands = false,
 };

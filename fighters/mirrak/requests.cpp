@@ -93,7 +93,7 @@ constexpr MoveRequestRules kMirrakRulesVariant0 = {
     .guardCancelRequest = kMirrakGuardCancelMove,
     .guardCancelMove = kMirrakGuardCancelMove,
     .specialCancelDamageCut = false,
-    .clearParryWindowOnStrictStarts = true,
+    .closeParryWindow = ParryWindowClose::kStrictStarts,
     .detectDirectionTaps = false,
 };
 

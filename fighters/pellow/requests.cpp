@@ -80,7 +80,7 @@ constexpr MoveRequestRules kPellowRulesVariant0 = {
     .guardCancelRequest = kPellowGuardCancelRequest,
     .guardCancelMove = kPellowGuardCancelMove,
     .specialCancelDamageCut = false,
-    .clearParryWindowOnStrictStarts = false,
+    .closeParryWindow = ParryWindowClose::kNever,
     .detectDirectionTaps = false,
     .throwStartRank = kPellowThrowStartRank,
 };

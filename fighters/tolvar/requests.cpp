@@ -106,7 +106,7 @@ constexpr MoveRequestRules kTolvarRulesVariant0 = {
     .guardCancelRequest = kTolvarGuardCancelMove,
     .guardCancelMove = kTolvarGuardCancelMove,
     .specialCancelDamageCut = false,
-    .clearParryWindowOnStrictStarts = false,
+    .closeParryWindow = ParryWindowClose::kNever,
     .detectDirectionTaps = false,
 };
 
@@ -124,7 +124,7 @@ constexpr MoveRequestRules kTolvarRulesVariant1 = {
     .guardCancelRequest = kNoRequest,
     .guardCancelMove = kNoRequest,
     .specialCancelDamageCut = true,
-    .clearParryWindowOnStrictStarts = false,
+    .closeParryWindow = ParryWindowClose::kNever,
     .detectDirectionTaps = true,
 };
 

@@ -85,7 +85,7 @@ constexpr MoveRequestRules kTestRequestRules = {
     .guardCancelRequest = -1,
     .guardCancelMove = -1,
     .specialCancelDamageCut = false,
-    .clearParryWindowOnStrictStarts = false,
+    .closeParryWindow = ParryWindowClose::kNever,
     .detectDirectionTaps = false,
     .readsDashCommands = false,
 };

@@ -39,7 +39,7 @@ MoveRequestRules Rules() {
       .guardCancelRequest = 9,
       .guardCancelMove = 10,
       .specialCancelDamageCut = false,
-      .clearParryWindowOnStrictStarts = true,
+      .closeParryWindow = ParryWindowClose::kStrictStarts,
       .detectDirectionTaps = false,
   };
 }
@@ -157,24 +157,50 @@ TEST_F(MoveRequests, FlagLatchesAndTheRequestWindow) {
   }
 }
 
-TEST_F(MoveRequests, StrictStartsClearTheParryWindowWhereTheFighterSaysSo) {
-  const MoveRequestRules rules = Rules();
-  FighterRecord& f = fighters[0];
-  f.parryWindow = 1;
-  moveRequestQueue[0][1] = 1;
-  RunMoveRequests(0, rules);  // from rest: rank 0 is outside the band
-  EXPECT_EQ(f.parryWindow, 0);
-  EXPECT_EQ(f.powerGauge, 1);
-
-  SetUp();
-  f.moveNumber = 1;
-  f.moveFrame = 5;
-  f.cancelRank = 1;
-  f.parryWindow = 2;
-  moveRequestQueue[0][1] = 2;
-  RunMoveRequests(0, rules);
-  EXPECT_EQ(f.moveNumber, 2);
-  EXPECT_EQ(f.parryWindow, 2) << "a start through the chain band leaves it";
+TEST_F(MoveRequests, WhichStartsCloseTheParryWindowIsTheFightersChoice) {
+  enum Start { kStrictFromRest, kThroughTheBand, kGuardCancel, kThrow };
+  struct Case {
+    ParryWindowClose close;
+    Start start;
+    bool closes;
+  };
+  using enum ParryWindowClose;
+  const Case cases[] = {
+      {kNever, kStrictFromRest, false},       {kNever, kGuardCancel, false},
+      {kStrictStarts, kStrictFromRest, true}, {kStrictStarts, kThroughTheBand, false},
+      {kStrictStarts, kGuardCancel, true},    {kStrictStarts, kThrow, false},
+      {kEveryStart, kStrictFromRest, true},   {kEveryStart, kThroughTheBand, true},
+      {kEveryStart, kGuardCancel, true},      {kEveryStart, kThrow, true},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    MoveRequestRules rules = Rules();
+    rules.closeParryWindow = c.close;
+    FighterRecord& f = fighters[0];
+    f.parryWindow = 2;
+    int expected = 1;
+    switch (c.start) {
+      case kStrictFromRest: moveRequestQueue[0][1] = 1; break;  // rank 0 is outside the band
+      case kThroughTheBand:
+        f.moveNumber = 1, f.moveFrame = 5, f.cancelRank = 1;
+        moveRequestQueue[0][1] = expected = 2;
+        break;
+      case kGuardCancel:
+        f.guardState = 1, f.powerGauge = 200;
+        moveRequestQueue[0][1] = 9;
+        expected = 10;
+        break;
+      case kThrow:
+        moveRequestQueue[0][1] = expected = 8;
+        // A throw let in through the band, as no strict comparison.
+        rules.throwRank = [](const FighterRecord&, float, int) { return RankPass::kBand; };
+        break;
+    }
+    RunMoveRequests(0, rules);
+    EXPECT_EQ(f.moveNumber, expected) << "start " << c.start;
+    EXPECT_EQ(f.parryWindow, c.closes ? 0 : 2)
+        << "mode " << static_cast<int>(c.close) << ", start " << c.start;
+  }
 }
 
 TEST_F(MoveRequests, GuardCancelStartsItsOwnMoveAndNeverLeavesTheGaugeNegative) {
@@ -219,7 +245,7 @@ TEST_F(MoveRequests, EveryThrowStartClosesTheParryWindowWhereTheFighterSaysSo) {
   for (bool closes : {false, true}) {
     SetUp();
     MoveRequestRules rules = Rules();
-    rules.clearParryWindowOnStrictStarts = false;
+    rules.closeParryWindow = ParryWindowClose::kNever;
     rules.clearParryWindowOnThrowStarts = closes;
     fighters[0].parryWindow = 2;
     moveRequestQueue[0][1] = 8;
