@@ -11,6 +11,7 @@
 #include "combat/combat.h"
 #include "common/effects.h"
 #include "fighters/common/basic_state.h"
+#include "fighters/common/boxes.h"
 #include "fighters/common/cpu_plans.h"
 #include "fighters/common/end_move.h"
 #include "fighters/common/motion_commands.h"
@@ -254,25 +255,9 @@ constexpr BasicRows kPellowBasicRows = {
     .reactions = kPellowReactionRows,
 };
 
-// The boxes' row ends: the loops start over at 0, the crouch holds its last frame, a jump's take-off row
-// gives way to its loop one frame ahead, the parry pose stands at column 1, a knock-down row is read as it
-// is. Only the stand, walk and crouch rows end at any negative sprite, the others at the end mark itself.
-constexpr BasicRowRules kPellowHurtBoxRules = {
-    .stand = RowEnd::kLoop,
-    .walk = RowEnd::kLoop,
-    .crouch = RowEnd::kHoldLast,
-    .guard = RowEnd::kLoop,
-    .parry = RowEnd::kNone,
-    .jumpLoop = RowEnd::kLoop,
-    .koPose = RowEnd::kNone,
-    .intro = RowEnd::kNone,
-    .knockdown = RowEnd::kNone,
-    .takeOff = TakeOffEnd::kLookAhead,
-    .standWalkCrouchMark = EndMark::kNegative,
-    .otherMark = EndMark::kMinusOne,
-    .parryAtColumnOne = true,
-    .standingPoses = false,
-};
+// The hurt boxes end the rows as the body box of the fighters that look one column ahead for a jump's
+// take-off does.
+constexpr BasicRowRules kPellowHurtBoxRules = kLookAheadBodyBoxRules;
 // The push box's standing row starts over at its column 1 (the hurt boxes and the drawing restart at 0):
 // kept as the game has it.
 constexpr BasicRowRules kPellowBodyBoxRules = [] {

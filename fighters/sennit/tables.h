@@ -8,6 +8,7 @@
 #include "combat/combat.h"
 #include "common/move_queue.h"
 #include "fighters/common/basic_state.h"
+#include "fighters/common/boxes.h"
 #include "fighters/common/end_move.h"
 #include "fighters/common/motion_commands.h"
 #include "fighters/common/move_requests.h"
@@ -259,31 +260,13 @@ constexpr BasicRows kSennitBasicRows = {
     .reactions = kSennitReactionRows,
 };
 
-// The body box's end-of-row rules: the standing row starts over at its column 1 (the hurt boxes and the
-// drawing at 0), kept as the game has it; the guard rows, the jump loops and the take-off look-ahead end only
-// at the end mark itself, the stand, walk and crouch rows at any negative sprite; the parry poses stand at
-// column 1; the knock-down is never ended here; no win pose or intro.
-constexpr BasicRowRules kSennitBodyBoxRules = {
-    .stand = RowEnd::kRestartAtOne,
-    .walk = RowEnd::kLoop,
-    .crouch = RowEnd::kHoldLast,
-    .guard = RowEnd::kLoop,
-    .parry = RowEnd::kNone,
-    .jumpLoop = RowEnd::kLoop,
-    .koPose = RowEnd::kNone,
-    .intro = RowEnd::kNone,
-    .knockdown = RowEnd::kNone,
-    .takeOff = TakeOffEnd::kLookAhead,
-    .standWalkCrouchMark = EndMark::kNegative,
-    .otherMark = EndMark::kMinusOne,
-    .parryAtColumnOne = true,
-    .standingPoses = false,
-};
-
-// The hurt boxes' rules: the body box's, with the standing row starting over at column 0.
-constexpr BasicRowRules kSennitHurtBoxRules = [] {
-  BasicRowRules rules = kSennitBodyBoxRules;
-  rules.stand = RowEnd::kLoop;
+// The hurt boxes end the rows as the body box of the fighters that look one column ahead for a jump's
+// take-off does; sennit's own body box starts its standing row over at column 1 (the hurt boxes and the
+// drawing at 0), kept as the game has it.
+constexpr BasicRowRules kSennitHurtBoxRules = kLookAheadBodyBoxRules;
+constexpr BasicRowRules kSennitBodyBoxRules = [] {
+  BasicRowRules rules = kLookAheadBodyBoxRules;
+  rules.stand = RowEnd::kRestartAtOne;
   return rules;
 }();
 

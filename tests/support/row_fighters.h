@@ -135,4 +135,20 @@ inline Edges PlaceFirstBox(const FighterRoles& roles, BoxKind kind) {
   return {};
 }
 
+// Player 0 in `move` from frame 1, armed at rank 5, under the fighter's end-of-move check until the move
+// ends; the last moveFrame the move had.
+inline int LastMoveFrame(const FighterRoles& roles, int move) {
+  FighterRecord& f = fighters[0];
+  f.moveNumber = move;
+  f.moveFrame = 1;
+  f.attackArmed = 1;
+  f.cancelRank = 5.0f;
+  int last = 1;
+  for (int i = 0; i < 500 && f.moveFrame != 0; ++i) {
+    last = f.moveFrame;
+    roles.endMoveCheck(0);
+  }
+  return last;
+}
+
 }  // namespace testsupport

@@ -8,20 +8,7 @@ namespace {
 
 using namespace sennittest;
 
-// Runs the end-of-move check until the move ends; the last moveFrame the move had.
-int LastFrame(int move) {
-  FighterRecord& f = fighters[0];
-  f.moveNumber = move;
-  f.moveFrame = 1;
-  f.attackArmed = 1;
-  f.cancelRank = 5.0f;
-  int last = 1;
-  for (int i = 0; i < 500 && f.moveFrame != 0; ++i) {
-    last = f.moveFrame;
-    SennitEndMoveCheck(0);
-  }
-  return last;
-}
+int LastFrame(int move) { return testsupport::LastMoveFrame(kSennitRoles, move); }
 
 TEST(SennitEndMove, LongMovesRunOnIntoTheNextRow) {
   struct Run {
