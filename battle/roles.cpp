@@ -8,6 +8,7 @@
 
 #include "fighters/dunmor/dunmor.h"
 #include "fighters/mirrak/mirrak.h"
+#include "fighters/ostrel/ostrel.h"
 #include "fighters/pellow/pellow.h"
 #include "fighters/sennit/sennit.h"
 #include "fighters/tolvar/tolvar.h"
@@ -16,7 +17,7 @@ namespace {
 
 // The fighters built so far.
 constexpr const FighterRoles* kRoster[] = {&kTolvarRoles, &kPellowRoles, &kSennitRoles, &kDunmorRoles,
-                                           &kMirrakRoles};
+                                           &kMirrakRoles, &kOstrelRoles};
 
 using RoleOf = RoleFunction (*)(const FighterRoles& roles, int variant);
 

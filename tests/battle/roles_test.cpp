@@ -4,6 +4,7 @@
 #include "battle/roles.h"
 #include "fighters/dunmor/dunmor.h"
 #include "fighters/mirrak/mirrak.h"
+#include "fighters/ostrel/ostrel.h"
 #include "fighters/pellow/pellow.h"
 #include "fighters/sennit/sennit.h"
 #include "fighters/tolvar/tolvar.h"
@@ -46,6 +47,11 @@ TEST(Roster, EachListCallsTheFightersInItsOwnOrder) {
       {kRoleBodyBox, 4, SennitUpdateBodyBox},
       {kRoleHurtBoxes, 2, DunmorUpdateHurtBoxes},         {kRoleHurtBoxes, 3, MirrakUpdateHurtBoxes},
       {kRoleHurtBoxes, 4, SennitUpdateHurtBoxes},
+      // ostrel after the five above in every list it is in
+      {kRoleMotionCommands, 5, OstrelReadMotionCommands},
+      {kRoleRequestMove, 10, OstrelRequestMoveVariant0},  {kRoleRequestMove, 11, OstrelRequestMoveVariant1},
+      {kRoleEndMoveCheck, 5, OstrelEndMoveCheck},         {kRoleDefineAttack, 11, OstrelDefineAttackVariant1},
+      {kRoleBodyBox, 5, OstrelUpdateBodyBox},             {kRoleHurtBoxes, 5, OstrelUpdateHurtBoxes},
   };
   // clang-format on
   for (const Entry& e : entries) {

@@ -1,0 +1,390 @@
+// Ostrel's constant data: stick commands, start tables, button map and the weapon moves' fallbacks, the
+// move-to-row table (the animation row that shows, times and gives the boxes of every move), the moves whose
+// frames carry boxes, the basic-state rows and the attack-definition rows. Each table is in the order the
+// moves are listed in the game's design notes, one row per line.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "combat/combat.h"
+#include "common/data_tables.h"
+#include "common/move_queue.h"
+#include "fighters/common/basic_state.h"
+#include "fighters/common/boxes.h"
+#include "fighters/common/end_move.h"
+#include "fighters/common/motion_commands.h"
+#include "fighters/common/move_requests.h"
+#include "fighters/common/move_tables.h"
+
+// ---------------------------------------------------------------------------------------------------------
+// Move numbers the handlers, the end of move and the attack definitions name.
+// ---------------------------------------------------------------------------------------------------------
+constexpr int kOstrelForwardThrow = 18;
+constexpr int kOstrelBackThrow = 45;
+constexpr int kOstrelThrowCatch = 19;     // both throws go on as this once they catch
+constexpr int kOstrelDashForward = 20;    // command 3 on the ground
+constexpr int kOstrelDashBack = 21;       // command 4 on the ground
+constexpr int kOstrelGuardCancelMove = 31;  // a queued 31 while guarding starts itself (variant 0)
+constexpr int kOstrelRunOutMove = 26;     // has no end of its own: at its row's end it goes on as 15
+constexpr int kOstrelRunOutContinuation = 15;
+
+// A throw that starts through the throw pass takes this rank, so that no queued request replaces it.
+constexpr float kOstrelThrowStartRank = 6.0f;
+
+// ---------------------------------------------------------------------------------------------------------
+// Stick commands, in the order they are tested (digits on the numpad, 6 forward when facing right).
+// ---------------------------------------------------------------------------------------------------------
+// clang-format off
+// command  steps  facing right   facing left   counts from
+constexpr MotionCommand kOstrelCommands[] = {
+  {  3,     4,     {5, 6, 5, 6},  {5, 4, 5, 4} },      // double tap forward
+  {  4,     4,     {5, 4, 5, 4},  {5, 6, 5, 6} },      // double tap back
+  {  2,     2,     {2, 6},        {2, 4} },            // down, forward
+  { 10,     2,     {2, 4},        {2, 6} },            // down, back
+  {  1,     4,     {6, 2, 3, 6},  {4, 2, 1, 4},  3 },  // forward, down, down-forward (, forward)
+  {  7,     4,     {2, 6, 2, 6},  {2, 4, 2, 4} },      // down, forward twice: completes 2 as well, 7 stands
+  {  8,     4,     {2, 4, 2, 6},  {2, 6, 2, 4} },      // down, back, down, forward
+  { 11,     4,     {2, 4, 2, 4},  {2, 6, 2, 6} },      // down, back twice
+};
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------------------
+// Start tables: cost in bars, cancel rank, gauge gained on start, on contact, given to the victim on a hit
+// and on a guard. Moves without a row are never requested. The back throw 45 starts as the forward throw
+// does: the same row in both variants.
+// ---------------------------------------------------------------------------------------------------------
+// clang-format off
+// move  cost   rank   gainOnStart  gainOnHit  givenOnHit  givenOnGuard
+constexpr MoveStart kOstrelStartsVariant0[] = {
+  {  0,  0.0f,  1.0f,  0,           2,         1,          1 },
+  {  2,  0.0f,  1.0f,  0,           2,         1,          1 },
+  {  3,  0.0f,  1.0f,  0,           3,         1,          1 },
+  {  4,  0.0f,  1.0f,  0,           3,         1,          1 },
+  {  5,  0.0f,  2.5f,  0,           3,         1,          1 },
+  {  6,  0.0f,  2.3f,  0,           2,         1,          1 },
+  {  7,  0.0f,  3.0f,  2,           2,         3,          1 },
+  {  9,  0.0f,  3.0f,  2,           2,         3,          1 },
+  {  8,  0.0f,  3.5f,  2,           2,         3,          1 },
+  { 10,  0.0f,  4.0f,  3,           3,         4,          2 },
+  { 11,  0.0f,  4.0f,  3,           3,         4,          2 },
+  { 12,  0.0f,  4.0f,  3,           3,         4,          2 },
+  { 13,  0.0f,  4.0f,  3,           3,         4,          2 },
+  { 16,  0.0f,  4.5f,  4,           4,         5,          2 },
+  { 17,  0.0f,  4.5f,  3,           3,         4,          2 },
+  { 18,  0.0f,  5.0f,  0,           0,         0,          0 },
+  { 45,  0.0f,  5.0f,  0,           0,         0,          0 },  // as 18
+  { 20,  0.0f,  0.5f,  0,           0,         0,          0 },
+  { 21,  0.0f,  0.5f,  0,           0,         0,          0 },
+  { 23,  0.0f,  4.5f,  4,           4,         4,          2 },
+  { 30,  0.0f,  5.0f,  5,           4,         6,          3 },
+  { 33,  0.0f,  5.0f,  5,           4,         6,          3 },
+  { 31,  0.0f,  5.0f,  5,           4,         6,          2 },
+  { 32,  0.0f,  5.0f,  5,           4,         6,          2 },
+  { 36,  0.0f,  5.0f,  5,           0,         0,          0 },
+  { 37,  0.0f,  5.0f,  5,           0,         0,          0 },
+  { 38,  0.0f,  5.0f,  5,           0,         0,          0 },
+  { 39,  0.0f,  5.0f,  5,           0,         0,          0 },
+  { 40,  1.0f,  5.0f,  0,           0,         0,          0 },
+  { 41,  3.0f,  5.0f,  0,           0,         0,          0 },
+  { 44,  1.0f,  5.0f,  0,           0,         0,          0 },
+};
+
+// move  cost   rank   gainOnStart  gainOnHit  givenOnHit  givenOnGuard
+constexpr MoveStart kOstrelStartsVariant1[] = {
+  {  0,  0.0f,  1.0f,  0,           2,         1,          1 },
+  {  2,  0.0f,  1.0f,  0,           2,         1,          1 },
+  {  3,  0.0f,  1.0f,  0,           3,         1,          1 },
+  {  4,  0.0f,  1.0f,  0,           3,         1,          1 },
+  {  5,  0.0f,  1.0f,  0,           3,         1,          1 },
+  {  6,  0.0f,  1.0f,  0,           2,         1,          1 },
+  {  7,  0.0f,  4.0f,  2,           2,         3,          1 },
+  {  9,  0.0f,  4.0f,  2,           2,         3,          1 },
+  {  8,  0.0f,  4.0f,  2,           2,         3,          1 },
+  { 10,  0.0f,  4.0f,  3,           3,         4,          2 },
+  { 11,  0.0f,  4.0f,  3,           3,         4,          2 },
+  { 12,  0.0f,  4.0f,  3,           3,         4,          2 },
+  { 13,  0.0f,  4.0f,  3,           3,         4,          2 },
+  { 16,  0.0f,  4.5f,  4,           4,         5,          2 },
+  { 17,  0.0f,  4.5f,  3,           3,         4,          2 },
+  { 18,  0.0f,  5.0f,  0,           0,         0,          0 },
+  { 45,  0.0f,  5.0f,  0,           0,         0,          0 },  // as 18
+  { 20,  0.0f,  0.5f,  0,           0,         0,          0 },
+  { 21,  0.0f,  0.5f,  0,           0,         0,          0 },
+  { 23,  0.0f,  4.5f,  4,           4,         4,          2 },
+  { 30,  0.0f,  5.0f,  5,           4,         6,          3 },
+  { 33,  0.0f,  5.0f,  5,           4,         6,          3 },
+  { 31,  0.0f,  5.0f,  5,           4,         6,          2 },
+  { 32,  0.0f,  5.0f,  5,           4,         6,          2 },
+  { 36,  0.0f,  5.0f,  5,           0,         0,          0 },
+  { 37,  0.0f,  5.0f,  5,           0,         0,          0 },
+  { 38,  0.0f,  5.0f,  5,           0,         0,          0 },
+  { 39,  0.0f,  5.0f,  5,           0,         0,          0 },
+  { 40,  1.5f,  5.0f,  0,           0,         0,          0 },
+  { 41,  1.5f,  6.0f,  0,           0,         0,          0 },
+  { 44,  1.5f,  5.0f,  0,           0,         0,          0 },
+};
+// clang-format on
+static_assert(MovesAreUnique(std::span<const MoveStart>(kOstrelStartsVariant0)));
+static_assert(MovesAreUnique(std::span<const MoveStart>(kOstrelStartsVariant1)));
+
+// ---------------------------------------------------------------------------------------------------------
+// The plain request of each button by state; the throw, the distance, the stick and the commands are logic
+// in requests.cpp.
+// ---------------------------------------------------------------------------------------------------------
+// clang-format off
+// button  standing  crouching  in the air
+constexpr PlainRequest kOstrelPlainRequests[kAttackButtonCount] = {
+  { 0,     0,        2,         6 },
+  { 1,     4,        3,         5 },
+  { 2,     7,        8,         9 },           // standing: 7 near, 13 at range
+  { 3,     10,       11,        12 },          // standing: 10 or 17 by the distance (variant 0) or the stick (1)
+  { 4,     23,       16,        kNoRequest },  // nothing in the air, the latch is set all the same
+};
+
+// Command 10 with buttons 0-3 asks for the move that sends out one of the four weapons; while a weapon of
+// that kind of the player's own still flies, the press asks for a normal instead.
+struct OstrelWeaponRequest {
+  int button;
+  int move;
+  int weaponKind;
+  int standing;   // the normal asked for instead
+  int crouching;
+};
+// button  move  kind  standing  crouching
+constexpr OstrelWeaponRequest kOstrelWeaponRequests[] = {
+  { 0,     36,   12,   0,        2 },
+  { 1,     37,   11,   4,        3 },
+  { 2,     38,   13,   7,        13 },  // 7 whatever the distance; 13 crouching, not 8
+  { 3,     39,   14,   10,       17 },
+};
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------------------
+// The animation row of every move number: it shows the move, times it (the move ends at the first column
+// whose sprite is negative, read on into the next rows past column 99) and gives its boxes. Row 0 serves
+// move 1 and every number from 46 on.
+// ---------------------------------------------------------------------------------------------------------
+constexpr int kOstrelMoveNumbers = 100;
+
+struct OstrelMoveRow {
+  int move;
+  int row;
+};
+
+// clang-format off
+// move  row
+constexpr OstrelMoveRow kOstrelMoveRowList[] = {
+  {  0,  100 }, {  1,    0 }, {  2,  102 }, {  3,  107 }, {  4,  105 }, {  5,  109 }, {  6,  104 },
+  {  7,  110 }, {  8,  112 }, {  9,  114 }, { 10,  115 }, { 11,  117 }, { 12,  119 }, { 13,  113 },
+  { 14,  151 }, { 15,  151 }, { 16,  124 }, { 17,  116 }, { 18,  125 }, { 19,  123 }, { 20,  120 },
+  { 21,  121 }, { 22,  122 },
+  { 23,  123 }, { 24,  106 }, { 25,  101 }, { 26,  160 }, { 27,  100 }, { 28,  100 }, { 29,  100 },
+  { 30,  161 }, { 31,  163 }, { 32,  160 }, { 33,  164 }, { 34,  165 }, { 35,  166 }, { 36,  150 },
+  { 37,  150 }, { 38,  150 }, { 39,  150 }, { 40,  150 }, { 41,  170 }, { 42,  173 }, { 43,  174 },
+  { 44,  176 }, { 45,  125 },
+};
+// clang-format on
+
+constexpr auto kOstrelMoveRows = [] {
+  std::array<int, kOstrelMoveNumbers> rows{};  // 46 to 99: row 0
+  for (const OstrelMoveRow& m : kOstrelMoveRowList) rows[m.move] = m.row;
+  return rows;
+}();
+
+static_assert(MovesAreUnique(std::span<const OstrelMoveRow>(kOstrelMoveRowList)));
+static_assert([] {
+  for (const OstrelMoveRow& m : kOstrelMoveRowList) {
+    if (m.move < 0 || m.move >= kOstrelMoveNumbers || m.row < 0 || m.row >= kAnimationRows) return false;
+  }
+  return true;
+}());
+
+// The row of a move number; kNoMoveRow outside the table (such a move ends at its next check).
+constexpr int OstrelMoveRow(int move) {
+  return move >= 0 && move < kOstrelMoveNumbers ? kOstrelMoveRows[move] : kNoMoveRow;
+}
+
+// clang-format off
+// The boxes of each move: box numbers of the sprite its own row shows at column moveFrame, moved by both of
+// the cell's offsets. A move without a row here has no such boxes.
+constexpr MoveBoxSource OstrelBoxes(int move) { return FromRow(move, OstrelMoveRow(move), kWithOffsets); }
+
+// The moves whose frames give a body box and hurt boxes. In the others (1, 14, 15, 19, 24-29, 43 and every
+// number from 46 on) the body box stays as the frame before left it and ostrel cannot be touched.
+constexpr MoveBoxSource kOstrelMoveBodyAndHurtBoxes[] = {
+  OstrelBoxes( 0), OstrelBoxes( 2), OstrelBoxes( 3), OstrelBoxes( 4), OstrelBoxes( 5), OstrelBoxes( 6),
+  OstrelBoxes( 7), OstrelBoxes( 8), OstrelBoxes( 9), OstrelBoxes(10), OstrelBoxes(11), OstrelBoxes(12),
+  OstrelBoxes(13), OstrelBoxes(16), OstrelBoxes(17), OstrelBoxes(18), OstrelBoxes(20), OstrelBoxes(21),
+  OstrelBoxes(22), OstrelBoxes(23), OstrelBoxes(30), OstrelBoxes(31), OstrelBoxes(32), OstrelBoxes(33),
+  OstrelBoxes(34), OstrelBoxes(35), OstrelBoxes(36), OstrelBoxes(37), OstrelBoxes(38), OstrelBoxes(39),
+  OstrelBoxes(40), OstrelBoxes(41), OstrelBoxes(42), OstrelBoxes(44), OstrelBoxes(45),
+};
+// The moves whose frames give attack boxes; the others have none of their own (what they hit is done by the
+// move script).
+constexpr MoveBoxSource kOstrelMoveAttackBoxes[] = {
+  OstrelBoxes( 0), OstrelBoxes( 2), OstrelBoxes( 3), OstrelBoxes( 4), OstrelBoxes( 5), OstrelBoxes( 6),
+  OstrelBoxes( 7), OstrelBoxes( 8), OstrelBoxes( 9), OstrelBoxes(10), OstrelBoxes(11), OstrelBoxes(12),
+  OstrelBoxes(13), OstrelBoxes(16), OstrelBoxes(17), OstrelBoxes(18), OstrelBoxes(45), OstrelBoxes(19),
+  OstrelBoxes(23), OstrelBoxes(30), OstrelBoxes(31), OstrelBoxes(32), OstrelBoxes(33),
+};
+// clang-format on
+static_assert(MovesAreUnique(std::span<const MoveBoxSource>(kOstrelMoveBodyAndHurtBoxes)));
+static_assert(MovesAreUnique(std::span<const MoveBoxSource>(kOstrelMoveAttackBoxes)));
+
+// ---------------------------------------------------------------------------------------------------------
+// Basic-state rows (column animClock unless named). The body box and the hurt boxes show every state from
+// these rows by the same rules.
+// ---------------------------------------------------------------------------------------------------------
+// clang-format off
+// walkDirection  take-off  dash take-off  loop
+constexpr JumpRows kOstrelJumpRows[] = {
+  {  0,           8,        8,             11 },  // straight up
+  {  1,           12,       16,            13 },  // forward
+  { -1,           14,       14,            15 },  // back
+};
+
+// Ground hit reactions (column hitStun): the row standing and crouching.
+// reaction  standing  crouching
+constexpr HitReactionRows kOstrelReactionRows[] = {
+  {   0,     30,       31 },
+  {   1,     32,       31 },
+  {   2,     33,       34 },
+  {   3,     35,       34 },
+  {   4,     36,       37 },
+  {   5,     38,       37 },
+  {   6,     39,       40 },
+  {   7,     41,       40 },
+  {  30,     50,       51 },  // the guard-crush stagger
+};
+// clang-format on
+// Standing in the thrown reaction (100) ostrel has no boxes at all; crouching in it, and for the other
+// reactions (8, 9, 50), there is no row.
+
+constexpr BasicRows kOstrelBasicRows = {
+    .stand = 0,
+    .walkForward = 1,
+    .walkBack = 2,
+    .crouch = 4,
+    .standingGuard = 5,
+    .crouchingGuard = 6,
+    .knockdown = 7,
+    .standingParry = 17,
+    .crouchingParry = 18,
+    .airParry = 19,
+    .airHit = 42,
+    .airHitColumn = 2,
+    .tumble = 9,
+    .koPose = -1,  // the poses belong to the drawing
+    .intro = -1,
+    .jumps = kOstrelJumpRows,
+    .reactions = kOstrelReactionRows,
+};
+
+// The body box and the hurt boxes end the rows by the same rules, those of the fighters that look one
+// column ahead for a jump's take-off (kLookAheadBodyBoxRules).
+
+// ---------------------------------------------------------------------------------------------------------
+// Attack-definition rows. A row writes its values on the move frames firstFrame..lastFrame, a later row of
+// a move over an earlier one; a field a row leaves empty keeps its reset value or the value of the frame
+// before (the throws' guard and parry fields: a throw is never guarded). Every row writes clashable 0:
+// ostrel's melee attacks never clash. Moves without a row (the dashes, the weapon specials, the supers)
+// keep the values of the frame before and have no hit of their own.
+// ---------------------------------------------------------------------------------------------------------
+namespace ostrel_rows {
+constexpr int kOn = kFramesOn;
+constexpr int kBig = 1;
+constexpr float kThrowBase = 350.0f;  // the catch shows throw picture 350 + the victim's id
+
+// clang-format off
+// Values in the order: class, damage, freeze on hit / guard / parry, stun, block, push, reaction; launch and
+// air speed, sound on hit / guard, spark, big spark, cancel frame, jump cancel, counter window, guard damage,
+// after-hit move, the rest.
+constexpr AttackRow kOstrelAttackRows[] = {
+  {0, 0, kOn, {}, {.damageFactor = 0.5f, .hitStunGiven = 15, .blockStunGiven = 12, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 0, .reactionGiven = 0,
+      .hitSound = 1, .guardSound = 21, .sparkKind = 0, .bigSparkGiven = kBig, .guardDamage = 1, .counterWindow = 0, .airHitSpeedGiven = 5, .launchSpeedGiven = 0, .afterHitMove = 0,
+      .clashable = 0, .jumpCancelable = 0, .noTechGiven = 0}},
+  {0, 1, kOn, {}, {.cancelFrame = 9}},  // the basic state keeps cancel frame -1
+  {2, 0, kOn, {}, {.damageFactor = 0.2f, .hitStunGiven = 15, .blockStunGiven = 12, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 0, .reactionGiven = 1,
+      .hitSound = 1, .guardSound = 21, .sparkKind = 0, .bigSparkGiven = kBig, .cancelFrame = 9, .guardDamage = 1, .counterWindow = 0, .airHitSpeedGiven = 5, .launchSpeedGiven = 0, .afterHitMove = 2,
+      .clashable = 0, .jumpCancelable = 0, .noTechGiven = 0}, {}, {}, true},
+  {3, 0, kOn, {}, {.damageFactor = 0.3f, .hitStunGiven = 15, .blockStunGiven = 12, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 1, .reactionGiven = 1,
+      .hitSound = 1, .guardSound = 21, .sparkKind = 0, .bigSparkGiven = kBig, .cancelFrame = 7, .guardDamage = 1, .counterWindow = 0, .airHitSpeedGiven = 5, .launchSpeedGiven = 0, .afterHitMove = 3,
+      .clashable = 0, .jumpCancelable = 0, .noTechGiven = 0}, {}, {}, true},
+  {4, 0, kOn, {}, {.damageFactor = 0.6f, .hitStunGiven = 15, .blockStunGiven = 12, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 1, .reactionGiven = 1,
+      .hitSound = 1, .guardSound = 21, .sparkKind = 0, .bigSparkGiven = kBig, .cancelFrame = 7, .guardDamage = 1, .counterWindow = 0, .airHitSpeedGiven = 5, .launchSpeedGiven = 0, .afterHitMove = 4,
+      .clashable = 0, .jumpCancelable = 1, .noTechGiven = 0}},
+  {5, 0, kOn, {}, {.damageFactor = 0.4f, .hitStunGiven = 15, .blockStunGiven = 26, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 2, .reactionGiven = 0,
+      .hitSound = 1, .guardSound = 21, .sparkKind = 0, .bigSparkGiven = kBig, .cancelFrame = 8, .guardDamage = 1, .counterWindow = 0, .airHitSpeedGiven = 8, .launchSpeedGiven = 0, .afterHitMove = 5,
+      .clashable = 0, .jumpCancelable = 1, .noTechGiven = 0}},
+  {6, 0, kOn, {}, {.damageFactor = 0.3f, .hitStunGiven = 15, .blockStunGiven = 26, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 2, .reactionGiven = 0,
+      .hitSound = 1, .guardSound = 21, .sparkKind = 0, .bigSparkGiven = kBig, .cancelFrame = 8, .guardDamage = 1, .counterWindow = 0, .airHitSpeedGiven = 8, .launchSpeedGiven = 0, .afterHitMove = 6,
+      .clashable = 0, .jumpCancelable = 1, .noTechGiven = 0}},
+  {7, 0, kOn, {}, {.damageFactor = 1.0f, .hitStunGiven = 19, .blockStunGiven = 16, .hitStopOnHit = 6, .hitStopOnGuard = 4, .hitStopOnParry = 22, .knockbackGiven = 8, .guardClass = 0, .reactionGiven = 2,
+      .hitSound = 2, .guardSound = 23, .sparkKind = 1, .bigSparkGiven = 0, .cancelFrame = 12, .guardDamage = 5, .counterWindow = 23, .airHitSpeedGiven = 8, .launchSpeedGiven = 0, .afterHitMove = 7,
+      .clashable = 0, .jumpCancelable = 1, .noTechGiven = 0}},
+  {8, 0, kOn, {}, {.damageFactor = 0.9f, .hitStunGiven = 19, .blockStunGiven = 16, .hitStopOnHit = 6, .hitStopOnGuard = 4, .hitStopOnParry = 22, .knockbackGiven = 8, .guardClass = 1, .reactionGiven = 3,
+      .hitSound = 2, .guardSound = 23, .sparkKind = 1, .bigSparkGiven = 0, .cancelFrame = 14, .guardDamage = 5, .counterWindow = 16, .airHitSpeedGiven = 8, .launchSpeedGiven = 0, .afterHitMove = 8,
+      .clashable = 0, .jumpCancelable = 0, .noTechGiven = 0}},
+  {9, 0, kOn, {}, {.damageFactor = 1.1f, .hitStunGiven = 19, .blockStunGiven = 28, .hitStopOnHit = 6, .hitStopOnGuard = 4, .hitStopOnParry = 22, .knockbackGiven = 8, .guardClass = 2, .reactionGiven = 3,
+      .hitSound = 2, .guardSound = 23, .sparkKind = 1, .bigSparkGiven = 0, .cancelFrame = 20, .guardDamage = 5, .counterWindow = 20, .airHitSpeedGiven = 8, .launchSpeedGiven = 0, .afterHitMove = 9,
+      .clashable = 0, .jumpCancelable = 1, .noTechGiven = 0}},
+  {10, 0, kOn, {}, {.damageFactor = 1.5f, .hitStunGiven = 23, .blockStunGiven = 20, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 2, .bigSparkGiven = 0, .cancelFrame = 24, .guardDamage = 10, .counterWindow = 24, .airHitSpeedGiven = 9, .launchSpeedGiven = 0, .afterHitMove = 10,
+      .clashable = 0, .jumpCancelable = 0, .noTechGiven = 0}},
+  {11, 0, kOn, {}, {.damageFactor = 1.4f, .hitStunGiven = 23, .blockStunGiven = 14, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 2, .bigSparkGiven = 0, .cancelFrame = 13, .guardDamage = 10, .counterWindow = 20, .airHitSpeedGiven = 9, .launchSpeedGiven = 0, .afterHitMove = 11,
+      .clashable = 0, .jumpCancelable = 0, .noTechGiven = 0}},
+  {12, 0, kOn, {}, {.damageFactor = 1.6f, .hitStunGiven = 23, .blockStunGiven = 30, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 2, .reactionGiven = 4,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 2, .bigSparkGiven = 0, .cancelFrame = 13, .guardDamage = 10, .counterWindow = 24, .airHitSpeedGiven = 9, .launchSpeedGiven = 0, .afterHitMove = 12,
+      .clashable = 0, .jumpCancelable = 1, .noTechGiven = 0}},
+  {13, 0, kOn, {}, {.damageFactor = 1.5f, .hitStunGiven = 19, .blockStunGiven = 20, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 3,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 2, .bigSparkGiven = 0, .cancelFrame = 24, .guardDamage = 10, .counterWindow = 24, .airHitSpeedGiven = 9, .launchSpeedGiven = 0, .afterHitMove = 13,
+      .clashable = 0, .jumpCancelable = 0, .noTechGiven = 0}},
+  {16, 0, kOn, {}, {.damageFactor = 1.1f, .hitStunGiven = 19, .blockStunGiven = 16, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 1, .reactionGiven = 2,
+      .hitSound = 18, .guardSound = 24, .sparkKind = 0, .bigSparkGiven = kBig, .cancelFrame = 18, .guardDamage = 5, .counterWindow = 20, .airHitSpeedGiven = 8, .launchSpeedGiven = 10, .afterHitMove = 16,
+      .clashable = 0, .jumpCancelable = 1, .noTechGiven = 1}},
+  {17, 0, kOn, {}, {.damageFactor = 2.2f, .hitStunGiven = 23, .blockStunGiven = 20, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 2, .bigSparkGiven = 0, .cancelFrame = 24, .guardDamage = 10, .counterWindow = 24, .airHitSpeedGiven = 9, .launchSpeedGiven = 0, .afterHitMove = 17,
+      .clashable = 0, .jumpCancelable = 0, .noTechGiven = 0}},
+  // The throws: never guarded nor parried, so they write no guard or parry fields.
+  {18, 0, kOn, {}, {.damageFactor = 0.0f, .hitStunGiven = 27, .hitStopOnHit = 4, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 7,
+      .hitSound = 1, .sparkKind = 0, .bigSparkGiven = 0, .cancelFrame = -1, .guardDamage = 0, .counterWindow = 0, .airHitSpeedGiven = 0, .launchSpeedGiven = 0, .afterHitMove = kOstrelThrowCatch,
+      .clashable = 0, .jumpCancelable = 0, .noTechGiven = 0, .throwBase = kThrowBase}},
+  {19, 0, kOn, {}, {.damageFactor = 3.0f, .hitStunGiven = 23, .blockStunGiven = 20, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 2, .reactionGiven = 4,
+      .hitSound = 18, .guardSound = 24, .sparkKind = 0, .bigSparkGiven = kBig, .cancelFrame = 50, .guardDamage = 10, .counterWindow = 32, .airHitSpeedGiven = 8, .launchSpeedGiven = 16, .afterHitMove = kOstrelThrowCatch,
+      .clashable = 0, .jumpCancelable = 0, .noTechGiven = 1}},
+  {23, 0, kOn, {}, {.damageFactor = 1.5f, .hitStunGiven = 23, .blockStunGiven = 20, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 2, .reactionGiven = 4,
+      .hitSound = 18, .guardSound = 24, .sparkKind = 0, .bigSparkGiven = kBig, .cancelFrame = 16, .guardDamage = 10, .counterWindow = 32, .airHitSpeedGiven = 8, .launchSpeedGiven = 0, .afterHitMove = 23,
+      .clashable = 0, .jumpCancelable = 0, .noTechGiven = 1, .launcherGiven = 1}},
+  {30, 0, kOn, {}, {.damageFactor = 1.5f, .hitStunGiven = 19, .blockStunGiven = 20, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 1, .bigSparkGiven = 0, .cancelFrame = -1, .guardDamage = 3, .counterWindow = 24, .airHitSpeedGiven = 7, .launchSpeedGiven = 20, .afterHitMove = 30,
+      .clashable = 0, .jumpCancelable = 0, .noTechGiven = 1}},
+  {31, 0, kOn, {}, {.damageFactor = 1.2f, .hitStunGiven = 19, .blockStunGiven = 20, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 1, .bigSparkGiven = 0, .cancelFrame = -1, .guardDamage = 3, .counterWindow = 24, .airHitSpeedGiven = 7, .launchSpeedGiven = 20, .afterHitMove = 31,
+      .clashable = 0, .jumpCancelable = 0, .noTechGiven = 1}},
+  {32, 0, kOn, {}, {.damageFactor = 1.8f, .hitStunGiven = 23, .blockStunGiven = 20, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 5,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 1, .bigSparkGiven = 0, .cancelFrame = -1, .guardDamage = 3, .counterWindow = 24, .airHitSpeedGiven = 7, .launchSpeedGiven = 25, .afterHitMove = 32,
+      .clashable = 0, .jumpCancelable = 0, .noTechGiven = 1}},
+  {33, 0, kOn, {}, {.damageFactor = 1.5f, .hitStunGiven = 19, .blockStunGiven = 20, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4,
+      .hitSound = 3, .guardSound = 24, .sparkKind = 1, .bigSparkGiven = 0, .cancelFrame = -1, .guardDamage = 3, .counterWindow = 24, .airHitSpeedGiven = 7, .launchSpeedGiven = 20, .afterHitMove = 33,
+      .clashable = 0, .jumpCancelable = 0, .noTechGiven = 1}},
+  {45, 0, kOn, {}, {.damageFactor = 0.0f, .hitStunGiven = 27, .hitStopOnHit = 4, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 7,
+      .hitSound = 1, .sparkKind = 0, .bigSparkGiven = 0, .cancelFrame = -1, .guardDamage = 0, .counterWindow = 0, .airHitSpeedGiven = 0, .launchSpeedGiven = 0, .afterHitMove = kOstrelThrowCatch,
+      .clashable = 0, .jumpCancelable = 0, .noTechGiven = 0, .throwSideSwap = 1, .throwBase = kThrowBase}},
+};
+
+// What control variant 1 writes over the rows above (its damage boost is a closing rule).
+constexpr AttackRow kOstrelVariant1Changes[] = {
+  { 19, 0, kOn, {}, {.launchSpeedGiven = 15}},
+};
+// clang-format on
+}  // namespace ostrel_rows
+
+using ostrel_rows::kOstrelAttackRows;
+using ostrel_rows::kOstrelVariant1Changes;
+
+// The dashes' own closing rules: the forward dash can be cancelled into a jump before this frame and never
+// hits; the back dash falls faster.
+constexpr int kOstrelDashJumpCancelBefore = 12;
+constexpr float kOstrelDashBackGravity = -0.2f;
