@@ -49,6 +49,12 @@ int NextSpriteOfRow(int player, int row) {
   return FighterFrame(player, row, fighters[player].moveFrame + 1).sprite;
 }
 
+bool ChainAtRowEnd(int player, int row, int move) {
+  if (player < 0 || player >= kPlayerCount || NextSpriteOfRow(player, row) != kFrameEnd) return false;
+  ChainToMove(fighters[player], move);
+  return true;
+}
+
 void PlayFrameTwoCues(int player, const FrameTwoCues& cues, CueOrder order) {
   if (player < 0 || player >= kPlayerCount) return;
   const int move = fighters[player].moveNumber;

@@ -17,6 +17,9 @@ void MoveForward(FighterRecord& f, float distance);
 
 // A chain into another move without a request: frame 1 and armed, no gauge spent, the cancel rank kept.
 void ChainToMove(FighterRecord& f, int move);
+// The same once the move's animation row ends at the next frame (its cell at moveFrame + 1 is the end
+// mark), which is where the end of move would otherwise end it in this step. True when it chained.
+bool ChainAtRowEnd(int player, int row, int move);
 
 // The sprite the player's move will show after this step's advance: the cell of `row` at moveFrame + 1
 // (read on into the next rows past column 99; the end mark past the table). Scripts that act on a
@@ -98,6 +101,9 @@ struct DashMomentumRule {
   int cutTo;                 // -1: nothing cuts the dash short
   DashPush push;
 };
+
+// The usual tail: twice the counter on the ground, 5 in the air, nothing cuts it, five walk steps of push.
+constexpr DashMomentumRule kDoubledCounterDashTail = {2.0f, 5.0f, -1, -1, DashPush::kFiveWalkSteps};
 
 // The carry of a dash after the move branches, in a move or not: while dashCounter runs it is lowered by
 // one, the fighter steps forward and the two fighters are pushed apart where their body boxes overlap.

@@ -35,7 +35,6 @@ constexpr FrameTwoCues kTolvarFrameTwoCues = {kTolvarMoveSound1, kTolvarMoveSoun
 
 // The dash carries 2 x the remaining count per grounded call, 5 per airborne call, pushing by five walk
 // steps; no other move cuts it short.
-constexpr DashMomentumRule kTolvarDashMomentum = {2.0f, 5.0f, -1, -1, DashPush::kFiveWalkSteps};
 
 void PlayVoice(int player, int slot) {
   if (slot >= 0) PlayFighterVoice(player, slot);
@@ -345,5 +344,5 @@ void TolvarMoveScript(int player) {
     SpecialMoves(player);
     BasicMoves(player);
   }
-  ApplyDashMomentum(player, kTolvarDashMomentum);
+  ApplyDashMomentum(player, kDoubledCounterDashTail);
 }

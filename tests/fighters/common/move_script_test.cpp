@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/attack_objects.h"
+#include "common/data_tables.h"
 #include "common/effects.h"
 #include "common/fighter_record.h"
 #include "common/match_state.h"
@@ -62,9 +63,33 @@ TEST(MoveScriptHelpers, FrameTwoCuesInEitherOrderWithTheCoinAlwaysDrawn) {
   }
 }
 
+TEST(MoveScriptHelpers, ChainAtTheRowsEndKeepsTheRankAndArms) {
+  struct Case {
+    int endColumn;  // the row's end mark
+    int frame;
+    bool chains;
+  };
+  const Case cases[] = {{7, 6, true}, {7, 5, false}, {7, 1, false}, {1, 0, true}};
+  for (const Case& c : cases) {
+    SetUpTwoFighters();
+    ClearFrameTable(&frameTables[0]);
+    for (int col = 0; col < c.endColumn; ++col) frameTables[0].plane[kFramePlaneSprite][100 * 152 + col] = 3;
+    FighterRecord& f = fighters[0];
+    f.moveNumber = 30;
+    f.moveFrame = c.frame;
+    f.attackArmed = 0;
+    f.cancelRank = 5.0f;
+    EXPECT_EQ(ChainAtRowEnd(0, 152, 31), c.chains) << "frame " << c.frame;
+    EXPECT_EQ(f.moveNumber, c.chains ? 31 : 30);
+    EXPECT_EQ(f.moveFrame, c.chains ? 1 : c.frame);
+    EXPECT_EQ(f.attackArmed, c.chains ? 1 : 0);
+    EXPECT_FLOAT_EQ(f.cancelRank, 5.0f);
+  }
+}
+
 TEST(MoveScriptHelpers, DashMomentumByEachFightersRule) {
   // 2 x the count on the ground, pushing by five walk steps; nothing cuts it.
-  constexpr DashMomentumRule kDoubled = {2.0f, 5.0f, -1, -1, DashPush::kFiveWalkSteps};
+  constexpr DashMomentumRule kDoubled = kDoubledCounterDashTail;
   // The count itself, pushing by the step; a move other than 20 cuts it to 10.
   constexpr DashMomentumRule kCut = {1.0f, 5.0f, 20, 10, DashPush::kStepMoved};
   struct Step {
