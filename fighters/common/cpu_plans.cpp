@@ -8,11 +8,13 @@
 
 namespace {
 
-int LengthOf(std::span<const CpuPlanRow> rows, int plan) {
+// Whether the plan ends at the fighter's step; a plan without a row ends at once.
+bool PlanEnds(std::span<const CpuPlanRow> rows, const FighterRecord& f) {
   for (const CpuPlanRow& row : rows) {
-    if (row.plan == plan) return row.length;
+    if (row.plan != f.cpuPlan) continue;
+    return f.cpuPlanStep >= row.length && (!row.endsOnGround || f.airborne == 0);
   }
-  return 0;
+  return true;
 }
 
 }  // namespace
@@ -47,6 +49,6 @@ void StepCpuPlans(int player, CpuChooseFn choose, std::span<const CpuPlanRow> ro
     if (f.cpuPlan != row.plan || f.cpuPlanStep <= 0) continue;
     write(player, row.plan, input);
     if (!row.holdsInFreeze || globalFreeze == 0) f.cpuPlanStep += 1;
-    if (f.cpuPlanStep >= LengthOf(rows, f.cpuPlan)) f.cpuPlanStep = 0;
+    if (PlanEnds(rows, f)) f.cpuPlanStep = 0;
   }
 }

@@ -46,6 +46,7 @@ struct CpuPlanRow {
   int plan;
   int length;          // the step at which the plan ends and the next call chooses again
   bool holdsInFreeze;  // the step stands still while the global freeze runs
+  bool endsOnGround = false;  // the plan ends at its length only with the fighter on the ground
 };
 
 using CpuChooseFn = void (*)(int player);

@@ -89,6 +89,23 @@ TEST(CpuPlans, RowsRunInTheFightersOrderWithSwitchesAndLengths) {
   EXPECT_EQ(fighters[1].cpuPlanStep, 3);
 }
 
+TEST(CpuPlans, APlanThatEndsOnTheGroundCountsOnInTheAir) {
+  constexpr CpuPlanRow kAirRows[] = {{3, 2, false, true}};
+  fighters[1] = {};
+  fighters[1].cpuPlan = 3;
+  fighters[1].cpuPlanStep = 1;
+  fighters[1].airborne = 1;
+  globalFreeze = 0;
+  const auto write = [](int, int, const CpuInput&) {};
+  for (int want : {2, 3, 4}) {
+    StepCpuPlans(1, Choose, kAirRows, write);
+    EXPECT_EQ(fighters[1].cpuPlanStep, want) << "past its length while in the air";
+  }
+  fighters[1].airborne = 0;
+  StepCpuPlans(1, Choose, kAirRows, write);
+  EXPECT_EQ(fighters[1].cpuPlanStep, 0) << "over once it lands";
+}
+
 TEST(CpuPlans, RollsInOrderAndTheLastSuccessWins) {
   for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
     SeedRandom(seed);
