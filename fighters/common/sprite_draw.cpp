@@ -21,6 +21,19 @@ StageRect PlacedRect(const FighterRecord& f, int w, int h, int dx, int dy, Offse
   return {x - w, bottom - 2 * h, x + w, bottom};
 }
 
+// The kit clamps the blend value to 0..255; the product is only kept from overflowing.
+int StrengthOf(LayerStrength strength, const EffectLayerCell& cell, int column) {
+  switch (strength.from) {
+    case StrengthFrom::kTable:
+      return cell.strength;
+    case StrengthFrom::kFixed:
+      return strength.value;
+    case StrengthFrom::kPerColumn:
+      return column > 255 ? 255 * strength.value : column * strength.value;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void PlaceFighterSprite(const FighterRecord& f, int picture, int dx, int dy, OffsetFacing rule) {
@@ -35,6 +48,22 @@ void DrawFighterSpriteNumber(int player, int sprite, int dx, int dy, OffsetFacin
   PlaceFighterSprite(fighters[player], FighterSpriteHandle(player, sprite), dx, dy, rule);
 }
 
+const MoveDrawRow* FindMoveDrawRow(std::span<const MoveDrawRow> rows, int move) {
+  for (const MoveDrawRow& r : rows) {
+    if (r.move == move) return &r;
+  }
+  return nullptr;
+}
+
+void DrawMoveFrame(int player, std::span<const MoveDrawRow> rows) {
+  if (player < 0 || player >= kPlayerCount) return;
+  const FighterRecord& f = fighters[player];
+  const MoveDrawRow* r = FindMoveDrawRow(rows, f.moveNumber);
+  if (r == nullptr) return;
+  const FrameCell cell = FighterFrame(player, r->row, f.moveFrame);
+  DrawFighterSpriteNumber(player, cell.sprite, cell.x, cell.y, r->offset);
+}
+
 void DrawEffectLayers(int player, int row, int column, LayerStrength strength) {
   if (afterImagePass == 1 || player < 0 || player >= kPlayerCount) return;
   const FighterRecord& f = fighters[player];
@@ -45,7 +74,7 @@ void DrawEffectLayers(int player, int row, int column, LayerStrength strength) {
     int w = 0, h = 0;
     if (GetImageSize(picture, &w, &h) != 0) continue;
     const StageRect r = PlacedRect(f, w, h, cell.x, cell.y, OffsetFacing::kMirrored);
-    SetBlendMode(kBlendAdd, strength.fromTable ? cell.strength : strength.fixed);
+    SetBlendMode(kBlendAdd, StrengthOf(strength, cell, column));
     DrawStageImageAlt(r.x1, r.y1, r.x2, r.y2, picture, 1, f.facing);
     SetBlendMode(kBlendNone, 0);
   }

@@ -5,6 +5,8 @@
 // picture, some keep it as stored.
 #pragma once
 
+#include <span>
+
 #include "common/fighter_record.h"
 
 // What becomes of a stored x offset while the fighter faces left.
@@ -21,13 +23,28 @@ void PlaceFighterSprite(const FighterRecord& f, int picture, int dx, int dy, Off
 // draws nothing.
 void DrawFighterSpriteNumber(int player, int sprite, int dx, int dy, OffsetFacing rule);
 
-// The additive strength of an effect layer: the layer's own strength plane, or one value for every layer.
-struct LayerStrength {
-  bool fromTable;
-  int fixed;  // when not fromTable
+// A move's picture: its animation row and what becomes of the row's x offset while the fighter faces left,
+// for fighters whose moves differ in it.
+struct MoveDrawRow {
+  int move;
+  int row;
+  OffsetFacing offset;
 };
-constexpr LayerStrength kStrengthFromTable = {true, 0};
-constexpr LayerStrength FixedStrength(int value) { return {false, value}; }
+// The row of a move in `rows`, or nullptr for a move that has none (it draws nothing).
+const MoveDrawRow* FindMoveDrawRow(std::span<const MoveDrawRow> rows, int move);
+// Draws the cell of the player's current move at column moveFrame by its row's rule.
+void DrawMoveFrame(int player, std::span<const MoveDrawRow> rows);
+
+// The additive strength of an effect layer: the layer's own strength plane, one value for every layer, or
+// a value that rises with the column (the move frame) for every layer.
+enum class StrengthFrom { kTable, kFixed, kPerColumn };
+struct LayerStrength {
+  StrengthFrom from;
+  int value;  // the fixed strength, or the strength per column
+};
+constexpr LayerStrength kStrengthFromTable = {StrengthFrom::kTable, 0};
+constexpr LayerStrength FixedStrength(int value) { return {StrengthFrom::kFixed, value}; }
+constexpr LayerStrength StrengthPerColumn(int value) { return {StrengthFrom::kPerColumn, value}; }
 
 // Draws the three effect layers of `row` at `column`, layer 0 first, each additively at its strength,
 // placed like a sprite with its x offset mirrored, without shadow, tint or fade; the blend mode is none

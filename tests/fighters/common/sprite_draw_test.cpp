@@ -75,6 +75,7 @@ TEST(SpriteDraw, EffectLayersAddAtTheirStrengthInLayerOrder) {
   const Case cases[] = {
       {kStrengthFromTable, 255, 255}, {kStrengthFromTable, 40, 40},   {kStrengthFromTable, 300, 255},
       {kStrengthFromTable, 0, 0},     {FixedStrength(128), 40, 128},  {FixedStrength(255), 0, 255},
+      {StrengthPerColumn(3), 40, 18},  // 3 x column 6, whatever stored
   };
   for (const Case& c : cases) {
     for (int facing : {0, 1}) {
