@@ -6,6 +6,7 @@
 #include "common/attack_objects.h"
 #include "common/battle_sounds.h"
 #include "common/data_tables.h"
+#include "common/draw_state.h"
 #include "common/effects.h"
 #include "common/match_state.h"
 #include "common/numeric.h"
@@ -74,6 +75,22 @@ void StartSuperFlash(int player, int freeze, int xRight, int xLeft, int yOffset)
   EffectEntry& e = superFlash[player];
   e.age = 1;
   e.x = TruncateToInt(f.posX) + (f.facing == 0 ? xRight : xLeft);
+  e.y = TruncateToInt(f.posY) + yOffset;
+}
+
+void StartTopSuper(int player, int freeze, int yOffset) {
+  if (player < 0 || player >= kPlayerCount) return;
+  FighterRecord& f = fighters[player];
+  RefillAfterImageTrail(player, 2, f.posX, f.posY);
+  f.topSuperUsed = 1;
+  superFreeze = freeze;
+  musicVolume = 0;
+  PlayBattleSound(64);
+  PlayBattleSound(63);
+  // Its own entry, not the first free one; direction and variant are left as they are.
+  EffectEntry& e = effectPools[kPoolMoveEffectG][player];
+  e.age = 1;
+  e.x = TruncateToInt(f.posX) + f.spriteWidth / 2;
   e.y = TruncateToInt(f.posY) + yOffset;
 }
 

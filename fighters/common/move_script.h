@@ -49,6 +49,12 @@ void PlayFrameTwoCues(int player, const FrameTwoCues& cues, CueOrder order);
 // whole posY + yOffset). The battle copies the freeze into the global freeze and frees the flashes after it.
 void StartSuperFlash(int player, int freeze, int xRight, int xLeft, int yOffset);
 
+// The start of a three-bar super: the after-image trail starts over at frame 2 from where the fighter
+// stands, the top super counts as used, the freeze begins with the stage music silenced (the battle ramps
+// it back), sounds 64 and 63 play and the player's own entry of the top-super effect pool (15) stands at
+// (whole posX + half the width, whole posY + yOffset).
+void StartTopSuper(int player, int freeze, int yOffset);
+
 // Thirty streaks over the background that drift right while the freeze lasts: entries 0-29 of the
 // freeze-background pool, overwritten whatever they hold, three random draws each.
 void BurstFreezeBackground();

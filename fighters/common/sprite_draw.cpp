@@ -79,3 +79,11 @@ void DrawEffectLayers(int player, int row, int column, LayerStrength strength) {
     SetBlendMode(kBlendNone, 0);
   }
 }
+
+void DrawMoveEffectLayers(int player, std::span<const MoveEffectLayers> moves) {
+  if (player < 0 || player >= kPlayerCount) return;
+  const FighterRecord& f = fighters[player];
+  for (const MoveEffectLayers& m : moves) {
+    if (m.move == f.moveNumber) DrawEffectLayers(player, m.row, f.moveFrame, m.strength);
+  }
+}

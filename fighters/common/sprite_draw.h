@@ -46,6 +46,15 @@ constexpr LayerStrength kStrengthFromTable = {StrengthFrom::kTable, 0};
 constexpr LayerStrength FixedStrength(int value) { return {StrengthFrom::kFixed, value}; }
 constexpr LayerStrength StrengthPerColumn(int value) { return {StrengthFrom::kPerColumn, value}; }
 
+// The moves that lay effect layers over their sprite: the layers' row and their strength.
+struct MoveEffectLayers {
+  int move;
+  int row;
+  LayerStrength strength;
+};
+// Draws the layers of the player's current move at column moveFrame; a move not in `moves` lays none.
+void DrawMoveEffectLayers(int player, std::span<const MoveEffectLayers> moves);
+
 // Draws the three effect layers of `row` at `column`, layer 0 first, each additively at its strength,
 // placed like a sprite with its x offset mirrored, without shadow, tint or fade; the blend mode is none
 // afterwards. A negative effect sprite is no effect on that layer (0 is a picture); a number past the

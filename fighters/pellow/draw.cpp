@@ -15,13 +15,6 @@ void DrawCell(int player, const FrameCell& cell) {
   DrawFighterSpriteNumber(player, cell.sprite, cell.x, cell.y, OffsetFacing::kMirrored);
 }
 
-const PellowEffectLayers* EffectLayersOf(int move) {
-  for (const PellowEffectLayers& e : kPellowEffectLayers) {
-    if (e.move == move) return &e;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void PellowDraw(int player) {
@@ -44,9 +37,5 @@ void PellowDrawMove(int player) {
 }
 
 void PellowDrawMoveEffects(int player) {
-  if (player < 0 || player >= kPlayerCount) return;
-  const FighterRecord& f = fighters[player];
-  const PellowEffectLayers* layers = EffectLayersOf(f.moveNumber);
-  if (layers == nullptr) return;
-  DrawEffectLayers(player, layers->row, f.moveFrame, layers->strength);  // none on an after-image ghost
+  DrawMoveEffectLayers(player, kPellowEffectLayers);  // none on an after-image ghost
 }

@@ -49,17 +49,7 @@ void TopSuper(int player) {
   FighterRecord& f = fighters[player];
   if (f.moveFrame == 2) {
     PlayFighterVoice(player, kPellowTopSuperVoice);
-    RefillAfterImageTrail(player, 2, f.posX, f.posY);
-    f.topSuperUsed = 1;
-    superFreeze = kPellowTopSuperFreeze;
-    musicVolume = 0;
-    PlayBattleSound(64);
-    PlayBattleSound(63);
-    // Its own entry, not the first free one; direction and variant are left as they are.
-    EffectEntry& e = effectPools[kPellowTopSuperPool][player];
-    e.age = 1;
-    e.x = BodyCentreX(f);
-    e.y = TruncateToInt(f.posY) + f.spriteHeight / 2 + kPellowTopSuperEffectDrop;
+    StartTopSuper(player, kPellowTopSuperFreeze, f.spriteHeight / 2 + kPellowTopSuperEffectDrop);
   }
   if (f.moveFrame > kPellowTopSuperLastFrame) {
     PlayBattleSound(67);

@@ -437,7 +437,6 @@ constexpr int kPellowDiveReturnMargin = 200;   // the return needs the dive this
 constexpr int kPellowDiveTrailPool = kPoolMoveEffectE;   // every second frame of the dive
 constexpr int kPellowDiveTrailOffset = 160;              // behind the body centre
 constexpr int kPellowDiveTrailY = 810;
-constexpr int kPellowTopSuperPool = kPoolMoveEffectG;    // entry = player
 constexpr int kPellowTopSuperEffectDrop = 60;            // below the body centre
 
 constexpr int kPellowDive = 27;
@@ -472,13 +471,8 @@ constexpr int kPellowIntroRow = 20;
 constexpr int kPellowKoPoseRow = 23;
 constexpr int kPellowMovesNotDrawn[] = {1, 15, 19, 26};
 
-struct PellowEffectLayers {
-  int move;
-  int row;  // the effect-layer row
-  LayerStrength strength;
-};
 // clang-format off
-constexpr PellowEffectLayers kPellowEffectLayers[] = {
+constexpr MoveEffectLayers kPellowEffectLayers[] = {
   { 10,  115,  kStrengthFromTable },
   { 23,  123,  kStrengthFromTable },
   { 34,  161,  FixedStrength(128) },  // whatever the layers store

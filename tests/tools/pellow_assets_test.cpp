@@ -39,7 +39,7 @@ TEST_F(PellowOnTheTree, EveryMoveFrameShowsASpriteWithItsLayersAndBoxes) {
     for (int frame = 1; frame <= LastFrame(move); ++frame) {
       const std::string at = "move " + std::to_string(move) + " frame " + std::to_string(frame);
       ExpectSprite(FighterFrame(0, PellowMoveRow(move), frame).sprite, kBodyBoxIndex, at);
-      for (const PellowEffectLayers& e : kPellowEffectLayers) {
+      for (const MoveEffectLayers& e : kPellowEffectLayers) {
         if (e.move != move) continue;
         for (int layer = 0; layer < kEffectLayerCount; ++layer) {
           const int sprite = FighterEffectLayer(0, layer, e.row, frame).sprite;
