@@ -121,6 +121,26 @@ inline void GiveSpritePictures(std::initializer_list<int> sprites) {
   for (int n : sprites) fighterSprites[0][n] = Solid(4, 4, SpriteColour(n));
 }
 
+// For the row-drawn fighters' drawing: player one of the character (480 x 448) at posX 100.7, which counts
+// as 100, on the floor of a black stage, the camera at the stage's left edge and 500 down, so stage y
+// 500..980 is the screen and the floor line 910 is screen row 410; empty frame and effect-layer tables.
+inline FighterRecord& QuietFighter(int character) {
+  ResetBattleView();
+  cameraY = 500;
+  ClearFrameTable(&frameTables[0]);
+  ClearEffectLayerTable(&effectLayerTables[0]);
+  FighterRecord& f = fighters[0];
+  f.characterId = character;
+  f.spriteWidth = 480;
+  f.spriteHeight = 448;
+  f.posX = 100.7f;
+  f.posY = 462.0f;
+  return f;
+}
+// The screen row of a stage y under that view, and the red channel of a pixel.
+inline int ScreenY(int stageY) { return stageY - 500; }
+inline int RedChannel(uint32_t pixel) { return static_cast<int>(pixel >> 16 & 0xFF); }
+
 inline void SaveFrame(const std::string& name) {
   KitSavePng((std::string(CORVANE_BINARY_DIR) + "/" + name).c_str());
 }

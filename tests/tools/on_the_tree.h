@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "battle/loading.h"
@@ -18,6 +20,8 @@
 #include "common/battle_images.h"
 #include "common/data_tables.h"
 #include "common/fighter_record.h"
+#include "fighters/common/move_tables.h"
+#include "fighters/common/sprite_draw.h"
 #include "kit/kit.h"
 #include "shell/scene.h"
 #include "shell/settings.h"
@@ -53,6 +57,22 @@ class FighterOnTheTree : public ::testing::Test {
     EXPECT_TRUE(FighterBox(0, sprite, box, &edges)) << what << ": sprite " << sprite << " box " << box;
   }
 
+  // When the move lays effect layers, the frame shows at least one, each with a picture in the tree.
+  static void ExpectMoveLayers(std::span<const MoveEffectLayers> moves, int move, int frame, const std::string& at) {
+    for (const MoveEffectLayers& e : moves) {
+      if (e.move != move) continue;
+      int layersShown = 0;
+      for (int layer = 0; layer < kEffectLayerCount; ++layer) {
+        const int sprite = FighterEffectLayer(0, layer, e.row, frame).sprite;
+        if (sprite < 0) continue;
+        int w = 0, h = 0;
+        EXPECT_EQ(GetImageSize(FighterEffectSpriteHandle(0, sprite), &w, &h), 0) << at << " effect " << sprite;
+        ++layersShown;
+      }
+      EXPECT_GT(layersShown, 0) << at << " lays its effect layers";
+    }
+  }
+
   // Rows the fighter shows at a timer's value rather than looping them: every column up to the last the
   // timer reaches holds a sprite with a push box.
   struct TimedRow {
@@ -79,6 +99,37 @@ class FighterOnTheTree : public ::testing::Test {
         if (attackObjects[row].age == 0) continue;
         attackObjects[row].age += 1;
         MoveAttackObject(row);
+      }
+    }
+  }
+
+  // Every move of 0..moveCount-1 runs through each of its frames up to lastFrame(move) in the script, frame 2
+  // several times so both voices of the coin play; then the attack objects age out. Nothing the moves
+  // played, and no hit or guard sound of the attack rows, may be missing from the tree.
+  static void ExpectScriptSoundsLoaded(void (*script)(int), int moveCount, int (*lastFrame)(int),
+                                       std::span<const AttackRow> attackRows) {
+    SeedRandom(7);
+    KitClearSoundLog();
+    const FighterRecord rest = fighters[0];
+    for (int move = 0; move < moveCount; ++move) {
+      for (int frame = 1; frame <= lastFrame(move); ++frame) {
+        for (int pass = 0; pass < (frame == 2 ? 8 : 1); ++pass) {
+          fighters[0] = rest;
+          fighters[0].moveNumber = move;
+          fighters[0].moveFrame = frame;
+          script(0);
+        }
+      }
+    }
+    AgeAttackObjectsOut();
+    bool missing = false;
+    for (const std::string& line : KitSoundLog()) missing = missing || line.rfind("play -1 ", 0) == 0;
+    EXPECT_FALSE(missing) << "a sound or voice the moves play is missing from the tree";
+    for (const AttackRow& row : attackRows) {
+      for (const std::optional<int>& sound : {row.values.hitSound, row.values.guardSound}) {
+        if (sound && *sound > 0) {
+          EXPECT_NE(sceneSounds[*sound], -1) << "move " << row.move << " sound " << *sound;
+        }
       }
     }
   }

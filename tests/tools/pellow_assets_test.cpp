@@ -35,21 +35,10 @@ class PellowOnTheTree : public FighterOnTheTree {
 TEST_F(PellowOnTheTree, EveryMoveFrameShowsASpriteWithItsLayersAndBoxes) {
   for (int move = 0; move < kPellowMoveCount; ++move) {
     if (PellowMoveListed(kPellowMovesNotDrawn, move)) continue;
-    int layersShown = 0;
     for (int frame = 1; frame <= LastFrame(move); ++frame) {
       const std::string at = "move " + std::to_string(move) + " frame " + std::to_string(frame);
       ExpectSprite(FighterFrame(0, PellowMoveRow(move), frame).sprite, kBodyBoxIndex, at);
-      for (const MoveEffectLayers& e : kPellowEffectLayers) {
-        if (e.move != move) continue;
-        for (int layer = 0; layer < kEffectLayerCount; ++layer) {
-          const int sprite = FighterEffectLayer(0, layer, e.row, frame).sprite;
-          if (sprite < 0) continue;
-          int w = 0, h = 0;
-          EXPECT_EQ(GetImageSize(FighterEffectSpriteHandle(0, sprite), &w, &h), 0) << at << " effect " << sprite;
-          ++layersShown;
-        }
-        EXPECT_GT(layersShown, 0) << at << " lays its effect layers";
-      }
+      ExpectMoveLayers(kPellowEffectLayers, move, frame, at);
     }
   }
   // The moves' scripts act on frames their rows reach.
@@ -67,30 +56,7 @@ TEST_F(PellowOnTheTree, TimedStateRowsLastAsLongAsTheirTimers) {
 // Every move runs through each of its frames in the script, frame 2 several times so both voices of the
 // coin play; then the attack objects age out. Nothing played may be missing.
 TEST_F(PellowOnTheTree, EverySoundAndVoiceTheMovesAndAttacksPlayIsLoaded) {
-  SeedRandom(7);
-  KitClearSoundLog();
-  const FighterRecord rest = fighters[0];
-  for (int move = 0; move < kPellowMoveCount; ++move) {
-    for (int frame = 1; frame <= LastFrame(move); ++frame) {
-      for (int pass = 0; pass < (frame == 2 ? 8 : 1); ++pass) {
-        fighters[0] = rest;
-        fighters[0].moveNumber = move;
-        fighters[0].moveFrame = frame;
-        PellowMoveScript(0);
-      }
-    }
-  }
-  AgeAttackObjectsOut();
-  bool missing = false;
-  for (const std::string& line : KitSoundLog()) missing = missing || line.rfind("play -1 ", 0) == 0;
-  EXPECT_FALSE(missing) << "a sound or voice the moves play is missing from the tree";
-  for (const AttackRow& row : kPellowAttackRows) {
-    for (const std::optional<int>& sound : {row.values.hitSound, row.values.guardSound}) {
-      if (sound && *sound > 0) {
-        EXPECT_NE(sceneSounds[*sound], -1) << "move " << row.move << " sound " << *sound;
-      }
-    }
-  }
+  ExpectScriptSoundsLoaded(PellowMoveScript, kPellowMoveCount, LastFrame, kPellowAttackRows);
   ExpectBattleVoices();
 }
 

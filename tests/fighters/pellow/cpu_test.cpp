@@ -9,52 +9,20 @@
 #include "fighters/pellow/pellow.h"
 #include "kit/kit.h"
 #include "shell/settings.h"
+#include "tests/support/cpu_fixture.h"
+
+using namespace testsupport;
 
 namespace {
 
 // Pellow as player two (the computer), facing left, `distance` between the body centres from player one
 // standing to its left.
-FighterRecord& Computer(int distance, int level = 1) {
-  for (int p = 0; p < kPlayerCount; ++p) {
-    fighters[p] = {};
-    fighters[p].characterId = kCharacterPellow;
-    fighters[p].spriteWidth = 480;
-    fighters[p].cancelFrame = -1;
-  }
-  fighters[0].posX = 100;
-  fighters[1].posX = 100.0f + static_cast<float>(distance);
-  fighters[1].facing = 1;
-  cpuLevel = level;
-  globalFreeze = 0;
-  SeedRandom(7);
-  return fighters[1];
-}
+FighterRecord& Computer(int distance, int level = 1) { return CpuOpponent(kCharacterPellow, distance, level); }
 
-// One frame as the battle runs it: the record cleared, then the control. What it wrote, as
-// "h v b0b1b2b3".
-std::string Frame() {
-  inputStates[1] = {};
-  PellowCpuControl(1);
-  const InputState& in = inputStates[1];
-  std::string s = std::to_string(in.horizontal) + " " + std::to_string(in.vertical) + " ";
-  for (int b = 0; b < 4; ++b) s += in.buttons[b] != 0 ? '1' : '0';
-  return s;
-}
+std::string Frame() { return CpuFrame(PellowCpuControl, 4); }
 
-// How many numbers one choice takes from the generator.
-int RollsDrawn(unsigned seed) {
-  SeedRandom(seed);
-  std::vector<int> stream;
-  for (int i = 0; i < 10; ++i) stream.push_back(Random());
-  SeedRandom(seed);
-  fighters[1].cpuPlanStep = 0;
-  Frame();
-  const int next = Random();
-  for (int i = 0; i < 10; ++i) {
-    if (stream[i] == next) return i;
-  }
-  return -1;
-}
+int RollsDrawn(unsigned seed) { return CpuRollsDrawn(PellowCpuControl, seed); }
+
 
 }  // namespace
 

@@ -17,27 +17,10 @@ constexpr uint32_t kRed = 0xFF0000;
 constexpr uint32_t kGreen = 0x00FF00;
 constexpr uint32_t kBlue = 0x0000FF;
 
-// Pellow on a black stage with the camera at the stage's left edge and 500 down, so stage y 500..980 is
-// the screen and the floor line 910 is screen row 410; empty data tables.
-FighterRecord& QuietPellow() {
-  ResetBattleView();
-  cameraY = 500;
-  ClearFrameTable(&frameTables[0]);
-  ClearEffectLayerTable(&effectLayerTables[0]);
-  FighterRecord& f = fighters[0];
-  f.characterId = kCharacterPellow;
-  f.spriteWidth = 480;
-  f.spriteHeight = 448;
-  f.posX = 100.7f;  // counts as 100
-  f.posY = 462.0f;
-  return f;
-}
+FighterRecord& QuietPellow() { return QuietFighter(kCharacterPellow); }  // its body centre at x 340
 
-
-// Screen y of a stage y.
-int Sy(int stageY) { return stageY - 500; }
-
-int Red(uint32_t pixel) { return static_cast<int>(pixel >> 16 & 0xFF); }
+int Sy(int stageY) { return ScreenY(stageY); }
+int Red(uint32_t pixel) { return RedChannel(pixel); }
 
 }  // namespace
 
