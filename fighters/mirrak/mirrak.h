@@ -29,19 +29,34 @@ void MirrakUpdateMoveBodyBox(int player);  // no character test: called by Mirra
 void MirrakUpdateHurtBoxes(int player);
 void MirrakUpdateMoveHurtBoxes(int player, int box);
 
+// The move script: sounds, movement, chains, re-arms, effects, attack objects and the supers, frame by frame.
+void MirrakMoveScript(int player);
+
+// Drawing: the basic state's sprite, or in a move MirrakDrawMove and then MirrakDrawMoveEffects (both
+// without a character test: called by MirrakDraw only).
+void MirrakDraw(int player);
+void MirrakDrawMove(int player);
+void MirrakDrawMoveEffects(int player);
+
+// The computer opponent: writes the input record as a pad would.
+void MirrakCpuControl(int player);
+
 // Every mirrak hurt-box edge starts each update here, not at the far-off markers of the other fighters.
 constexpr int kMirrakHurtBoxNone = -1000;
 
 // The picture width move 11's push box was last measured by, per player; 0 until a picture reported one.
 extern int32_t mirrakMove11ImageWidth[kPlayerCount];
 
-// Every role function built so far, as the battle's roster takes them.
+// Every role function, as the battle's roster takes them.
 inline constexpr FighterRoles kMirrakRoles = {
     .character = kCharacterMirrak,
+    .cpuControl = MirrakCpuControl,
     .readMotionCommands = MirrakReadMotionCommands,
     .requestMove = {MirrakRequestMoveVariant0, MirrakRequestMoveVariant1},
+    .moveScript = MirrakMoveScript,
     .endMoveCheck = MirrakEndMoveCheck,
     .defineAttack = {MirrakDefineAttackVariant0, MirrakDefineAttackVariant1},
     .updateBodyBox = MirrakUpdateBodyBox,
     .updateHurtBoxes = MirrakUpdateHurtBoxes,
+    .draw = MirrakDraw,
 };

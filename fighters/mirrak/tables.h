@@ -10,10 +10,12 @@
 #include "common/data_tables.h"
 #include "common/move_queue.h"
 #include "fighters/common/basic_state.h"
+#include "fighters/common/cpu_plans.h"
 #include "fighters/common/end_move.h"
 #include "fighters/common/motion_commands.h"
 #include "fighters/common/move_requests.h"
 #include "fighters/common/move_tables.h"
+#include "fighters/common/sprite_draw.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // Move numbers the handlers, the end of move and the boxes name.
@@ -419,3 +421,135 @@ constexpr AttackRow kMirrakVariant1Changes[] = {
 using mirrak_rows::kMirrakAttackRows;
 using mirrak_rows::kMirrakVariant0Changes;
 using mirrak_rows::kMirrakVariant1Changes;
+
+// ---------------------------------------------------------------------------------------------------------
+// Move script: the swing sound (0 none) and the voice slot of each coin (-1 none) at move frame 2. The
+// voices end at move 42, the sounds at 43.
+// ---------------------------------------------------------------------------------------------------------
+// clang-format off
+inline constexpr int kMirrakMoveSound[44] = {
+     9,  0,  9, 10, 10, 10,  9, 12, 12, 12, 13, 13, 13, 39, 39,  0, 10, 13, 32,  0,  // 0-19
+     0,  0,  0,  0, 10,  9,  0,  0,  0,  0, 39,  0,  0,  0, 44,  0,  0,  0,  0,  0,  // 20-39
+     0,  0,  0,  0};                                                                 // 40-43
+inline constexpr int kMirrakMoveVoiceA[43] = {
+     0, -1,  0,  0,  0,  0,  0,  4,  4,  4,  6,  6,  6, 18, 18, -1,  0,  6, -1, -1,  // 0-19
+    -1, -1, -1,  8,  0,  0, -1, -1, -1, -1, 18, -1, -1, 19, 26, 20, 19, 25, -1, 24,  // 20-39
+    27, 28,  0};                                                                     // 40-42
+inline constexpr int kMirrakMoveVoiceB[43] = {
+     1, -1,  1,  1,  1,  1,  1,  5,  5,  5,  7,  7,  7, 18, 18, -1,  1,  7, -1, -1,  // 0-19
+    -1, -1, -1,  8,  1,  1, -1, -1, -1, -1, 18, -1, -1, 19, 26, 20, 19, 25, -1, 24,  // 20-39
+    27, 28,  0};                                                                     // 40-42
+// clang-format on
+
+// Moves the script names.
+constexpr int kMirrakThrowFollowUp = 19;  // the throws 18 and 42 go on as 19 after a catch
+constexpr int kMirrakHopAttack = 24;
+constexpr int kMirrakTopSuper = 40;
+constexpr int kMirrakTopSuperSecondHalf = 41;
+constexpr int kMirrakRushSuper = 39;
+constexpr int kMirrakTurningSuper = 37;
+constexpr int kMirrakAirHang = 35;
+constexpr int kMirrakAirHangFollowUp = 38;
+constexpr int kMirrakShortWave = 34;
+constexpr int kMirrakLeap = 33;
+constexpr int kMirrakRunningLeap = 36;
+constexpr int kMirrakAirRise = 30;
+constexpr int kMirrakAirRiseFollowUp = 31;
+constexpr int kMirrakRisingAttack = 13;
+constexpr int kMirrakTwoHitKick = 17;
+
+// The sprites of move 37's row that carry the fighter forward on the frame they show: far, then near.
+constexpr int kMirrakTurningFarSprites[] = {293, 294};
+constexpr int kMirrakTurningNearSprites[] = {297, 298, 299};
+constexpr float kMirrakTurningFarStep = 80.0f;
+constexpr float kMirrakTurningNearStep = 40.0f;
+constexpr int kMirrakTurningFrames[] = {23, 38, 53, 68};  // move 37 turns about, re-armed
+
+// ---------------------------------------------------------------------------------------------------------
+// Drawing: the basic-state rows with the poses only the drawing shows, the row of every drawn move with
+// what its x offset does facing left, and the moves that lay effect layers over their sprite.
+// ---------------------------------------------------------------------------------------------------------
+constexpr BasicRows kMirrakDrawRows = [] {
+  BasicRows rows = kMirrakBasicRows;
+  rows.koPose = 23;
+  rows.intro = 20;
+  return rows;
+}();
+
+namespace mirrak_draw {
+constexpr OffsetFacing kFixed = OffsetFacing::kKept;
+constexpr OffsetFacing kMirrored = OffsetFacing::kMirrored;
+// clang-format off
+// move  row  x offset facing left
+constexpr MoveDrawRow kMirrakMoveDrawRows[] = {
+  {  0, 100, kFixed },    {  2, 102, kFixed },    {  3, 107, kFixed },    {  4, 105, kFixed },
+  {  5, 109, kFixed },    {  6, 104, kFixed },    {  7, 110, kFixed },    {  8, 112, kMirrored },
+  {  9, 114, kFixed },    { 10, 115, kFixed },    { 11, 117, kFixed },    { 12, 119, kFixed },
+  { 13, 150, kMirrored }, { 14, 151, kMirrored }, { 16, 124, kFixed },    { 17, 116, kFixed },
+  { 18, 125, kMirrored }, { 19, 126, kMirrored }, { 20, 120, kMirrored }, { 21, 121, kMirrored },
+  { 22, 122, kMirrored },  // the air dash: drawn from the row that times it and gives its hurt boxes
+  { 23, 123, kFixed },    { 24, 106, kFixed },    { 25, 101, kFixed },    { 30, 152, kMirrored },
+  { 31, 153, kMirrored }, { 32, 154, kMirrored }, { 33, 155, kMirrored }, { 34, 156, kMirrored },
+  { 35, 157, kMirrored }, { 36, 158, kMirrored }, { 37, 159, kMirrored }, { 38, 161, kMirrored },
+  { 39, 162, kMirrored }, { 40, 163, kMirrored }, { 41, 164, kMirrored }, { 42, 125, kMirrored },
+};
+
+// move  row  strength
+constexpr MoveEffectLayers kMirrakEffectLayers[] = {
+  {  7, 110, kStrengthFromTable }, {  8, 112, kStrengthFromTable }, {  9, 114, kStrengthFromTable },
+  { 10, 115, kStrengthFromTable }, { 11, 117, kStrengthFromTable }, { 12, 119, kStrengthFromTable },
+  { 13, 150, kStrengthFromTable }, { 14, 151, kStrengthFromTable }, { 17, 116, kStrengthFromTable },
+  { 19, 126, kStrengthFromTable }, { 23, 123, kStrengthFromTable }, { 30, 152, kStrengthFromTable },
+  { 33, 155, kStrengthFromTable }, { 35, 157, kStrengthFromTable }, { 36, 158, kStrengthFromTable },
+  { 37, 159, kStrengthFromTable }, { 39, 162, kStrengthFromTable },
+  { 40, 163, StrengthPerColumn(3) },  // brightening as the super runs, whatever the table stores
+  { 41, 164, kStrengthFromTable },
+};
+// clang-format on
+}  // namespace mirrak_draw
+
+using mirrak_draw::kMirrakEffectLayers;
+using mirrak_draw::kMirrakMoveDrawRows;
+
+static_assert([] {
+  for (const MoveDrawRow& r : kMirrakMoveDrawRows) {
+    if (r.move != kMirrakAirDash && r.row != MirrakMoveRow(r.move)) return false;
+  }
+  for (const MoveEffectLayers& e : kMirrakEffectLayers) {
+    if (e.row != MirrakMoveRow(e.move)) return false;
+  }
+  return true;
+}(), "a move is drawn from the row that times it");
+
+// ---------------------------------------------------------------------------------------------------------
+// Computer control: the plans' rows in the order they run in every call (a switch to a plan whose row
+// comes later runs it in the same call) with the step at which each ends; the motion plans stand still on
+// their step while a freeze runs, and the two that end in the air count on until the fighter lands.
+// ---------------------------------------------------------------------------------------------------------
+// clang-format off
+// plan  length  holdsInFreeze  endsOnGround
+inline constexpr CpuPlanRow kMirrakPlans[] = {
+  {  0,   10,    false },         // walk forward
+  {  1,   10,    false },         // stand
+  {  2,   10,    false },         // forward, neutral, forward: the dash
+  {  4,   20,    false },         // button 0, on into 5
+  {  5,   20,    false },         // button 1, on into 6
+  {  6,   20,    false },         // button 2, on into 7
+  {  7,   30,    false },         // button 3, on into 8 or the turning super
+  {  8,   30,    true  },         // forward, down, down-forward with button 2
+  {  9,   30,    false },         // crouching button 4, on into 10
+  { 10,   30,    false, true },   // down, down-back, back with button 2, on into 17
+  { 11,   10,    false },         // jump forward
+  { 12,   30,    true,  true },   // down, down-forward, forward with button 3 in the air
+  { 13,   30,    true  },         // forward, down, down-forward with button 3
+  { 14,   30,    false },         // down, forward, down, forward with button 0: the rush super
+  { 15,   30,    false },         // the same with button 2: the turning super
+  { 16,   50,    false },         // standing button 4, on into 17 against a jump
+  { 17,   30,    true  },         // jump forward, then the button string from 4
+  { 18,   20,    false },         // button 1, on into 19
+  { 19,   20,    false },         // crouching button 2, on into 20
+  { 20,   30,    false },         // crouching button 3, on into 21
+  { 21,   30,    false },         // back, down, forward with button 0
+};
+// clang-format on
+constexpr float kMirrakCpuSuperGauge = 100.0f;  // the supers' plans need more than this
