@@ -88,6 +88,33 @@ int TumbleIndex(float speedY, std::span<const float> steps) {
   return index;
 }
 
+namespace {
+
+FrameCell TumbleCell(int player, const FighterRecord& f, const BasicRows& rows) {
+  const int index = TumbleIndex(f.speedY, rows.tumbleSteps);
+  if (!rows.tumbleSprites.empty()) {
+    const int last = static_cast<int>(rows.tumbleSprites.size()) - 1;
+    return {0, 0, rows.tumbleSprites[index < last ? index : last]};
+  }
+  if (rows.tumbleSprite >= 0) return {0, 0, rows.tumbleSprite + index};
+  return FighterFrame(player, rows.tumble, TumbleColumn(f.speedY));
+}
+
+// The cell's sprite moved by the offsets of another row at the same column (none: the cell as it is).
+FrameCell WithOffsetsOf(int player, FrameCell cell, int offsetsRow, int column) {
+  if (offsetsRow < 0) return cell;
+  const FrameCell offsets = FighterFrame(player, offsetsRow, column);
+  return {offsets.x, offsets.y, cell.sprite};
+}
+
+// A guard or jump cell, read again at the crouching flag's column where the fighter's rules say so.
+FrameCell AtCrouchingColumn(int player, FrameCell cell, int row, const BasicRowRules& rules) {
+  if (!rules.guardAndJumpAtCrouchingColumn) return cell;
+  return row < 0 ? kNoCell : FighterFrame(player, row, fighters[player].crouching != 0 ? 1 : 0);
+}
+
+}  // namespace
+
 FrameCell BasicRowCell(int player, BasicState state, const BasicRows& rows, const BasicRowRules& rules) {
   if (player < 0 || player >= kPlayerCount) return kNoCell;
   FighterRecord& f = fighters[player];
@@ -99,20 +126,34 @@ FrameCell BasicRowCell(int player, BasicState state, const BasicRows& rows, cons
       const int row = HitReactionRow(rows.reactions, f.hitReaction, f.crouching != 0);
       return row < 0 ? kNoCell : FighterFrame(player, row, f.hitStun);
     }
-    case BasicState::kAirHitHeld: return FighterFrame(player, rows.airHit, rows.airHitColumn);
-    case BasicState::kAirTumble:
-      if (rows.tumbleSprite >= 0) return {0, 0, rows.tumbleSprite + TumbleIndex(f.speedY, rows.tumbleSteps)};
-      return FighterFrame(player, rows.tumble, TumbleColumn(f.speedY));
-    case BasicState::kKnockdown: return ReadRowAt(player, rows.knockdown, f.knockdownTimer, rules.knockdown, other);
+    case BasicState::kAirHitHeld:
+      if (rows.airHit < 0) return TumbleCell(player, f, rows);
+      return FighterFrame(player, rows.airHit, rows.airHitColumn);
+    case BasicState::kAirTumble: return TumbleCell(player, f, rows);
+    case BasicState::kKnockdown: {
+      const FrameCell cell = ReadRowAt(player, rows.knockdown, f.knockdownTimer, rules.knockdown, other);
+      return WithOffsetsOf(player, cell, rows.knockdownOffsets, f.knockdownTimer);
+    }
     case BasicState::kParry: {
       const int row = f.airborne != 0 ? rows.airParry : (f.crouching != 0 ? rows.crouchingParry : rows.standingParry);
       if (rules.parryAtColumnOne) return FighterFrame(player, row, rules.parryColumn);
       return ReadRowAt(player, row, f.animClock, rules.parry, other);
     }
-    case BasicState::kStandingGuard: return ReadRowAt(player, rows.standingGuard, f.animClock, rules.guard, other);
-    case BasicState::kCrouchingGuard: return ReadRowAt(player, rows.crouchingGuard, f.animClock, rules.guard, other);
-    case BasicState::kJump: return ReadJumpAt(player, rows.jumps, false, rules.takeOff, rules.jumpLoop, other);
-    case BasicState::kCrouch: return ReadRowAt(player, rows.crouch, f.crouchFrame, rules.crouch, near);
+    case BasicState::kStandingGuard:
+    case BasicState::kCrouchingGuard: {
+      const int row = state == BasicState::kStandingGuard ? rows.standingGuard : rows.crouchingGuard;
+      return AtCrouchingColumn(player, ReadRowAt(player, row, f.animClock, rules.guard, other), row, rules);
+    }
+    case BasicState::kJump: {
+      // The row before the read: the frame whose look-ahead ends the take-off still shows the take-off row.
+      const int row = JumpRowOf(rows.jumps, f, false);
+      const FrameCell cell = ReadJumpAt(player, rows.jumps, false, rules.takeOff, rules.jumpLoop, other);
+      return AtCrouchingColumn(player, cell, row, rules);
+    }
+    case BasicState::kCrouch: {
+      const FrameCell cell = ReadRowAt(player, rows.crouch, f.crouchFrame, rules.crouch, near);
+      return WithOffsetsOf(player, cell, rows.crouchOffsets, f.crouchFrame);
+    }
     case BasicState::kWalkForward: return ReadRowAt(player, rows.walkForward, f.animClock, rules.walk, near);
     case BasicState::kWalkBack: return ReadRowAt(player, rows.walkBack, f.animClock, rules.walk, near);
     case BasicState::kStand:

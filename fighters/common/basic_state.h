@@ -84,19 +84,24 @@ struct BasicRows {
   int walkForward;
   int walkBack;
   int crouch;            // column crouchFrame
+  // 0 or more: the crouch shows row `crouch`'s sprite moved by this row's offsets at the same column.
+  int crouchOffsets = -1;
   int standingGuard;
   int crouchingGuard;
   int knockdown;
+  int knockdownOffsets = -1;  // as crouchOffsets, for the knock-down row
   int standingParry;
   int crouchingParry;
   int airParry;
-  int airHit;            // while airHitTimer runs
+  int airHit;            // while airHitTimer runs; -1: the held air hit shows the tumble
   int airHitColumn;
   int tumble;            // column TumbleColumn(speedY)
   // 0 or more: the tumble shows this sprite + TumbleIndex(speedY, tumbleSteps) itself, not a cell of the
   // tumble row (so no offsets move it).
   int tumbleSprite = -1;
   std::span<const float> tumbleSteps = kTumbleSteps;
+  // Not empty: the tumble shows the sprite of this list at TumbleIndex(speedY, tumbleSteps) instead.
+  std::span<const int> tumbleSprites = {};
   int koPose;            // standing once koTimer reaches kKoPoseTimer; -1 none
   int intro;             // standing while introFrame runs, column introFrame; -1 none
   std::span<const JumpRows> jumps;
@@ -121,6 +126,9 @@ struct BasicRowRules {
   bool parryAtColumnOne;        // the parry pose at its fixed column (parryColumn), else at animClock
   bool standingPoses;           // the win pose and the intro stand in for the standing row
   int parryColumn = 1;
+  // The guard's and the jump's rows are read at the column the crouching flag gives (0 or 1), once their
+  // row ends have moved the clocks.
+  bool guardAndJumpAtCrouchingColumn = false;
 };
 
 // The drawing's row ends of the fighters drawn from rows alone: the loops start over at 0, the crouch and

@@ -2,6 +2,8 @@
 #include "fighters/common/boxes.h"
 
 #include "combat/combat.h"
+#include "common/battle_images.h"
+#include "kit/kit.h"
 
 void ResetHurtBoxes(FighterRecord& f, int leftTopBottom, int right) {
   for (int b = 0; b < kHurtBoxCount; ++b) {
@@ -54,7 +56,54 @@ bool MoveBoxSprite(int player, std::span<const MoveBoxSource> table, PlacedSprit
   return true;
 }
 
+// The sprite of the current move frame by the row table's source of `kind` for the move; false without
+// one.
+bool MoveBoxSprite(int player, std::span<const MoveBoxRow> table, MoveBoxKind kind, PlacedSprite* s) {
+  if (player < 0 || player >= kPlayerCount) return false;
+  const FighterRecord& f = fighters[player];
+  const MoveBoxRow* row = FindByMove(table, f.moveNumber);
+  if (row == nullptr) return false;
+  const std::optional<MoveBoxSource> source = BoxSourceOf(*row, kind);
+  if (!source) return false;
+  *s = ResolveMoveBoxSprite(player, *source, f.moveFrame);
+  return true;
+}
+
 }  // namespace
+
+void PlaceMoveBodyBox(int player, std::span<const MoveBoxRow> table) {
+  PlacedSprite s;
+  if (MoveBoxSprite(player, table, MoveBoxKind::kBody, &s)) {
+    PlaceBodyBoxFromSprite(player, s.sprite, s.dx, s.dy);
+  }
+}
+
+void PlaceMoveHurtBox(int player, int box, std::span<const MoveBoxRow> table) {
+  PlacedSprite s;
+  if (MoveBoxSprite(player, table, MoveBoxKind::kHurt, &s)) {
+    PlaceHurtBoxFromSprite(player, box, s.sprite, s.dx, s.dy);
+  }
+}
+
+void PlaceMoveAttackBoxes(int player, std::span<const MoveBoxRow> table) {
+  PlacedSprite s;
+  if (MoveBoxSprite(player, table, MoveBoxKind::kAttack, &s)) {
+    PlaceAttackBoxesFromSprite(fighters[player], boxTables[player], s.sprite, s.dx, s.dy);
+  }
+}
+
+void PlaceBodyBoxByPictureWidth(int player, int sprite, int32_t& width) {
+  if (player < 0 || player >= kPlayerCount) return;
+  FighterRecord& f = fighters[player];
+  BoxEdges stored;
+  if (!FighterBox(player, sprite, kBodyBoxIndex, &stored)) return;
+  int measured = 0;
+  int height = 0;
+  if (GetImageSize(FighterSpriteHandle(player, sprite), &measured, &height) == 0) width = measured;
+  if (width <= 0) return;
+  const int farEdge = 2 * f.spriteWidth - 2 * width;
+  f.bodyBox = {farEdge - stored.right, farEdge - stored.left, stored.top, stored.bottom};
+}
 
 void PlaceMoveBodyBox(int player, std::span<const MoveBoxSource> table) {
   PlacedSprite s;
@@ -78,6 +127,10 @@ bool StandsInThrownReaction(const FighterRecord& f, BasicState state) {
 }
 
 }  // namespace
+
+BoxOffsets KnockdownAndCrouchBodyBoxOffsets(const FighterRecord&, BasicState state) {
+  return state == BasicState::kKnockdown || state == BasicState::kCrouch ? BoxOffsets::kXY : BoxOffsets::kNone;
+}
 
 void UpdateRowDrawnBodyBox(int player, const BasicRows& rows, const BasicRowRules& rules,
                            MoveBoxFunction move, const BodyBoxStyle& style) {

@@ -1,6 +1,7 @@
 // Hurt-box and body-box placement shared by the fighters' box functions.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "common/data_tables.h"
@@ -26,6 +27,17 @@ void PlaceBodyBoxFromSprite(int player, int sprite, int dx, int dy);
 void PlaceMoveBodyBox(int player, std::span<const MoveBoxSource> table);
 void PlaceMoveHurtBox(int player, int box, std::span<const MoveBoxSource> table);
 void PlaceMoveAttackBoxes(int player, std::span<const MoveBoxSource> table);
+// The same from one table of move rows for all three kinds: a move without a row, or without boxes of the
+// kind, places nothing.
+void PlaceMoveBodyBox(int player, std::span<const MoveBoxRow> table);
+void PlaceMoveHurtBox(int player, int box, std::span<const MoveBoxRow> table);
+void PlaceMoveAttackBoxes(int player, std::span<const MoveBoxRow> table);
+
+// A push box that a fighter facing left does not mirror about the sprite's centre line but measures from
+// the far edge of the picture drawn (twice its stored width): box 10 of `sprite`, unmoved by offsets.
+// `width` keeps the width of the last picture that reported one and stands in while the sprite's picture
+// reports none; until a picture has reported a width, and for a sprite without a box, the box stays.
+void PlaceBodyBoxByPictureWidth(int player, int sprite, int32_t& width);
 
 // ---------------------------------------------------------------------------------------------------------
 // Fighters whose every basic state and move is shown from a frame-table row: the body box and the hurt
@@ -69,6 +81,10 @@ inline constexpr BasicRowRules kLookAheadBodyBoxRules = {
     .standingPoses = false,
 };
 // clang-format on
+
+// The push-box offsets of the fighters whose box only the knock-down and the crouch move by their cell's
+// offsets (both), every other basic state by none.
+BoxOffsets KnockdownAndCrouchBodyBoxOffsets(const FighterRecord& f, BasicState state);
 
 // In a move the move's function decides; otherwise the basic state's cell.
 void UpdateRowDrawnBodyBox(int player, const BasicRows& rows, const BasicRowRules& rules,

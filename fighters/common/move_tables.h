@@ -108,6 +108,27 @@ constexpr MoveBoxSource FromRow(int move, int row, BoxOffsets offsets) {
   return {move, BoxSource::kRow, {}, row, offsets};
 }
 
+// One table for all three box functions of a fighter whose moves show every box from one row: per move the
+// row and, for each kind of box, the cell offsets that move it, or no box of that kind at all.
+enum class MoveBoxKind { kAttack, kBody, kHurt };
+
+struct MoveBoxRow {
+  int move;
+  int row;
+  std::optional<BoxOffsets> attack;  // empty: the move has no boxes of this kind
+  std::optional<BoxOffsets> body;
+  std::optional<BoxOffsets> hurt;
+};
+inline constexpr std::optional<BoxOffsets> kNoBoxes = std::nullopt;
+
+// The source of one kind of box of a move's row; empty where the move has none of that kind.
+constexpr std::optional<MoveBoxSource> BoxSourceOf(const MoveBoxRow& row, MoveBoxKind kind) {
+  const std::optional<BoxOffsets> offsets =
+      kind == MoveBoxKind::kAttack ? row.attack : (kind == MoveBoxKind::kBody ? row.body : row.hurt);
+  if (!offsets) return std::nullopt;
+  return FromRow(row.move, row.row, *offsets);
+}
+
 // A sprite with the offsets that move it (and its boxes).
 struct PlacedSprite {
   int sprite = kFrameEnd;
@@ -212,6 +233,12 @@ constexpr bool BoxSourcesInRange(std::span<const MoveBoxSource> rules) {
   for (const MoveBoxSource& r : rules) {
     if (r.source == BoxSource::kSequence && r.sprites.empty()) return false;
     if (r.source == BoxSource::kRow && (r.row < 0 || r.row >= kAnimationRows)) return false;
+  }
+  return true;
+}
+constexpr bool BoxSourcesInRange(std::span<const MoveBoxRow> rows) {
+  for (const MoveBoxRow& r : rows) {
+    if (r.row < 0 || r.row >= kAnimationRows) return false;
   }
   return true;
 }

@@ -16,11 +16,7 @@ constexpr BasicRowRules kDunmorBodyBoxRules = [] {
 }();
 
 // Only the knock-down and the crouch move the box by their cell's offsets.
-BoxOffsets BodyBoxOffsets(const FighterRecord&, BasicState state) {
-  return state == BasicState::kKnockdown || state == BasicState::kCrouch ? BoxOffsets::kXY : BoxOffsets::kNone;
-}
-
-constexpr BodyBoxStyle kDunmorBodyBoxStyle = {.clearFirst = true, .offsets = BodyBoxOffsets};
+constexpr BodyBoxStyle kDunmorBodyBoxStyle = {.clearFirst = true, .offsets = KnockdownAndCrouchBodyBoxOffsets};
 
 }  // namespace
 
