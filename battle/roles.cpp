@@ -7,6 +7,7 @@
 #include <span>
 
 #include "fighters/dunmor/dunmor.h"
+#include "fighters/mallek/mallek.h"
 #include "fighters/mirrak/mirrak.h"
 #include "fighters/ostrel/ostrel.h"
 #include "fighters/pellow/pellow.h"
@@ -17,7 +18,7 @@ namespace {
 
 // The fighters built so far.
 constexpr const FighterRoles* kRoster[] = {&kTolvarRoles, &kPellowRoles, &kSennitRoles, &kDunmorRoles,
-                                           &kMirrakRoles, &kOstrelRoles};
+                                           &kMirrakRoles, &kMallekRoles, &kOstrelRoles};
 
 using RoleOf = RoleFunction (*)(const FighterRoles& roles, int variant);
 

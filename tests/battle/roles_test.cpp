@@ -3,6 +3,7 @@
 
 #include "battle/roles.h"
 #include "fighters/dunmor/dunmor.h"
+#include "fighters/mallek/mallek.h"
 #include "fighters/mirrak/mirrak.h"
 #include "fighters/ostrel/ostrel.h"
 #include "fighters/pellow/pellow.h"
@@ -47,11 +48,16 @@ TEST(Roster, EachListCallsTheFightersInItsOwnOrder) {
       {kRoleBodyBox, 4, SennitUpdateBodyBox},
       {kRoleHurtBoxes, 2, DunmorUpdateHurtBoxes},         {kRoleHurtBoxes, 3, MirrakUpdateHurtBoxes},
       {kRoleHurtBoxes, 4, SennitUpdateHurtBoxes},
-      // ostrel after the five above in every list it is in
+      // the pair's main figure: no variant-1 handler or definition, an empty entry in their place; it comes
+      // before ostrel in every list but the stick commands'
+      {kRoleMotionCommands, 6, MallekReadMotionCommands},
+      {kRoleRequestMove, 10, MallekRequestMoveVariant0},  {kRoleRequestMove, 11, nullptr},
+      {kRoleEndMoveCheck, 5, MallekEndMoveCheck},         {kRoleDefineAttack, 10, MallekDefineAttackVariant0},
+      {kRoleBodyBox, 5, MallekUpdateBodyBox},             {kRoleHurtBoxes, 5, MallekUpdateHurtBoxes},
       {kRoleMotionCommands, 5, OstrelReadMotionCommands},
-      {kRoleRequestMove, 10, OstrelRequestMoveVariant0},  {kRoleRequestMove, 11, OstrelRequestMoveVariant1},
-      {kRoleEndMoveCheck, 5, OstrelEndMoveCheck},         {kRoleDefineAttack, 11, OstrelDefineAttackVariant1},
-      {kRoleBodyBox, 5, OstrelUpdateBodyBox},             {kRoleHurtBoxes, 5, OstrelUpdateHurtBoxes},
+      {kRoleRequestMove, 12, OstrelRequestMoveVariant0},  {kRoleRequestMove, 13, OstrelRequestMoveVariant1},
+      {kRoleEndMoveCheck, 6, OstrelEndMoveCheck},         {kRoleDefineAttack, 13, OstrelDefineAttackVariant1},
+      {kRoleBodyBox, 6, OstrelUpdateBodyBox},             {kRoleHurtBoxes, 6, OstrelUpdateHurtBoxes},
   };
   // clang-format on
   for (const Entry& e : entries) {

@@ -31,6 +31,7 @@
 #include "common/fighter_record.h"
 #include "common/input.h"
 #include "fighters/common/motion_commands.h"
+#include "fighters/mallek/mallek.h"
 #include "fighters/mirrak/mirrak.h"
 #include "frontend/frontend.h"
 #include "kit/kit.h"
@@ -104,6 +105,7 @@ std::vector<Kept> KeepGameState() {
       KEEP(objectImages), KEEP(portraitImages),
       // fighters
       KEEP(stickDirection), KEEP(prevStickDirection), KEEP(stickHoldFrames), KEEP(mirrakMove11ImageWidth),
+      KEEP(mallekMove11ImageWidth),
       // story
       KEEP(dialogueText), KEEP(dialoguePortrait), KEEP(dialogueSide), KEEP(dialogueReveal), KEEP(dialoguePage),
       KEEP(dialoguePageStarted),

@@ -1,0 +1,43 @@
+// Fighter mallek, the pair's main figure (character id 5): the role functions the battle calls for it.
+// Each takes the player index (0 or 1) and returns at once unless that player's characterId is the pair's
+// (request handler and attack definition: also unless the player plays control variant 0; the pair has
+// nothing for control variant 1).
+#pragma once
+
+#include <cstdint>
+
+#include "common/fighter_record.h"
+#include "fighters/common/fighter_roles.h"
+
+// Stick motions and move requests.
+void MallekReadMotionCommands(int player);
+void MallekRequestMoveVariant0(int player);
+
+// End of move: advances the move frame, ends the move where its animation row ends.
+void MallekEndMoveCheck(int player);
+
+// Attack definition and attack boxes (the boxes are placed by the definition only).
+void MallekDefineAttackVariant0(int player);
+void MallekUpdateMoveAttackBoxes(int player);  // no character test: called by the definition only
+
+// The push box (bodyBox) of the current frame; in a move MallekUpdateMoveBodyBox decides.
+void MallekUpdateBodyBox(int player);
+void MallekUpdateMoveBodyBox(int player);  // no character test: called by MallekUpdateBodyBox only
+
+// Hurt boxes (the move boxes are placed by MallekUpdateHurtBoxes only, one box per call).
+void MallekUpdateHurtBoxes(int player);
+void MallekUpdateMoveHurtBoxes(int player, int box);
+
+// The picture width move 11's push box was last measured by, per player; 0 until a picture reported one.
+extern int32_t mallekMove11ImageWidth[kPlayerCount];
+
+// Every role function built so far, as the battle's roster takes them.
+inline constexpr FighterRoles kMallekRoles = {
+    .character = kCharacterPair,
+    .readMotionCommands = MallekReadMotionCommands,
+    .requestMove = {MallekRequestMoveVariant0, nullptr},
+    .endMoveCheck = MallekEndMoveCheck,
+    .defineAttack = {MallekDefineAttackVariant0, nullptr},
+    .updateBodyBox = MallekUpdateBodyBox,
+    .updateHurtBoxes = MallekUpdateHurtBoxes,
+};
