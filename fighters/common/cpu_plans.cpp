@@ -25,6 +25,10 @@ void TryPlan(FighterRecord& f, int chance, int plan) {
   if (CpuRoll() < chance) f.cpuPlan = plan;
 }
 
+void TryPlans(FighterRecord& f, std::span<const PlanRoll> rolls) {
+  for (const PlanRoll& roll : rolls) TryPlan(f, roll.chance, roll.plan);
+}
+
 int CpuDistance(CentreRule rule) {
   const float c0 = fighters[0].posX + static_cast<float>(fighters[0].spriteWidth / 2);
   const float c1 = fighters[1].posX + static_cast<float>(fighters[1].spriteWidth / 2);

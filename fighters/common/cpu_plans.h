@@ -18,6 +18,13 @@ int CpuRoll();
 // Draws a roll; below `chance` the plan becomes current, overriding an earlier success.
 void TryPlan(FighterRecord& f, int chance, int plan);
 
+// A table of tries in the order they are rolled, one fresh roll each.
+struct PlanRoll {
+  int chance;
+  int plan;
+};
+void TryPlans(FighterRecord& f, std::span<const PlanRoll> rolls);
+
 // The distance of the two body centres (posX + spriteWidth / 2), truncated toward zero. Fighters measure
 // it a little differently: from two exact centres, or with player one's centre truncated first.
 enum class CentreRule { kBothExact, kFirstTruncated };
