@@ -27,13 +27,27 @@ void SennitUpdateMoveBodyBox(int player);  // no character test: called by Senni
 void SennitUpdateHurtBoxes(int player);
 void SennitUpdateMoveHurtBoxes(int player, int box);
 
-// Every role function built so far, as the battle's roster takes them.
+// The move script: sounds, steps, the flip, the charged blows, the supers and the throw's blow.
+void SennitMoveScript(int player);
+
+// Drawing: the basic state's sprite, or in a move SennitDrawMove (no character test: called by SennitDraw
+// only).
+void SennitDraw(int player);
+void SennitDrawMove(int player);
+
+// The computer opponent: writes the input record as a pad would.
+void SennitCpuControl(int player);
+
+// Every role function, as the battle's roster takes them.
 inline constexpr FighterRoles kSennitRoles = {
     .character = kCharacterSennit,
+    .cpuControl = SennitCpuControl,
     .readMotionCommands = SennitReadMotionCommands,
     .requestMove = {SennitRequestMoveVariant0, SennitRequestMoveVariant1},
+    .moveScript = SennitMoveScript,
     .endMoveCheck = SennitEndMoveCheck,
     .defineAttack = {SennitDefineAttackVariant0, SennitDefineAttackVariant1},
     .updateBodyBox = SennitUpdateBodyBox,
     .updateHurtBoxes = SennitUpdateHurtBoxes,
+    .draw = SennitDraw,
 };

@@ -9,6 +9,7 @@
 #include "common/move_queue.h"
 #include "fighters/common/basic_state.h"
 #include "fighters/common/boxes.h"
+#include "fighters/common/cpu_plans.h"
 #include "fighters/common/end_move.h"
 #include "fighters/common/motion_commands.h"
 #include "fighters/common/move_requests.h"
@@ -402,3 +403,145 @@ constexpr int kSennitSuperFinishFrom = 167;
 constexpr AttackValues kSennitSuperFinish = {
     .damageFactor = 7.8f, .hitSound = 48, .launchSpeedGiven = 16, .shakeGiven = 60};
 constexpr float kSennitSuperFinishDamageVariant1 = 12.8f;
+
+// ---------------------------------------------------------------------------------------------------------
+// Move script. Sounds and voices at a move's second frame, by move number 0-44: the voice of a random bit
+// (slot -1: none), then the sound (0: none). A move past a table's end plays nothing.
+// ---------------------------------------------------------------------------------------------------------
+constexpr int kSennitFrameTwoMoves = 45;
+// clang-format off
+inline constexpr int kSennitMoveVoiceA[kSennitFrameTwoMoves] = {
+     0, -1,  0,  2,  2,  2,  0,  4,  4,  4,  6,  6,  6, -1, -1, -1, -1,  6, -1, -1,  // 0-19
+    -1, -1, -1,  8, -1, -1, -1, -1, -1, -1, -1, -1, -1, 18, -1, -1, 20, 26, 27, -1,  // 20-39
+    -1, -1, -1, -1, -1};                                                             // 40-44
+inline constexpr int kSennitMoveVoiceB[kSennitFrameTwoMoves] = {
+     1, -1,  1,  3,  3,  3,  1,  5,  5,  5,  7,  7,  7, -1, -1, -1, -1,  7, -1, -1,  // 0-19
+    -1, -1, -1,  8, -1, -1, -1, -1, -1, -1, -1, -1, -1, 18, -1, -1, 20, 26, 27, -1,  // 20-39
+    -1, -1, -1, -1, -1};                                                             // 40-44
+inline constexpr int kSennitMoveSound[kSennitFrameTwoMoves] = {
+     9,  0,  9, 10, 10, 10,  9, 12, 12, 12, 13, 13, 13,  0,  0,  0, 13, 13,  0,  0,  // 0-19
+     0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0, 47,  0,  0,  9, 10, 12,  0,  // 20-39
+     0,  0,  0,  0,  0};                                                             // 40-44
+// clang-format on
+
+constexpr int kSennitThrowBlowFrame = 21;  // move 19: the caught opponent is flung
+constexpr float kSennitThrowBlowDamage = 2.0f;
+
+constexpr int kSennitTopSuper = 42;          // on contact it goes on as 43
+constexpr int kSennitTopSuperFollowUp = 43;
+constexpr int kSennitTopSuperFreeze = 60;
+constexpr int kSennitTopSuperHoldUntil = 152;  // the opponent stays in hit-stun below this frame
+constexpr int kSennitTopSuperHeldStun = 20;
+constexpr int kSennitTopSuperBlowFrame = 153;
+constexpr float kSennitTopSuperLifeBlow = 7.0f;
+constexpr float kSennitTopSuperRecoverableBlow = 15.0f;  // three quarters of it off the recoverable life
+constexpr int kSennitTopSuperVoiceFrame = 27;
+constexpr int kSennitTopSuperStrikeFrames[] = {3, 15, kSennitTopSuperVoiceFrame};
+
+constexpr int kSennitSuperFreezeFrame = 8;
+constexpr int kSennitSuperFreeze = 45;
+constexpr int kSennitSuperAdvanceFirst = 12;  // forward 1 a frame
+constexpr int kSennitSuperAdvanceLast = 162;
+constexpr int kSennitSuperRearmFrame = 166;
+constexpr int kSennitSuperRearmSprites[] = {252, 276, 264};  // each re-arms with a swing
+
+constexpr int kSennitSpinSoundFrame = 20;  // moves 39, 40 and 44
+constexpr int kSennitFlip = 33;
+constexpr int kSennitFlipFrame = 2;        // it leaves the ground
+constexpr int kSennitFlipContinuation = 34;
+constexpr int kSennitSweep = 11;           // forward 3 a frame after frame 8
+constexpr int kSennitSweepStill = 8;
+
+// Moves 30-32 wait at frame 6 while their button is held; released, they call out and swing at 11.
+struct SennitChargedMove {
+  int move;
+  int button;
+  int voice;
+};
+constexpr int kSennitChargeFrame = 6;
+constexpr int kSennitChargeReleaseFrame = 11;
+constexpr SennitChargedMove kSennitChargedMoves[] = {{32, 2, 25}, {31, 0, 24}, {30, 1, 23}};  // block order
+
+// The dust of the spinning and stepping moves (pool 9), 100 above the floor line: `ahead` of the body
+// centre, facing the fighter's way or away from it, when the move's next picture is `sprite` (sprite -1:
+// at frame 2).
+struct SennitMoveDust {
+  int move;
+  int sprite;
+  int ahead;
+  bool facesAway;
+};
+// clang-format off
+constexpr SennitMoveDust kSennitMoveDust[] = {
+  { 40,  242,   30,  true  },
+  { 39,  183,  -30,  false },
+  { 44,  183,  -30,  false },
+  { 37,   -1,  -30,  false },
+  { 36,   -1,  -30,  false },
+};
+constexpr int kSennitDustRise = 100;
+
+// Steps a move takes when its next picture is `sprite`: forward by `distance` (negative: back).
+struct SennitSpriteStep {
+  int move;
+  int sprite;
+  float distance;
+};
+constexpr SennitSpriteStep kSennitSpriteSteps[] = {
+  { 40,  245,  -5.0f }, { 40,  246,  -5.0f }, { 40,  301, -20.0f },
+  { 39,  186,   5.0f }, { 39,  187,   5.0f }, { 39,  301,  50.0f },
+  { 44,  186,   5.0f }, { 44,  187,   5.0f }, { 44,  301,  50.0f },
+  { 37,  219,  30.0f },
+  { 36,  215,  30.0f },
+  { 17,  161,   6.0f },
+};
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------------------
+// Computer control: the plans' rows in the order they run in every call (a switch to a plan whose row
+// comes later runs it in the same call) with the step at which each ends; the plans of stick motions
+// stand still on their step while a freeze runs.
+// ---------------------------------------------------------------------------------------------------------
+// clang-format off
+// plan  length  holdsInFreeze
+inline constexpr CpuPlanRow kSennitPlans[] = {
+  {  0,   10,     false },  // walk forward
+  {  1,   10,     false },  // stand
+  {  4,   20,     false },  // standing button 0, on into button 1
+  {  5,   20,     false },  // standing button 1, on into button 2
+  {  6,   20,     false },  // standing button 2, on into button 3
+  {  7,   30,     false },  // standing button 3, on into a special
+  {  8,   30,     true  },  // down, forward with button 0 (36), on into 9
+  {  9,   30,     true  },  // down, forward with button 2 (37), on into 10
+  { 10,   30,     true  },  // button 3 (38)
+  { 11,   30,     true  },  // down, back with button 0 (31)
+  { 12,   30,     true  },  // down, back with button 1 (30)
+  { 13,   30,     true  },  // down, back with button 2 (32)
+  { 14,   30,     true  },  // down, forward with button 3 (39)
+  { 15,   30,     true  },  // down, back with button 3 (40)
+  { 16,   10,     false },  // jump forward
+  { 17,   10,     false },  // jump back
+  { 18,   30,     true  },  // down, forward twice with button 3: the super
+  { 19,   30,     false },  // crouching button 4
+  { 20,   20,     false },  // crouching button 0, on into button 1
+  { 21,   20,     false },  // crouching button 1, on into button 2
+  { 22,   20,     false },  // crouching button 2, on into button 3
+  { 23,   20,     false },  // crouching button 3, on into a special
+};
+
+// The choice: a default, then rolls of rand() % 100 in order, each below its chance making its plan the
+// current one (the last success wins).
+constexpr PlanRoll kSennitFarRolls[] = {
+  {10, 0}, {10, 1}, {10, 16}, {10, 17}, {2, 11}, {2, 12}, {2, 13}, {4, 14}, {4, 15},
+};
+constexpr PlanRoll kSennitNearRollsEasy[] = {
+  {5, 16}, {5, 17}, {5, 19}, {2, 14}, {2, 15}, {3, 4}, {3, 20}, {3, 6}, {3, 22},
+  {2, 11}, {2, 12}, {2, 13}, {2, 18},
+};
+constexpr PlanRoll kSennitNearRolls[] = {
+  {10, 16}, {10, 17}, {10, 19}, {4, 14}, {4, 15}, {10, 4}, {10, 20}, {10, 6}, {10, 22},
+  {2, 11}, {2, 12}, {2, 13}, {2, 18},
+};
+// clang-format on
+constexpr int kSennitFarDivisor = 3;           // far beyond a third of the opponent's width
+constexpr float kSennitSuperChainGauge = 100.0f;  // the strings go on into the super above one bar

@@ -58,6 +58,10 @@ TEST(Roster, EachListCallsTheFightersInItsOwnOrder) {
       {kRoleRequestMove, 12, OstrelRequestMoveVariant0},  {kRoleRequestMove, 13, OstrelRequestMoveVariant1},
       {kRoleEndMoveCheck, 6, OstrelEndMoveCheck},         {kRoleDefineAttack, 13, OstrelDefineAttackVariant1},
       {kRoleBodyBox, 6, OstrelUpdateBodyBox},             {kRoleHurtBoxes, 6, OstrelUpdateHurtBoxes},
+      // sennit's computer control comes after dunmor's, mirrak's and ostrel's places, its script after
+      // mirrak's, its drawing before all three
+      {kRoleCpuControl, 5, SennitCpuControl},             {kRoleMoveScript, 3, SennitMoveScript},
+      {kRoleDraw, 2, SennitDraw},
   };
   // clang-format on
   for (const Entry& e : entries) {

@@ -1,0 +1,36 @@
+// Sennit's drawing: one sprite per frame, for its basic state or for the current move frame, drawn at twice
+// its stored size with its bottom edge dy below the sprite rectangle's and centred dx ahead of its middle
+// (the x offset follows the facing). No move lays effect layers over it.
+#include "common/data_tables.h"
+#include "common/fighter_record.h"
+#include "fighters/common/acts_for.h"
+#include "fighters/common/basic_state.h"
+#include "fighters/common/sprite_draw.h"
+#include "fighters/sennit/sennit.h"
+#include "fighters/sennit/tables.h"
+
+namespace {
+
+void DrawCell(int player, const FrameCell& cell) {
+  DrawFighterSpriteNumber(player, cell.sprite, cell.x, cell.y, OffsetFacing::kMirrored);
+}
+
+}  // namespace
+
+void SennitDraw(int player) {
+  if (!ActsFor(player, kCharacterSennit)) return;
+  if (fighters[player].moveFrame != 0) {
+    SennitDrawMove(player);
+    return;
+  }
+  const BasicState state = ChooseBasicState(fighters[player]);
+  DrawCell(player, BasicRowCell(player, state, kSennitBasicRows, kRowDrawnDrawRules));
+}
+
+void SennitDrawMove(int player) {
+  if (player < 0 || player >= kPlayerCount) return;
+  const FighterRecord& f = fighters[player];
+  const SennitMove* move = SennitMoveOf(f.moveNumber);
+  if (move == nullptr) return;
+  DrawCell(player, FighterFrame(player, move->row, f.moveFrame));
+}
