@@ -27,6 +27,7 @@ constexpr RowOverride kLongRows[] = {
   {1, 150, 70},                  // pellow: re-arms up to frame 67
   {1, 7, 67}, {1, 50, 41}, {1, 51, 41},  // pellow's knock-down and guard-crush staggers, as tolvar's
   {2, 168, 168}, {2, 176, 156},  // sennit: super to frame 166, top super's follow-up to frame 153
+  {2, 7, 67}, {2, 50, 41}, {2, 51, 41},  // sennit's knock-down and guard-crush staggers, as tolvar's
   {3, 150, 82}, {3, 151, 82},    // dunmor
   {4, 159, 75}, {4, 163, 95}, {4, 164, 80},  // mirrak: its top super's second half re-arms up to frame 78
   {4, 7, 67}, {4, 50, 41}, {4, 51, 41},      // mirrak's knock-down and guard-crush staggers, as tolvar's

@@ -337,6 +337,7 @@ Canvas PosePicture(const FighterArt& art, int sprite, const SpritePose& pose, Rg
 
 FighterRows RowListsOf(const FighterArt& f) {
   if (f.id == 0) return TolvarRowLists();
+  if (f.id == 2) return SennitRowLists();
   if (f.id == 4) return MirrakRowLists();
   return {};
 }

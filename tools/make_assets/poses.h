@@ -90,6 +90,7 @@ struct FighterRows {
 // The row lists of a fighter; a fighter without its own lists stands in every sprite.
 FighterRows RowListsOf(const FighterArt& f);
 FighterRows TolvarRowLists();
+FighterRows SennitRowLists();
 FighterRows MirrakRowLists();
 
 // The pose of every sprite number (kSprites entries); the frame table gives the sprites of row sources. A
