@@ -128,6 +128,27 @@ void ReleaseThrownOpponent(int player, float baseDamage, int knockdownTimer) {
   o.knockdownTimer = knockdownTimer;
 }
 
+void FlingThrownOpponent(int player, float baseDamage) {
+  if (player < 0 || player >= kPlayerCount) return;
+  const FighterRecord& f = fighters[player];
+  FighterRecord& o = fighters[1 - player];
+  o.noTech = 1;
+  ReleaseThrownOpponent(player, baseDamage, 1);  // knocked down, facing away
+  o.knockback = f.facing == 0 ? 30 : -30;
+  o.speedY = 15.0f;
+  o.airborne = 1;
+}
+
+void PlaceCarriedOpponent(int player, int rowBase) {
+  if (player < 0 || player >= kPlayerCount) return;
+  const FighterRecord& f = fighters[player];
+  FighterRecord& o = fighters[1 - player];
+  const int x = ReadThrowPlacement(rowBase + o.characterId, f.moveFrame).x;
+  const float centre = f.posX + static_cast<float>(f.spriteWidth / 2);
+  const float offset = static_cast<float>(f.facing == 0 ? -x : x);
+  o.posX = centre + offset - static_cast<float>(o.spriteWidth / 2);
+}
+
 void ApplyDashMomentum(int player, const DashMomentumRule& rule) {
   if (player < 0 || player >= kPlayerCount) return;
   FighterRecord& f = fighters[player];

@@ -94,6 +94,14 @@ int SpawnPlacedObject(int player, const ObjectPlace& place);
 // starts its knock-down at `knockdownTimer`. Life may fall to 0 or below: the battle's life checks follow.
 void ReleaseThrownOpponent(int player, float baseDamage, int knockdownTimer);
 
+// The blow that ends a throw by flinging the opponent: no tech roll, the release's damage with a
+// knock-down of 1, knocked back 30 away from the thrower and sent up at 15.
+void FlingThrownOpponent(int player, float baseDamage);
+
+// Places a carried opponent from the throw-placement table: row rowBase + the opponent's characterId,
+// column moveFrame; the stored x runs from the thrower's body centre, backward while it faces right.
+void PlaceCarriedOpponent(int player, int rowBase);
+
 // How far each call pushes the fighters apart while the dash carries the fighter.
 enum class DashPush {
   kFiveWalkSteps,  // 5 x walkSpeed, whatever the step

@@ -27,11 +27,15 @@ void DunmorUpdateMoveBodyBox(int player);  // no character test: called by Dunmo
 void DunmorUpdateHurtBoxes(int player);
 void DunmorUpdateMoveHurtBoxes(int player, int box);
 
+// The move script: what each move does frame by frame, then the dash momentum.
+void DunmorMoveScript(int player);
+
 // Every role function built so far, as the battle's roster takes them.
 inline constexpr FighterRoles kDunmorRoles = {
     .character = kCharacterDunmor,
     .readMotionCommands = DunmorReadMotionCommands,
     .requestMove = {DunmorRequestMoveVariant0, DunmorRequestMoveVariant1},
+    .moveScript = DunmorMoveScript,
     .endMoveCheck = DunmorEndMoveCheck,
     .defineAttack = {DunmorDefineAttackVariant0, DunmorDefineAttackVariant1},
     .updateBodyBox = DunmorUpdateBodyBox,

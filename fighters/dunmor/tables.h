@@ -24,6 +24,13 @@ constexpr int kDunmorGuardCancelRequest = 13;  // a queued 13 while guarding sta
 constexpr int kDunmorGuardCancelMove = 30;
 constexpr int kDunmorRunOutMove = 26;  // when its row runs out it goes on as move 15
 constexpr int kDunmorRunOutContinuation = 15;
+constexpr int kDunmorShoulderCharge = 13;
+constexpr int kDunmorLongCharge = 14;
+constexpr int kDunmorThrowCarry = 18;        // after a caught 17 or 24
+constexpr int kDunmorRunningCarry = 20;      // after a caught command throw 19
+constexpr int kDunmorDiveThrowSuper = 21;
+constexpr int kDunmorDiveCarry = 22;         // after a caught 21
+constexpr int kDunmorTopSuper = 23;
 // Moves whose super armour ends with them, unless the armour buff runs.
 constexpr int kDunmorArmouredMoves[] = {13, 14, kDunmorGuardCancelMove};
 
@@ -344,3 +351,19 @@ constexpr AttackRow kDunmorVariant0Changes[] = {
 
 using dunmor_rows::kDunmorAttackRows;
 using dunmor_rows::kDunmorVariant0Changes;
+
+// ---------------------------------------------------------------------------------------------------------
+// Frame-2 cues by move: the swing's battle sound (0 none) for moves 0-22 and the voice slot of each coin
+// for moves 0-23. Every listed move has a voice; moves past a table's end have none.
+// ---------------------------------------------------------------------------------------------------------
+// clang-format off
+inline constexpr int kDunmorMoveSound[23] = {
+     9,  0,  9, 10, 10, 10,  9, 35, 35, 35, 36, 36, 36,  0,  0, 36, 10,  0,  0,  0,  // 0-19
+     0,  0,  0};                                                                     // 20-22
+inline constexpr int kDunmorMoveVoiceA[24] = {
+     0,  0,  0,  0,  0,  0,  0,  4,  4,  4,  6,  6,  6, 18, 19,  8,  0, 20, 21, 23,  // 0-19
+     0, 23,  0, 20};                                                                 // 20-23
+inline constexpr int kDunmorMoveVoiceB[24] = {
+     0,  0,  0,  0,  0,  0,  0,  5,  5,  5,  7,  7,  7, 18, 19,  5,  0, 20, 21, 23,  // 0-19
+     0, 23,  0, 20};                                                                 // 20-23
+// clang-format on

@@ -48,23 +48,18 @@ void SpawnCentredObject(int player, int kind, float behind, float y) {
 // The throw's follow-up: up at frame 3, the blow and the release at 29.
 void ThrowFollowUp(int player) {
   FighterRecord& f = fighters[player];
-  FighterRecord& o = fighters[1 - player];
   if (f.moveFrame == 3) {
     Rise(f, 12.0f);
     f.cancelRank = 5.0f;
   }
   if (f.moveFrame != 29) return;
-  o.noTech = 1;
   PlayBattleSound(3);
   const float reach = f.facing == 0 ? 70.0f : -70.0f;
   EffectEntry* spark = SpawnEffect(hitSparks[0], kSparkPoolSize, TruncateToInt(CentreX(f) + reach),
                                    TruncateToInt(f.posY + static_cast<float>(f.spriteHeight / 2) + 64.0f),
                                    f.facing);
   if (spark != nullptr) spark->variant = 1;
-  ReleaseThrownOpponent(player, 2.0f, 1);  // knocked down, facing away
-  o.knockback = f.facing == 0 ? 30 : -30;
-  o.speedY = 15.0f;
-  o.airborne = 1;
+  FlingThrownOpponent(player, 2.0f);
 }
 
 void TopSuper(int player) {
