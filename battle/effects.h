@@ -7,8 +7,6 @@
 // Ages every pool once (also while the global freeze runs; never while paused), with the follow-ups: the
 // hit-spark trails, the debris groups, the explosions' flash and sound, the counter displays' timers.
 void UpdateEffectPools();
-// The hard-landing shock: puffs and rings around (x, y).
-void SpawnLandingShock(int x, int y);
 
 // The pools' pictures at their places in the battle frame. Each leaves blending none.
 void DrawFreezeBackgroundEffects();  // pool 17, over the stage

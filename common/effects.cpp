@@ -84,3 +84,29 @@ EffectEntry* SpawnPoolEffect(int pool, int x, int y, int direction) {
   if (capacity == 0) return nullptr;
   return SpawnEffect(effectPools[pool], capacity, x, y, direction);
 }
+
+namespace {
+
+void SpawnShock(int pool, int x, int y) {
+  EffectEntry* e = FirstFreeEffectInPool(pool);
+  if (e == nullptr) return;
+  e->x = x;
+  e->y = y;
+  e->age = 1;
+  e->direction = 0;
+}
+
+}  // namespace
+
+void SpawnLandingShock(int x, int y) {
+  // Three, four and three in rows 128 apart; the rings sit 10 pixels left of the puffs.
+  const int pools[2] = {kPoolShockPuff, kPoolShockRing};
+  const int shifts[2] = {0, -10};
+  for (int k = 0; k < 2; ++k) {
+    const int pool = pools[k];
+    const int sx = x + shifts[k];
+    for (int i = 0; i < 3; ++i) SpawnShock(pool, sx - 192 + 128 * i, y);
+    for (int i = 0; i < 4; ++i) SpawnShock(pool, sx - 256 + 128 * i, y - 128);
+    for (int i = 0; i < 3; ++i) SpawnShock(pool, sx - 192 + 128 * i, y - 256);
+  }
+}

@@ -95,3 +95,6 @@ void FreeAllEffects();
 EffectEntry* SpawnEffect(EffectEntry* pool, int capacity, int x, int y, int direction);
 // The same into numbered effect pool 0-22 with its own capacity.
 EffectEntry* SpawnPoolEffect(int pool, int x, int y, int direction);
+
+// The hard-landing shock: puffs and rings around (x, y), as many as the two pools take.
+void SpawnLandingShock(int x, int y);

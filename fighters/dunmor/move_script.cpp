@@ -5,7 +5,6 @@
 // The script acts on move frame N; the end-of-move check then advances the frame, so the rest of the
 // step already shows N + 1.
 #include "fighters/common/move_script.h"
-#include "battle/effects.h"
 #include "combat/combat.h"
 #include "common/battle_sounds.h"
 #include "common/camera.h"
