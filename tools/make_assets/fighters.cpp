@@ -1,7 +1,6 @@
 #include "tools/make_assets/fighters.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "tools/make_assets/poses.h"
@@ -39,21 +38,10 @@ constexpr RowOverride kLongRows[] = {
 // Basic states loop or are held by their own counters; moves end at their row's end marker.
 constexpr int kDefaultLength = 40;
 
-// Cells that show another sprite than their row's, beside those a fighter's own tables give, because a
-// move script acts on that sprite number.
-struct CueCell {
-  int fighter;
-  int row;
-  int column;
-  int sprite;
-};
-
-// None yet: the fighters with cues give them from their own tables.
-constexpr std::array<CueCell, 0> kCueCells{};
-
 // clang-format off
-// Rows a fighter lays effect layers over, beside those its own tables give: each frame of the row shows layer 0, every other four frames
-// layer 1 as well, effect sprites numbered from `firstSprite` (layer 1 twenty above), four to a row.
+// Rows a fighter lays effect layers over, beside those its own tables give: each frame of the row shows
+// layer 0, every other four frames layer 1 as well, effect sprites numbered from `firstSprite` (layer 1
+// twenty above), four to a row.
 struct EffectRow {
   int fighter;
   int row;
@@ -225,9 +213,6 @@ std::vector<int32_t> FrameTable(const FighterArt& f) {
     if (next == nullptr || static_cast<int>(end % kFrameColumns) >= next->length) sprite[end] = -1;
   }
   for (const CueSprite& c : lists.cues) sprite[static_cast<size_t>(c.row) * kFrameColumns + c.column] = c.sprite;
-  for (const CueCell& c : kCueCells) {
-    if (c.fighter == f.id) sprite[static_cast<size_t>(c.row) * kFrameColumns + c.column] = c.sprite;
-  }
   // The basic states show the sprites their boxes take.
   ApplyRowSprites(lists, &t);
   return t;
