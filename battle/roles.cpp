@@ -7,6 +7,7 @@
 #include <span>
 
 #include "fighters/dunmor/dunmor.h"
+#include "fighters/garvin/garvin.h"
 #include "fighters/mallek/mallek.h"
 #include "fighters/mirrak/mirrak.h"
 #include "fighters/ostrel/ostrel.h"
@@ -18,7 +19,7 @@ namespace {
 
 // The fighters built so far.
 constexpr const FighterRoles* kRoster[] = {&kTolvarRoles, &kPellowRoles, &kSennitRoles, &kDunmorRoles,
-                                           &kMirrakRoles, &kMallekRoles, &kOstrelRoles};
+                                           &kMirrakRoles, &kMallekRoles, &kOstrelRoles, &kGarvinRoles};
 
 using RoleOf = RoleFunction (*)(const FighterRoles& roles, int variant);
 

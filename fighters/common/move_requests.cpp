@@ -81,9 +81,10 @@ void RequestDashes(int player, const MoveRequestRules& rules) {
   }
 }
 
-void RequestButtons(int player, int distance, const MoveRequestRules& rules) {
+void RequestButtons(int player, int distance, const MoveRequestRules& rules, ButtonMask mask) {
   const InputState& in = inputStates[player];
   for (int b = 0; b < kAttackButtonCount; ++b) {
+    if ((mask & ButtonBit(b)) == 0) continue;
     const bool held = in.buttons[b] != 0;
     if (held && buttonHeld[player][b] == 0) {
       const int request = rules.mapButton != nullptr ? rules.mapButton(player, b, distance) : kNoRequest;
@@ -242,11 +243,11 @@ bool OwnsLiveAttackObject(int player, int kind) {
   return false;
 }
 
-void RunMoveRequests(int player, const MoveRequestRules& rules) {
+void RunMoveRequests(int player, const MoveRequestRules& rules, ButtonMask buttons) {
   if (player < 0 || player >= kPlayerCount) return;
   const int distance = FighterDistance();
   if (rules.readsDashCommands) RequestDashes(player, rules);
-  RequestButtons(player, distance, rules);
+  RequestButtons(player, distance, rules, buttons);
   ThrowPass(player, rules);
   StartPass(player, rules);
   if (rules.detectDirectionTaps) DetectDirectionTaps(player);

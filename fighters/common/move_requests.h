@@ -105,8 +105,14 @@ constexpr MoveRequestRules Variant1RequestRules(MoveRequestRules rules, std::spa
   return rules;
 }
 
+// Bit b set: attack button b is read. A button left out of the mask requests nothing in the call and its
+// latch keeps the value it had, so a press made meanwhile does not count as new once it is read again.
+using ButtonMask = unsigned;
+constexpr ButtonMask kEveryAttackButton = (1u << kAttackButtonCount) - 1;
+constexpr ButtonMask ButtonBit(int button) { return 1u << button; }
+
 // One whole handler call for the player (the caller has tested character and control variant).
-void RunMoveRequests(int player, const MoveRequestRules& rules);
+void RunMoveRequests(int player, const MoveRequestRules& rules, ButtonMask buttons = kEveryAttackButton);
 
 // Pieces of the call that the fighters' mappings use.
 // Whole pixels between the two body centres.

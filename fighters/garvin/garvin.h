@@ -1,0 +1,24 @@
+// Fighter garvin (character id 7): the role functions the battle calls for it. Each takes the player index
+// (0 or 1) and returns at once unless that player's characterId is garvin's (request handlers: also unless
+// the player plays their control variant). Garvin's form is its topSuperUsed: 0 until its top super move
+// switches it to the second form for the rest of the fight.
+#pragma once
+
+#include "common/fighter_record.h"
+#include "fighters/common/fighter_roles.h"
+
+// Stick motions and move requests.
+void GarvinReadMotionCommands(int player);
+void GarvinRequestMoveVariant0(int player);
+void GarvinRequestMoveVariant1(int player);
+
+// End of move: advances the move frame, ends the move where its animation row ends (26 goes on as 15).
+void GarvinEndMoveCheck(int player);
+
+// Every role function built so far, as the battle's roster takes them.
+inline constexpr FighterRoles kGarvinRoles = {
+    .character = kCharacterGarvin,
+    .readMotionCommands = GarvinReadMotionCommands,
+    .requestMove = {GarvinRequestMoveVariant0, GarvinRequestMoveVariant1},
+    .endMoveCheck = GarvinEndMoveCheck,
+};
