@@ -7,6 +7,18 @@ namespace {
 
 constexpr FrameCell kNoCell = {0, 0, kFrameEnd};
 
+// The single rows of a table raised by `lift` (the jump and reaction rows are raised where they are read).
+BasicRows RaisedRows(const BasicRows& rows, int lift) {
+  BasicRows raised = rows;
+  for (int* row : {&raised.stand, &raised.walkForward, &raised.walkBack, &raised.crouch, &raised.crouchOffsets,
+                   &raised.knockdownOffsets, &raised.standingGuard,
+                   &raised.crouchingGuard, &raised.knockdown, &raised.standingParry, &raised.crouchingParry,
+                   &raised.airParry, &raised.airHit, &raised.tumble, &raised.koPose, &raised.intro}) {
+    if (*row >= 0) *row += lift;
+  }
+  return raised;
+}
+
 }  // namespace
 
 BasicState ChooseBasicState(const FighterRecord& f) {
@@ -56,18 +68,18 @@ FrameCell ReadRowAt(int player, int row, int& clock, RowEnd end, EndMark mark) {
 }
 
 FrameCell ReadJumpAt(int player, std::span<const JumpRows> rows, bool fallBackToFirst, TakeOffEnd takeOff,
-                     RowEnd loopEnd, EndMark mark) {
+                     RowEnd loopEnd, EndMark mark, int rowOffset) {
   FighterRecord& f = fighters[player];
   const JumpRows* jump = FindJumpRows(rows, f.walkDirection, fallBackToFirst);
   if (jump == nullptr) return kNoCell;
   if (f.landingDone == 0) {
-    const int startRow = f.dashCounter != 0 ? jump->dashStartRow : jump->startRow;
+    const int startRow = (f.dashCounter != 0 ? jump->dashStartRow : jump->startRow) + rowOffset;
     const int probe = takeOff == TakeOffEnd::kLookAhead ? f.animClock + 1 : f.animClock;
     if (EndsRow(FighterFrame(player, startRow, probe).sprite, mark)) f.landingDone = 1;
     // The frame that makes the change still reads the take-off row; the loop row follows from the next.
     return FighterFrame(player, startRow, f.animClock);
   }
-  return ReadRowAt(player, jump->loopRow, f.animClock, loopEnd, mark);
+  return ReadRowAt(player, jump->loopRow + rowOffset, f.animClock, loopEnd, mark);
 }
 
 int HitReactionRow(std::span<const HitReactionRows> table, int reaction, bool crouching) {
@@ -115,16 +127,18 @@ FrameCell AtCrouchingColumn(int player, FrameCell cell, int row, const BasicRowR
 
 }  // namespace
 
-FrameCell BasicRowCell(int player, BasicState state, const BasicRows& rows, const BasicRowRules& rules) {
+FrameCell BasicRowCell(int player, BasicState state, const BasicRows& table, const BasicRowRules& rules) {
   if (player < 0 || player >= kPlayerCount) return kNoCell;
   FighterRecord& f = fighters[player];
+  const int lift = table.rowOffset != nullptr ? table.rowOffset(f) : 0;
+  const BasicRows rows = RaisedRows(table, lift);
   const EndMark other = rules.otherMark;
   const EndMark near = rules.standWalkCrouchMark;
   switch (state) {
     case BasicState::kNothing: return kNoCell;
     case BasicState::kGroundHit: {
       const int row = HitReactionRow(rows.reactions, f.hitReaction, f.crouching != 0);
-      return row < 0 ? kNoCell : FighterFrame(player, row, f.hitStun);
+      return row < 0 ? kNoCell : FighterFrame(player, row + lift, f.hitStun);
     }
     case BasicState::kAirHitHeld:
       if (rows.airHit < 0) return TumbleCell(player, f, rows);
@@ -146,8 +160,9 @@ FrameCell BasicRowCell(int player, BasicState state, const BasicRows& rows, cons
     }
     case BasicState::kJump: {
       // The row before the read: the frame whose look-ahead ends the take-off still shows the take-off row.
-      const int row = JumpRowOf(rows.jumps, f, false);
-      const FrameCell cell = ReadJumpAt(player, rows.jumps, false, rules.takeOff, rules.jumpLoop, other);
+      const int jumpRow = JumpRowOf(rows.jumps, f, false);
+      const int row = jumpRow < 0 ? jumpRow : jumpRow + lift;
+      const FrameCell cell = ReadJumpAt(player, rows.jumps, false, rules.takeOff, rules.jumpLoop, other, lift);
       return AtCrouchingColumn(player, cell, row, rules);
     }
     case BasicState::kCrouch: {

@@ -58,8 +58,9 @@ FrameCell ReadRowAt(int player, int row, int& clock, RowEnd end, EndMark mark = 
 // The cell of the jump the fighter is in: take-off row (the dash jump's while dashCounter runs) until
 // landingDone, then the loop row with `loopEnd`; the end marker when `rows` has no row for the fighter's
 // walkDirection (and `fallBackToFirst` is false).
+// `rowOffset` raises all three rows.
 FrameCell ReadJumpAt(int player, std::span<const JumpRows> rows, bool fallBackToFirst, TakeOffEnd takeOff,
-                     RowEnd loopEnd, EndMark mark = EndMark::kNegative);
+                     RowEnd loopEnd, EndMark mark = EndMark::kNegative, int rowOffset = 0);
 
 // Ground hit reactions: the row of a hitReaction standing and crouching (-1: nothing shown).
 struct HitReactionRows {
@@ -106,6 +107,9 @@ struct BasicRows {
   int intro;             // standing while introFrame runs, column introFrame; -1 none
   std::span<const JumpRows> jumps;
   std::span<const HitReactionRows> reactions;
+  // Every row above, read this many rows higher for the fighter (a fighter with a second set of poses);
+  // nullptr: as they stand.
+  int (*rowOffset)(const FighterRecord& f) = nullptr;
 };
 
 constexpr int kKoPoseTimer = 201;  // koTimer from which the winner stands in its pose

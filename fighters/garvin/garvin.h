@@ -15,10 +15,23 @@ void GarvinRequestMoveVariant1(int player);
 // End of move: advances the move frame, ends the move where its animation row ends (26 goes on as 15).
 void GarvinEndMoveCheck(int player);
 
+// Attack boxes of the current move frame (placed by the attack definitions only: no character test).
+void GarvinUpdateMoveAttackBoxes(int player);
+
+// The push box (bodyBox) of the current frame; in a move GarvinUpdateMoveBodyBox decides.
+void GarvinUpdateBodyBox(int player);
+void GarvinUpdateMoveBodyBox(int player);  // no character test: called by GarvinUpdateBodyBox only
+
+// Hurt boxes (the move boxes are placed by GarvinUpdateHurtBoxes only, one box per call).
+void GarvinUpdateHurtBoxes(int player);
+void GarvinUpdateMoveHurtBoxes(int player, int box);
+
 // Every role function built so far, as the battle's roster takes them.
 inline constexpr FighterRoles kGarvinRoles = {
     .character = kCharacterGarvin,
     .readMotionCommands = GarvinReadMotionCommands,
     .requestMove = {GarvinRequestMoveVariant0, GarvinRequestMoveVariant1},
     .endMoveCheck = GarvinEndMoveCheck,
+    .updateBodyBox = GarvinUpdateBodyBox,
+    .updateHurtBoxes = GarvinUpdateHurtBoxes,
 };

@@ -39,8 +39,9 @@ int GarvinMapButton(int player, int button, int distance) {
       }
       // Variant 1 keeps the projectile in the second form.
       if (button == 0 && onGround && command == 2 && (f.topSuperUsed == 0 || f.controlVariant == 1)) {
-        request = OwnsLiveAttackObject(player, kGarvinProjectileKind) ? PlainRequestOf(kGarvinPlainRequests[0], stance)
-                                                                       : kGarvinProjectileMove;
+        request = OwnsLiveAttackObject(player, kGarvinProjectileKind)
+                      ? PlainRequestOf(kGarvinPlainRequests[0], stance)
+                      : kGarvinProjectileMove;
       }
       break;
 

@@ -1,6 +1,7 @@
-// Garvin's constant data: stick commands, start tables, button map and the move-to-row table (the animation
+// Garvin's constant data: stick commands, start tables, button map, the move-to-row table (the animation
 // row that shows, times and gives the boxes of every move, raised by kGarvinFormRowOffset in the second
-// form for the moves that have a second-form row). Each table is in the order the moves are listed in the
+// form for the moves that have a second-form row), the moves whose frames carry boxes and the basic-state
+// rows. Each table is in the order the moves are listed in the
 // game's design notes, one row per line.
 #pragma once
 
@@ -9,6 +10,8 @@
 
 #include "common/data_tables.h"
 #include "common/move_queue.h"
+#include "fighters/common/basic_state.h"
+#include "fighters/common/boxes.h"
 #include "fighters/common/end_move.h"
 #include "fighters/common/motion_commands.h"
 #include "fighters/common/move_requests.h"
@@ -154,12 +157,13 @@ constexpr int kGarvinMoveNumbers = 100;
 
 // Who reads a move's row.
 enum GarvinRowUser : unsigned {
-  kGarvinRowTiming = 1u << 0,   // the end of move and the attack definitions
-  kGarvinRowAttack = 1u << 1,   // the attack boxes
-  kGarvinRowBodyHurt = 1u << 2, // the body box and the hurt boxes
+  kGarvinRowTiming = 1u << 0,    // the end of move and the attack definitions
+  kGarvinRowAttack = 1u << 1,    // the attack boxes
+  kGarvinRowBodyHurt = 1u << 2,  // the body box and the hurt boxes
   kGarvinRowDrawing = 1u << 3,
 };
-constexpr unsigned kGarvinRaisedForAll = kGarvinRowTiming | kGarvinRowAttack | kGarvinRowBodyHurt | kGarvinRowDrawing;
+constexpr unsigned kGarvinRaisedForAll =
+    kGarvinRowTiming | kGarvinRowAttack | kGarvinRowBodyHurt | kGarvinRowDrawing;
 
 struct GarvinMoveRow {
   int move;
@@ -214,3 +218,102 @@ constexpr int GarvinMoveRowOf(int move, int form, GarvinRowUser user) {
   const GarvinMoveRow& m = kGarvinMoveRows[move];
   return form != 0 && (m.raisedFor & user) != 0 ? m.row + kGarvinFormRowOffset : m.row;
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// The moves whose frames give boxes, each from its row of the form; the others have none of their own.
+// ---------------------------------------------------------------------------------------------------------
+template <std::size_t N>
+constexpr std::array<MoveBoxSource, N> GarvinBoxSources(const int (&moves)[N], int form, GarvinRowUser user) {
+  std::array<MoveBoxSource, N> sources{};
+  for (std::size_t i = 0; i < N; ++i) {
+    sources[i] = FromRow(moves[i], GarvinMoveRowOf(moves[i], form, user), kWithOffsets);
+  }
+  return sources;
+}
+
+// clang-format off
+constexpr int kGarvinAttackBoxMoves[] = {
+  0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17, 18, 23, 30, 31, 32, 33, 34, 35,
+  40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51,
+};
+// In the others (1, 14, 15, 19, 22, 24-29, 36-39, 43, 44 and every number from 52 on) the body box stays as
+// the frame before left it.
+constexpr int kGarvinBodyBoxMoves[] = {
+  0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17, 18, 20, 21, 23, 30, 31, 32, 33, 34, 35,
+  40, 41, 42, 45, 46, 47, 48, 49, 50, 51,
+};
+// In the others garvin cannot be touched; 19 and 42-44 are drawn like any move all the same.
+constexpr int kGarvinHurtBoxMoves[] = {
+  0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17, 18, 20, 21, 23, 30, 31, 32, 33, 34, 35,
+  40, 41, 45, 46, 47, 48, 49, 50, 51,
+};
+// clang-format on
+
+static_assert(MovesAreUnique(std::span<const MoveBoxSource>(GarvinBoxSources(kGarvinAttackBoxMoves, 0,
+                                                                             kGarvinRowAttack))));
+static_assert(MovesAreUnique(std::span<const MoveBoxSource>(GarvinBoxSources(kGarvinBodyBoxMoves, 0,
+                                                                             kGarvinRowBodyHurt))));
+static_assert(MovesAreUnique(std::span<const MoveBoxSource>(GarvinBoxSources(kGarvinHurtBoxMoves, 0,
+                                                                             kGarvinRowBodyHurt))));
+
+// ---------------------------------------------------------------------------------------------------------
+// Basic-state rows of the first form (column animClock unless named); the second form reads every one of
+// them kGarvinFormRowOffset higher. The body box and the hurt boxes show every state from these rows.
+// ---------------------------------------------------------------------------------------------------------
+// clang-format off
+// walkDirection  take-off  dash take-off  loop
+constexpr JumpRows kGarvinJumpRows[] = {
+  {  0,           8,        8,             11 },  // straight up
+  {  1,           12,       16,            13 },  // forward
+  { -1,           14,       14,            15 },  // back
+};
+
+// Ground hit reactions (column hitStun): the row standing and crouching.
+// reaction  standing  crouching
+constexpr HitReactionRows kGarvinReactionRows[] = {
+  {   0,     30,       31 },
+  {   1,     32,       31 },
+  {   2,     33,       34 },
+  {   3,     35,       34 },
+  {   4,     36,       37 },
+  {   5,     38,       37 },
+  {   6,     39,       40 },
+  {   7,     41,       40 },
+  {  30,     50,       51 },  // the guard-crush stagger
+};
+// clang-format on
+// Standing in the thrown reaction (100) garvin has no boxes at all; crouching in it, and for the other
+// reactions, there is no row.
+
+constexpr int GarvinFormRows(const FighterRecord& f) { return kGarvinFormRowOffset * f.topSuperUsed; }
+
+constexpr BasicRows kGarvinBasicRows = {
+    .stand = 0,
+    .walkForward = 1,
+    .walkBack = 2,
+    .crouch = 4,
+    .standingGuard = 5,
+    .crouchingGuard = 6,
+    .knockdown = 7,
+    .standingParry = 17,
+    .crouchingParry = 18,
+    .airParry = 19,
+    .airHit = 42,
+    .airHitColumn = 2,
+    .tumble = 9,
+    .koPose = -1,  // the poses belong to the drawing
+    .intro = -1,
+    .jumps = kGarvinJumpRows,
+    .reactions = kGarvinReactionRows,
+    .rowOffset = GarvinFormRows,
+};
+
+// The hurt boxes end the rows as the fighters that look one column ahead for a jump's take-off do. The body
+// box, which runs first, differs only in the standing row: at its end the clock goes back to 1, not 0, so
+// the standing row shows frame 0 only when it is entered and loops over the frames after it. This is
+// intended; the hurt boxes read the clock where the body box has left it.
+constexpr BasicRowRules kGarvinBodyBoxRules = [] {
+  BasicRowRules rules = kLookAheadBodyBoxRules;
+  rules.stand = RowEnd::kRestartAtOne;
+  return rules;
+}();
