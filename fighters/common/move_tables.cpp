@@ -65,3 +65,11 @@ bool WriteAttackRows(int player, std::span<const AttackRow> rows, std::span<cons
   const bool fromChanges = WriteRows(f, opponent, changes);
   return fromRows || fromChanges;
 }
+
+void ApplyDashAttackRules(FighterRecord& f, const DashAttackRules& rules) {
+  if (f.moveNumber == rules.forwardDash) {
+    if (f.moveFrame < rules.jumpCancelBefore) f.jumpCancelable = 1;
+    f.attackArmed = 0;
+  }
+  if (f.moveNumber == rules.backDash) f.gravityReduction = rules.backDashGravity;
+}

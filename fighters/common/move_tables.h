@@ -202,6 +202,16 @@ struct AttackRow {
 // write); true when one of the rows wrote a damage factor.
 bool WriteAttackRows(int player, std::span<const AttackRow> rows, std::span<const AttackRow> changes = {});
 
+// The dashes of the fighters whose dashes write no hit values: the forward dash can be cancelled into a
+// jump before a frame of its own and never hits; the back dash falls faster.
+struct DashAttackRules {
+  int forwardDash;
+  int jumpCancelBefore;
+  int backDash;
+  float backDashGravity;
+};
+void ApplyDashAttackRules(FighterRecord& f, const DashAttackRules& rules);
+
 // ---------------------------------------------------------------------------------------------------------
 // Compile-time invariants of the tables.
 // ---------------------------------------------------------------------------------------------------------

@@ -15,7 +15,9 @@ void GarvinRequestMoveVariant1(int player);
 // End of move: advances the move frame, ends the move where its animation row ends (26 goes on as 15).
 void GarvinEndMoveCheck(int player);
 
-// Attack boxes of the current move frame (placed by the attack definitions only: no character test).
+// Attack definitions and attack boxes (the boxes are placed by the definitions only: no character test).
+void GarvinDefineAttackVariant0(int player);
+void GarvinDefineAttackVariant1(int player);
 void GarvinUpdateMoveAttackBoxes(int player);
 
 // The push box (bodyBox) of the current frame; in a move GarvinUpdateMoveBodyBox decides.
@@ -32,6 +34,7 @@ inline constexpr FighterRoles kGarvinRoles = {
     .readMotionCommands = GarvinReadMotionCommands,
     .requestMove = {GarvinRequestMoveVariant0, GarvinRequestMoveVariant1},
     .endMoveCheck = GarvinEndMoveCheck,
+    .defineAttack = {GarvinDefineAttackVariant0, GarvinDefineAttackVariant1},
     .updateBodyBox = GarvinUpdateBodyBox,
     .updateHurtBoxes = GarvinUpdateHurtBoxes,
 };

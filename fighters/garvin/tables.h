@@ -8,6 +8,7 @@
 #include <array>
 #include <span>
 
+#include "combat/combat.h"
 #include "common/data_tables.h"
 #include "common/move_queue.h"
 #include "fighters/common/basic_state.h"
@@ -317,3 +318,91 @@ constexpr BasicRowRules kGarvinBodyBoxRules = [] {
   rules.stand = RowEnd::kRestartAtOne;
   return rules;
 }();
+
+// ---------------------------------------------------------------------------------------------------------
+// Attack-definition rows. A row writes its values on the move frames firstFrame..lastFrame, a later row of
+// a move over an earlier one; a field a row leaves empty keeps its reset value or the value of the frame
+// before (the throws' guard and parry fields: a throw is never guarded). Every row writes clashable 0:
+// garvin's attacks never clash. Moves without a row (the dashes, the projectile move, the top super) keep
+// the values of the frame before and have no hit of their own. The spark of 33, 42 and 43 and the reaction
+// of 42 change from frame to frame: rules in attack.cpp.
+// ---------------------------------------------------------------------------------------------------------
+constexpr int kGarvinThrowCatch = 19;  // both throws go on as this once they catch
+
+namespace garvin_rows {
+constexpr int kOn = kFramesOn;
+constexpr float kThrowBase = 400.0f;  // the catch shows throw picture 400 + the victim's id
+constexpr int kShake = 20;            // the screen shake of the second super's hits
+
+// clang-format off
+constexpr AttackRow kGarvinAttackRows[] = {
+  {0, 0, kOn, {}, {.damageFactor = 0.5f, .hitStunGiven = 15, .blockStunGiven = 12, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 0, .reactionGiven = 0, .hitSound = 1, .guardSound = 21, .sparkKind = 0, .bigSparkGiven = 1, .guardDamage = 1, .counterWindow = 0, .airHitSpeedGiven = 5, .launchSpeedGiven = 0, .afterHitMove = 0, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 0}},
+  {0, 1, kOn, {}, {.cancelFrame = 9}},  // at rest the cancel frame stays -1
+  {2, 0, kOn, {}, {.damageFactor = 0.2f, .hitStunGiven = 15, .blockStunGiven = 12, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 0, .reactionGiven = 1, .hitSound = 1, .guardSound = 21, .sparkKind = 0, .bigSparkGiven = 1, .cancelFrame = 9, .guardDamage = 1, .counterWindow = 0, .airHitSpeedGiven = 5, .launchSpeedGiven = 0, .afterHitMove = 2, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 0}, {}, {}, true},
+  {3, 0, kOn, {}, {.damageFactor = 0.3f, .hitStunGiven = 15, .blockStunGiven = 12, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 1, .reactionGiven = 1, .hitSound = 1, .guardSound = 21, .sparkKind = 0, .bigSparkGiven = 1, .cancelFrame = 7, .guardDamage = 1, .counterWindow = 0, .airHitSpeedGiven = 5, .launchSpeedGiven = 0, .afterHitMove = 3, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 0}, {}, {}, true},
+  {4, 0, kOn, {}, {.damageFactor = 0.6f, .hitStunGiven = 15, .blockStunGiven = 12, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 1, .reactionGiven = 1, .hitSound = 1, .guardSound = 21, .sparkKind = 0, .bigSparkGiven = 1, .cancelFrame = 7, .guardDamage = 1, .counterWindow = 0, .airHitSpeedGiven = 5, .launchSpeedGiven = 0, .afterHitMove = 4, .clashable = 0, .jumpCancelable = 1, .noTechGiven = 0}},
+  {5, 0, kOn, {}, {.damageFactor = 0.4f, .hitStunGiven = 15, .blockStunGiven = 26, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 2, .reactionGiven = 0, .hitSound = 1, .guardSound = 21, .sparkKind = 0, .bigSparkGiven = 1, .cancelFrame = 8, .guardDamage = 1, .counterWindow = 0, .airHitSpeedGiven = 8, .launchSpeedGiven = 0, .afterHitMove = 5, .clashable = 0, .jumpCancelable = 1, .noTechGiven = 0}},
+  {6, 0, kOn, {}, {.damageFactor = 0.3f, .hitStunGiven = 15, .blockStunGiven = 26, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 2, .reactionGiven = 0, .hitSound = 1, .guardSound = 21, .sparkKind = 0, .bigSparkGiven = 1, .cancelFrame = 8, .guardDamage = 1, .counterWindow = 0, .airHitSpeedGiven = 8, .launchSpeedGiven = 0, .afterHitMove = 6, .clashable = 0, .jumpCancelable = 1, .noTechGiven = 0}},
+  {7, 0, kOn, {}, {.damageFactor = 1.0f, .hitStunGiven = 19, .blockStunGiven = 16, .hitStopOnHit = 6, .hitStopOnGuard = 4, .hitStopOnParry = 22, .knockbackGiven = 8, .guardClass = 0, .reactionGiven = 2, .hitSound = 2, .guardSound = 23, .sparkKind = 1, .bigSparkGiven = 0, .cancelFrame = 12, .guardDamage = 5, .counterWindow = 23, .airHitSpeedGiven = 8, .launchSpeedGiven = 0, .afterHitMove = 7, .clashable = 0, .jumpCancelable = 1, .noTechGiven = 0}},
+  {8, 0, kOn, {}, {.damageFactor = 0.9f, .hitStunGiven = 19, .blockStunGiven = 16, .hitStopOnHit = 6, .hitStopOnGuard = 4, .hitStopOnParry = 22, .knockbackGiven = 8, .guardClass = 1, .reactionGiven = 3, .hitSound = 2, .guardSound = 23, .sparkKind = 1, .bigSparkGiven = 0, .cancelFrame = 10, .guardDamage = 5, .counterWindow = 16, .airHitSpeedGiven = 8, .launchSpeedGiven = 0, .afterHitMove = 8, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 0}},
+  {9, 0, kOn, {}, {.damageFactor = 1.1f, .hitStunGiven = 19, .blockStunGiven = 28, .hitStopOnHit = 6, .hitStopOnGuard = 4, .hitStopOnParry = 22, .knockbackGiven = 8, .guardClass = 2, .reactionGiven = 3, .hitSound = 2, .guardSound = 23, .sparkKind = 1, .bigSparkGiven = 0, .cancelFrame = 20, .guardDamage = 5, .counterWindow = 20, .airHitSpeedGiven = 8, .launchSpeedGiven = 0, .afterHitMove = 9, .clashable = 0, .jumpCancelable = 1, .noTechGiven = 0}},
+  {10, 0, kOn, {}, {.damageFactor = 1.5f, .hitStunGiven = 23, .blockStunGiven = 20, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4, .hitSound = 3, .guardSound = 24, .sparkKind = 2, .bigSparkGiven = 0, .cancelFrame = 24, .guardDamage = 10, .counterWindow = 24, .airHitSpeedGiven = 9, .launchSpeedGiven = 0, .afterHitMove = 10, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 0}},
+  {11, 0, kOn, {}, {.damageFactor = 1.4f, .hitStunGiven = 23, .blockStunGiven = 14, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4, .hitSound = 3, .guardSound = 24, .sparkKind = 2, .bigSparkGiven = 0, .cancelFrame = 13, .guardDamage = 10, .counterWindow = 20, .airHitSpeedGiven = 9, .launchSpeedGiven = 0, .afterHitMove = 11, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 0}},
+  {12, 0, kOn, {}, {.damageFactor = 1.6f, .hitStunGiven = 23, .blockStunGiven = 30, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 2, .reactionGiven = 4, .hitSound = 3, .guardSound = 24, .sparkKind = 2, .bigSparkGiven = 0, .cancelFrame = 13, .guardDamage = 10, .counterWindow = 24, .airHitSpeedGiven = 9, .launchSpeedGiven = 0, .afterHitMove = 12, .clashable = 0, .jumpCancelable = 1, .noTechGiven = 0}},
+  {13, 0, kOn, {}, {.damageFactor = 1.5f, .hitStunGiven = 19, .blockStunGiven = 20, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 3, .hitSound = 3, .guardSound = 24, .sparkKind = 2, .bigSparkGiven = 0, .cancelFrame = 24, .guardDamage = 10, .counterWindow = 24, .airHitSpeedGiven = 9, .launchSpeedGiven = 0, .afterHitMove = 13, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 0}},
+  {16, 0, kOn, {}, {.damageFactor = 1.1f, .hitStunGiven = 19, .blockStunGiven = 16, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 1, .reactionGiven = 2, .hitSound = 18, .guardSound = 24, .sparkKind = 0, .bigSparkGiven = 1, .cancelFrame = 18, .guardDamage = 5, .counterWindow = 20, .airHitSpeedGiven = 8, .launchSpeedGiven = 10, .afterHitMove = 16, .clashable = 0, .jumpCancelable = 1, .noTechGiven = 1}},
+  {17, 0, kOn, {}, {.damageFactor = 2.2f, .hitStunGiven = 23, .blockStunGiven = 20, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 0, .reactionGiven = 4, .hitSound = 3, .guardSound = 24, .sparkKind = 2, .bigSparkGiven = 0, .cancelFrame = 24, .guardDamage = 10, .counterWindow = 24, .airHitSpeedGiven = 9, .launchSpeedGiven = 0, .afterHitMove = 17, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 0}},
+  {18, 0, kOn, {}, {.damageFactor = 0.0f, .hitStunGiven = 27, .hitStopOnHit = 4, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 7, .hitSound = 1, .sparkKind = 0, .bigSparkGiven = 0, .cancelFrame = -1, .guardDamage = 0, .counterWindow = 0, .airHitSpeedGiven = 0, .launchSpeedGiven = 0, .afterHitMove = kGarvinThrowCatch, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 0, .throwBase = kThrowBase}},
+  {23, 0, kOn, {}, {.damageFactor = 1.5f, .hitStunGiven = 23, .blockStunGiven = 20, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 10, .guardClass = 2, .reactionGiven = 4, .hitSound = 18, .guardSound = 24, .sparkKind = 0, .bigSparkGiven = 1, .cancelFrame = 16, .guardDamage = 10, .counterWindow = 32, .airHitSpeedGiven = 8, .launchSpeedGiven = 0, .afterHitMove = 23, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 1, .launcherGiven = 1}},
+  {30, 0, kOn, {}, {.damageFactor = 1.0f, .hitStunGiven = 23, .blockStunGiven = 20, .hitStopOnHit = 6, .hitStopOnGuard = 4, .hitStopOnParry = 22, .knockbackGiven = 8, .guardClass = 0, .reactionGiven = 4, .hitSound = 2, .guardSound = 23, .sparkKind = 1, .bigSparkGiven = 0, .cancelFrame = 12, .guardDamage = 5, .counterWindow = 23, .airHitSpeedGiven = 8, .launchSpeedGiven = 0, .afterHitMove = 30, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 0}},
+  {31, 0, kOn, {}, {.damageFactor = 1.3f, .hitStunGiven = 23, .blockStunGiven = 20, .hitStopOnHit = 8, .hitStopOnGuard = 4, .hitStopOnParry = 22, .knockbackGiven = 8, .guardClass = 0, .reactionGiven = 5, .hitSound = 2, .guardSound = 23, .sparkKind = 1, .bigSparkGiven = 0, .cancelFrame = 12, .guardDamage = 5, .counterWindow = 23, .airHitSpeedGiven = 8, .launchSpeedGiven = 0, .afterHitMove = 31, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 0}},
+  {32, 0, kOn, {}, {.damageFactor = 1.8f, .hitStunGiven = 23, .blockStunGiven = 20, .hitStopOnHit = 8, .hitStopOnGuard = 4, .hitStopOnParry = 22, .knockbackGiven = 8, .guardClass = 0, .reactionGiven = 4, .hitSound = 2, .guardSound = 23, .sparkKind = 1, .bigSparkGiven = 0, .cancelFrame = 12, .guardDamage = 5, .counterWindow = 23, .airHitSpeedGiven = 8, .launchSpeedGiven = 20, .afterHitMove = 32, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 1}},
+  {33, 0, kOn, {}, {.damageFactor = 0.3f, .hitStunGiven = 23, .blockStunGiven = 16, .hitStopOnHit = 1, .hitStopOnGuard = 1, .hitStopOnParry = 22, .knockbackGiven = 1, .guardClass = 0, .reactionGiven = 4, .hitSound = 2, .guardSound = 23, .bigSparkGiven = 0, .cancelFrame = 12, .guardDamage = 2, .counterWindow = 23, .airHitSpeedGiven = 8, .launchSpeedGiven = 0, .afterHitMove = 33, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 1}},
+  {34, 0, kOn, {}, {.damageFactor = 1.8f, .hitStunGiven = 23, .blockStunGiven = 20, .hitStopOnHit = 8, .hitStopOnGuard = 6, .hitStopOnParry = 22, .knockbackGiven = 1, .guardClass = 0, .reactionGiven = 4, .hitSound = 2, .guardSound = 23, .sparkKind = 1, .bigSparkGiven = 0, .cancelFrame = 12, .guardDamage = 2, .counterWindow = 23, .airHitSpeedGiven = 12, .launchSpeedGiven = 20, .afterHitMove = 34, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 1}},
+  {40, 0, kOn, {}, {.damageFactor = 7.8f, .hitStunGiven = 23, .blockStunGiven = 16, .hitStopOnHit = 6, .hitStopOnGuard = 4, .hitStopOnParry = 22, .knockbackGiven = 8, .guardClass = 4, .reactionGiven = 4, .hitSound = 48, .guardSound = 23, .sparkKind = 1, .bigSparkGiven = 0, .cancelFrame = 12, .guardDamage = 5, .counterWindow = 23, .airHitSpeedGiven = 8, .launchSpeedGiven = 30, .afterHitMove = 40, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 1, .afterImageTimer = 1}},
+  {41, 0, kOn, {}, {.damageFactor = 1.5f, .hitStunGiven = 23, .blockStunGiven = 12, .hitStopOnHit = 7, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 4, .hitSound = 2, .guardSound = 23, .sparkKind = 1, .bigSparkGiven = 0, .cancelFrame = -1, .guardDamage = 5, .counterWindow = 26, .airHitSpeedGiven = 5, .launchSpeedGiven = 0, .afterHitMove = 41, .onHitMove = 42, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 0, .grabSnap = 1, .noKo = 1, .afterImageTimer = 1}},
+  {42, 0, kOn, {}, {.damageFactor = 1.0f, .hitStunGiven = 23, .blockStunGiven = 16, .hitStopOnHit = 1, .hitStopOnGuard = 1, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 4, .hitSound = 2, .guardSound = 23, .bigSparkGiven = 0, .cancelFrame = 12, .guardDamage = 2, .counterWindow = 23, .airHitSpeedGiven = 8, .launchSpeedGiven = 0, .afterHitMove = 42, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 1}},
+  {43, 0, kOn, {}, {.damageFactor = 1.3f, .hitStunGiven = 23, .blockStunGiven = 16, .hitStopOnHit = 1, .hitStopOnGuard = 1, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 4, .hitSound = 2, .guardSound = 23, .bigSparkGiven = 0, .cancelFrame = -1, .guardDamage = 2, .counterWindow = 23, .airHitSpeedGiven = 8, .launchSpeedGiven = 60, .afterHitMove = 43, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 1, .afterImageTimer = 1}},
+  {44, 0, kOn, {}, {.damageFactor = 2.8f, .hitStunGiven = 23, .blockStunGiven = 16, .hitStopOnHit = 40, .hitStopOnGuard = 6, .hitStopOnParry = 22, .knockbackGiven = 30, .guardClass = 0, .reactionGiven = 4, .hitSound = 48, .guardSound = 23, .sparkKind = 1, .bigSparkGiven = 0, .cancelFrame = 12, .guardDamage = 2, .counterWindow = 23, .airHitSpeedGiven = 12, .launchSpeedGiven = 20, .afterHitMove = 34, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 1, .afterImageTimer = 1}},
+  {45, 0, kOn, {}, {.damageFactor = 0.7f, .hitStunGiven = 19, .blockStunGiven = 20, .hitStopOnHit = 30, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 3, .hitSound = 48, .guardSound = 24, .sparkKind = 2, .bigSparkGiven = 0, .cancelFrame = 24, .guardDamage = 10, .counterWindow = 24, .airHitSpeedGiven = 9, .launchSpeedGiven = 0, .afterHitMove = 45, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 1, .shakeGiven = kShake, .afterImageTimer = 1}},
+  {46, 0, kOn, {}, {.damageFactor = 1.1f, .hitStunGiven = 23, .blockStunGiven = 20, .hitStopOnHit = 30, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 4, .hitSound = 48, .guardSound = 24, .sparkKind = 2, .bigSparkGiven = 0, .cancelFrame = 24, .guardDamage = 10, .counterWindow = 24, .airHitSpeedGiven = 9, .launchSpeedGiven = 0, .afterHitMove = 46, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 1, .shakeGiven = kShake, .afterImageTimer = 1}},
+  {47, 0, kOn, {}, {.damageFactor = 1.1f, .hitStunGiven = 23, .blockStunGiven = 20, .hitStopOnHit = 8, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 4, .hitSound = 18, .guardSound = 24, .sparkKind = 0, .bigSparkGiven = 1, .cancelFrame = 24, .guardDamage = 10, .counterWindow = 24, .airHitSpeedGiven = 9, .launchSpeedGiven = 0, .afterHitMove = 47, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 1, .shakeGiven = kShake, .afterImageTimer = 1}},
+  {48, 0, kOn, {}, {.damageFactor = 1.1f, .hitStunGiven = 23, .blockStunGiven = 20, .hitStopOnHit = 8, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 4, .hitSound = 48, .guardSound = 24, .sparkKind = 2, .bigSparkGiven = 0, .cancelFrame = 24, .guardDamage = 10, .counterWindow = 24, .airHitSpeedGiven = 9, .launchSpeedGiven = 0, .afterHitMove = 48, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 1, .shakeGiven = kShake, .afterImageTimer = 1}},
+  {49, 0, kOn, {}, {.damageFactor = 1.5f, .hitStunGiven = 23, .blockStunGiven = 20, .hitStopOnHit = 30, .hitStopOnGuard = 5, .hitStopOnParry = 22, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 4, .hitSound = 48, .guardSound = 24, .sparkKind = 2, .bigSparkGiven = 0, .cancelFrame = 24, .guardDamage = 10, .counterWindow = 24, .airHitSpeedGiven = 9, .launchSpeedGiven = 25, .afterHitMove = 49, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 1, .shakeGiven = kShake, .afterImageTimer = 1}},
+  {51, 0, kOn, {}, {.damageFactor = 0.0f, .hitStunGiven = 27, .hitStopOnHit = 4, .knockbackGiven = 0, .guardClass = 0, .reactionGiven = 7, .hitSound = 1, .sparkKind = 0, .bigSparkGiven = 0, .cancelFrame = -1, .guardDamage = 0, .counterWindow = 0, .airHitSpeedGiven = 0, .launchSpeedGiven = 0, .afterHitMove = kGarvinThrowCatch, .clashable = 0, .jumpCancelable = 0, .noTechGiven = 0, .throwSideSwap = 1, .throwBase = kThrowBase}},
+};
+
+// What control variant 1 writes over the rows above (its damage boost is a closing rule).
+constexpr AttackRow kGarvinVariant1Changes[] = {
+  {  5, 0, kOn, {}, {.blockStunGiven = 16}},
+  {  6, 0, kOn, {}, {.blockStunGiven = 16}},
+  {  7, 0, kOn, {}, {.counterWindow = 16}},
+  {  9, 0, kOn, {}, {.cancelFrame = 14, .counterWindow = 18}},
+  { 10, 0, kOn, {}, {.cancelFrame = 18, .counterWindow = 22}},
+  { 11, 0, kOn, {}, {.cancelFrame = 18, .counterWindow = 21}},
+  { 12, 0, kOn, {}, {.cancelFrame = 17, .counterWindow = 20}},
+  { 13, 0, kOn, {}, {.cancelFrame = 14, .counterWindow = 15}},
+  { 17, 0, kOn, {}, {.cancelFrame = 20}},
+  { 30, 0, kOn, {}, {.blockStunGiven = 16}},
+  { 31, 0, kOn, {}, {.blockStunGiven = 16}},
+  { 32, 0, kOn, {}, {.blockStunGiven = 16}},
+  { 34, 0, kOn, {}, {.blockStunGiven = 16}},
+};
+// clang-format on
+}  // namespace garvin_rows
+
+using garvin_rows::kGarvinAttackRows;
+using garvin_rows::kGarvinVariant1Changes;
+
+// The dashes' own rules: the forward dash can be cancelled into a jump before this frame and never hits;
+// the back dash falls faster.
+constexpr DashAttackRules kGarvinDashRules = {kGarvinDashForward, 12, kGarvinDashBack, -0.2f};
+
+// Moves 33, 42 and 43 draw their spark kind anew every frame, 1 or 2 with even odds.
+constexpr int kGarvinDrawnSparkMoves[] = {33, 42, 43};
+constexpr int kGarvinDrawnSparkFirst = 1;
+// Move 42's hits alternate their reaction: the first five frames of every ten light, the others heavier.
+constexpr int kGarvinAlternatingMove = 42;
+constexpr int kGarvinAlternationPeriod = 10;
+constexpr int kGarvinAlternationLightFrames = 5;
+constexpr int kGarvinAlternationReactions[2] = {4, 5};

@@ -11,20 +11,15 @@
 namespace {
 
 // The dashes write no hit values; these are their only rules, before the rules every move closes with.
-void ApplyDashRules(FighterRecord& f) {
-  if (f.moveNumber == kOstrelDashForward) {
-    if (f.moveFrame < kOstrelDashJumpCancelBefore) f.jumpCancelable = 1;
-    f.attackArmed = 0;  // a dash never hits
-  }
-  if (f.moveNumber == kOstrelDashBack) f.gravityReduction = kOstrelDashBackGravity;
-}
+constexpr DashAttackRules kOstrelDashRules = {kOstrelDashForward, kOstrelDashJumpCancelBefore, kOstrelDashBack,
+                                              kOstrelDashBackGravity};
 
 void DefineAttack(int player, std::span<const AttackRow> variantRows) {
   FighterRecord& f = fighters[player];
   ResetAttackBlock(player, f, kCharacterOstrel);
   OstrelUpdateMoveAttackBoxes(player);
   const bool damageWritten = WriteAttackRows(player, kOstrelAttackRows, variantRows);
-  ApplyDashRules(f);
+  ApplyDashAttackRules(f, kOstrelDashRules);
   ApplyClosingRules(player, f, kCharacterOstrel, damageWritten);
 }
 
