@@ -3,6 +3,7 @@
 
 #include "battle/roles.h"
 #include "fighters/dunmor/dunmor.h"
+#include "fighters/garvin/garvin.h"
 #include "fighters/mallek/mallek.h"
 #include "fighters/mirrak/mirrak.h"
 #include "fighters/ostrel/ostrel.h"
@@ -50,7 +51,7 @@ TEST(Roster, EachListCallsTheFightersInItsOwnOrder) {
       {kRoleHurtBoxes, 4, SennitUpdateHurtBoxes},
       // the pair's main figure: no variant-1 handler or definition, an empty entry in their place; it comes
       // before ostrel in every list but the stick commands'
-      {kRoleMotionCommands, 6, MallekReadMotionCommands},
+      {kRoleMotionCommands, 7, MallekReadMotionCommands},
       {kRoleRequestMove, 10, MallekRequestMoveVariant0},  {kRoleRequestMove, 11, nullptr},
       {kRoleEndMoveCheck, 5, MallekEndMoveCheck},         {kRoleDefineAttack, 10, MallekDefineAttackVariant0},
       {kRoleBodyBox, 5, MallekUpdateBodyBox},             {kRoleHurtBoxes, 5, MallekUpdateHurtBoxes},
@@ -58,6 +59,11 @@ TEST(Roster, EachListCallsTheFightersInItsOwnOrder) {
       {kRoleRequestMove, 12, OstrelRequestMoveVariant0},  {kRoleRequestMove, 13, OstrelRequestMoveVariant1},
       {kRoleEndMoveCheck, 6, OstrelEndMoveCheck},         {kRoleDefineAttack, 13, OstrelDefineAttackVariant1},
       {kRoleBodyBox, 6, OstrelUpdateBodyBox},             {kRoleHurtBoxes, 6, OstrelUpdateHurtBoxes},
+      // garvin comes last in every list but the stick commands', where it comes before the pair
+      {kRoleMotionCommands, 6, GarvinReadMotionCommands},
+      {kRoleRequestMove, 14, GarvinRequestMoveVariant0},  {kRoleRequestMove, 15, GarvinRequestMoveVariant1},
+      {kRoleEndMoveCheck, 7, GarvinEndMoveCheck},         {kRoleDefineAttack, 15, GarvinDefineAttackVariant1},
+      {kRoleBodyBox, 7, GarvinUpdateBodyBox},             {kRoleHurtBoxes, 7, GarvinUpdateHurtBoxes},
       // sennit's computer control comes after dunmor's, mirrak's and ostrel's places, its script after
       // mirrak's, its drawing before all three
       {kRoleCpuControl, 5, SennitCpuControl},             {kRoleMoveScript, 3, SennitMoveScript},
