@@ -30,6 +30,8 @@ int StrengthOf(LayerStrength strength, const EffectLayerCell& cell, int column) 
       return strength.value;
     case StrengthFrom::kPerColumn:
       return column > 255 ? 255 * strength.value : column * strength.value;
+    case StrengthFrom::kSteppedAt:
+      return column < strength.stepColumn ? strength.value : strength.later;
   }
   return 0;
 }
@@ -62,6 +64,20 @@ void DrawMoveFrame(int player, std::span<const MoveDrawRow> rows) {
   if (r == nullptr) return;
   const FrameCell cell = FighterFrame(player, r->row, f.moveFrame);
   DrawFighterSpriteNumber(player, cell.sprite, cell.x, cell.y, r->offset);
+}
+
+void DrawBasicState(int player, BasicState state, const BasicRows& rows, const BasicRowRules& rules,
+                    BasicStateDraw draw) {
+  if (player < 0 || player >= kPlayerCount) return;
+  FrameCell cell = BasicRowCell(player, state, rows, rules);
+  const FighterRecord& f = fighters[player];
+  if (state == BasicState::kAirHitHeld && draw.airHitOffsets == AirHitOffsets::kAtHitStun && rows.airHit >= 0) {
+    const int lift = rows.rowOffset != nullptr ? rows.rowOffset(f) : 0;
+    const FrameCell at = FighterFrame(player, rows.airHit + lift, f.hitStun);
+    cell.x = at.x;
+    cell.y = at.y;
+  }
+  DrawFighterSpriteNumber(player, cell.sprite, cell.x, cell.y, draw.offset);
 }
 
 void DrawEffectLayers(int player, int row, int column, LayerStrength strength) {

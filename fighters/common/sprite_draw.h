@@ -8,6 +8,7 @@
 #include <span>
 
 #include "common/fighter_record.h"
+#include "fighters/common/basic_state.h"
 
 // What becomes of a stored x offset while the fighter faces left.
 enum class OffsetFacing {
@@ -35,16 +36,22 @@ const MoveDrawRow* FindMoveDrawRow(std::span<const MoveDrawRow> rows, int move);
 // Draws the cell of the player's current move at column moveFrame by its row's rule.
 void DrawMoveFrame(int player, std::span<const MoveDrawRow> rows);
 
-// The additive strength of an effect layer: the layer's own strength plane, one value for every layer, or
-// a value that rises with the column (the move frame) for every layer.
-enum class StrengthFrom { kTable, kFixed, kPerColumn };
+// The additive strength of an effect layer: the layer's own strength plane, one value for every layer, a
+// value that rises with the column (the move frame) for every layer, or one value for every layer that
+// steps to a second one from a given column on.
+enum class StrengthFrom { kTable, kFixed, kPerColumn, kSteppedAt };
 struct LayerStrength {
   StrengthFrom from;
-  int value;  // the fixed strength, or the strength per column
+  int value;           // the fixed strength, the strength per column, or the strength before the step
+  int later = 0;       // the strength from stepColumn on
+  int stepColumn = 0;
 };
 constexpr LayerStrength kStrengthFromTable = {StrengthFrom::kTable, 0};
 constexpr LayerStrength FixedStrength(int value) { return {StrengthFrom::kFixed, value}; }
 constexpr LayerStrength StrengthPerColumn(int value) { return {StrengthFrom::kPerColumn, value}; }
+constexpr LayerStrength StrengthSteppedAt(int before, int column, int later) {
+  return {StrengthFrom::kSteppedAt, before, later, column};
+}
 
 // The moves that lay effect layers over their sprite: the layers' row and their strength.
 struct MoveEffectLayers {
@@ -54,6 +61,23 @@ struct MoveEffectLayers {
 };
 // Draws the layers of the player's current move at column moveFrame; a move not in `moves` lays none.
 void DrawMoveEffectLayers(int player, std::span<const MoveEffectLayers> moves);
+
+// How a fighter drawn from its rows shows a basic state: what becomes of the x offset facing left, and
+// which cell's offsets move the held air-hit picture (its sprite is always the one of its fixed column).
+enum class AirHitOffsets {
+  kOfItsColumn,  // the offsets of the picture's own cell: it stands still while the hit-stun runs
+  kAtHitStun,    // the offsets of the air-hit row at column hitStun: the picture drifts as the stun runs out
+};
+struct BasicStateDraw {
+  OffsetFacing offset;
+  AirHitOffsets airHitOffsets = AirHitOffsets::kOfItsColumn;
+};
+
+// Draws the player's basic state `state` (as ChooseBasicState gives it) from its rows, after the row-end
+// rules have moved its clocks, placed by `draw`; a state or cell without a sprite draws nothing. The rows'
+// per-fighter offset raises the air-hit row the offsets are read from as it raises every other row.
+void DrawBasicState(int player, BasicState state, const BasicRows& rows, const BasicRowRules& rules,
+                    BasicStateDraw draw);
 
 // Draws the three effect layers of `row` at `column`, layer 0 first, each additively at its strength,
 // placed like a sprite with its x offset mirrored, without shadow, tint or fade; the blend mode is none

@@ -47,14 +47,8 @@ void MirrakDraw(int player) {
   }
   const BasicState state = ChooseBasicState(f);
   if (ClockOf(f, state) > kLastColumn) return;
-  FrameCell cell = BasicRowCell(player, state, kMirrakDrawRows, kRowDrawnDrawRules);
-  if (state == BasicState::kAirHitHeld) {
-    // The held picture moves by the offsets of the frame the hit-stun has reached.
-    const FrameCell at = FighterFrame(player, kMirrakDrawRows.airHit, f.hitStun);
-    cell.x = at.x;
-    cell.y = at.y;
-  }
-  DrawFighterSpriteNumber(player, cell.sprite, cell.x, cell.y, OffsetFacing::kKept);
+  DrawBasicState(player, state, kMirrakDrawRows, kRowDrawnDrawRules,
+                 {OffsetFacing::kKept, AirHitOffsets::kAtHitStun});
 }
 
 void MirrakDrawMove(int player) { DrawMoveFrame(player, kMirrakMoveDrawRows); }

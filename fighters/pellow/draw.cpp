@@ -9,13 +9,6 @@
 #include "fighters/pellow/pellow.h"
 #include "fighters/pellow/tables.h"
 
-namespace {
-
-void DrawCell(int player, const FrameCell& cell) {
-  DrawFighterSpriteNumber(player, cell.sprite, cell.x, cell.y, OffsetFacing::kMirrored);
-}
-
-}  // namespace
 
 void PellowDraw(int player) {
   if (!ActsFor(player, kCharacterPellow)) return;
@@ -25,7 +18,7 @@ void PellowDraw(int player) {
     return;
   }
   const BasicState state = ChooseBasicState(fighters[player]);
-  DrawCell(player, BasicRowCell(player, state, kPellowBasicRows, kRowDrawnDrawRules));
+  DrawBasicState(player, state, kPellowBasicRows, kRowDrawnDrawRules, {OffsetFacing::kMirrored});
 }
 
 void PellowDrawMove(int player) {
@@ -33,7 +26,8 @@ void PellowDrawMove(int player) {
   const FighterRecord& f = fighters[player];
   const int row = PellowMoveRow(f.moveNumber);
   if (row == kPellowNoRow || PellowMoveListed(kPellowMovesNotDrawn, f.moveNumber)) return;
-  DrawCell(player, FighterFrame(player, row, f.moveFrame));
+  const FrameCell cell = FighterFrame(player, row, f.moveFrame);
+  DrawFighterSpriteNumber(player, cell.sprite, cell.x, cell.y, OffsetFacing::kMirrored);
 }
 
 void PellowDrawMoveEffects(int player) {

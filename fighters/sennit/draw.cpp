@@ -9,13 +9,6 @@
 #include "fighters/sennit/sennit.h"
 #include "fighters/sennit/tables.h"
 
-namespace {
-
-void DrawCell(int player, const FrameCell& cell) {
-  DrawFighterSpriteNumber(player, cell.sprite, cell.x, cell.y, OffsetFacing::kMirrored);
-}
-
-}  // namespace
 
 void SennitDraw(int player) {
   if (!ActsFor(player, kCharacterSennit)) return;
@@ -24,7 +17,7 @@ void SennitDraw(int player) {
     return;
   }
   const BasicState state = ChooseBasicState(fighters[player]);
-  DrawCell(player, BasicRowCell(player, state, kSennitBasicRows, kRowDrawnDrawRules));
+  DrawBasicState(player, state, kSennitBasicRows, kRowDrawnDrawRules, {OffsetFacing::kMirrored});
 }
 
 void SennitDrawMove(int player) {
@@ -32,5 +25,6 @@ void SennitDrawMove(int player) {
   const FighterRecord& f = fighters[player];
   const SennitMove* move = SennitMoveOf(f.moveNumber);
   if (move == nullptr) return;
-  DrawCell(player, FighterFrame(player, move->row, f.moveFrame));
+  const FrameCell cell = FighterFrame(player, move->row, f.moveFrame);
+  DrawFighterSpriteNumber(player, cell.sprite, cell.x, cell.y, OffsetFacing::kMirrored);
 }

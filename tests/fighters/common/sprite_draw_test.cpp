@@ -76,6 +76,7 @@ TEST(SpriteDraw, EffectLayersAddAtTheirStrengthInLayerOrder) {
       {kStrengthFromTable, 255, 255}, {kStrengthFromTable, 40, 40},   {kStrengthFromTable, 300, 255},
       {kStrengthFromTable, 0, 0},     {FixedStrength(128), 40, 128},  {FixedStrength(255), 0, 255},
       {StrengthPerColumn(3), 40, 18},  // 3 x column 6, whatever stored
+      {StrengthSteppedAt(20, 6, 90), 40, 90}, {StrengthSteppedAt(20, 7, 90), 40, 20},  // from column 6 on
   };
   for (const Case& c : cases) {
     for (int facing : {0, 1}) {
@@ -117,5 +118,44 @@ TEST(SpriteDraw, EffectLayersDrawNothingForGhostsOrPicturesThatAreNotThere) {
     afterImagePass = 0;
     EXPECT_EQ(ScreenPixel(100 + 240, 446), 0u) << "sprite " << c.sprite;
     EXPECT_TRUE(DrawingStateAtRest());
+  }
+}
+
+TEST(SpriteDraw, HeldAirHitTakesItsOffsetsByTheFightersRule) {
+  // Row 42 (raised by 5 for the fighter) holds the picture at column 2 with offset 10 and only an offset of
+  // 30 at column 9, where the hit-stun has reached; the picture is 4 wide, drawn 8 wide.
+  BasicRows rows{};
+  rows.airHit = 42;
+  rows.airHitColumn = 2;
+  rows.rowOffset = [](const FighterRecord&) { return 5; };
+  struct Case {
+    BasicStateDraw draw;
+    int facing;
+    int dx;  // where the picture's centre is drawn, from the sprite rectangle's centre
+  };
+  const Case cases[] = {
+      {{OffsetFacing::kKept, AirHitOffsets::kAtHitStun}, 1, 30},
+      {{OffsetFacing::kMirrored, AirHitOffsets::kAtHitStun}, 1, -30},
+      {{OffsetFacing::kMirrored, AirHitOffsets::kOfItsColumn}, 0, 10},
+  };
+  for (const Case& c : cases) {
+    FighterRecord& f = WideFighter(c.facing);
+    fighterSprites[0][7] = Solid(4, 4, kRed);
+    const auto set = [](int column, int sprite, int dx) {
+      const int cell = 47 * kFramesPerRow + column;
+      frameTables[0].plane[kFramePlaneSprite][cell] = sprite;
+      frameTables[0].plane[kFramePlaneX][cell] = dx;
+    };
+    set(2, 7, 10);
+    set(9, -1, 30);
+    f.hitStun = 9;
+    f.airborne = 1;
+    f.airHitTimer = 3;
+    DrawBasicState(0, ChooseBasicState(f), rows, kRowDrawnDrawRules, c.draw);
+    const int x = 100 + 240 + c.dx;
+    EXPECT_EQ(ScreenPixel(x - 3, 446), kRed) << "dx " << c.dx;
+    EXPECT_EQ(ScreenPixel(x + 3, 446), kRed) << "dx " << c.dx;
+    EXPECT_EQ(ScreenPixel(x - 5, 446), 0u) << "dx " << c.dx;
+    EXPECT_EQ(ScreenPixel(x + 5, 446), 0u) << "dx " << c.dx;
   }
 }
