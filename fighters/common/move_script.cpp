@@ -119,6 +119,14 @@ int SpawnPlacedObject(int player, const ObjectPlace& place) {
   return SpawnAttackObject(player, place.kind, x, y, direction);
 }
 
+int SpawnCentredObject(int player, int kind, float behind, float y) {
+  if (player < 0 || player >= kPlayerCount) return -1;
+  const FighterRecord& f = fighters[player];
+  const AttackObjectSpawn spawn = AttackObjectSpawnOf(kind);
+  const float left = f.posX + static_cast<float>(f.spriteWidth / 2) - static_cast<float>(spawn.width / 2);
+  return SpawnAttackObject(player, spawn, f.facing == 0 ? left - behind : left + behind, y, f.facing);
+}
+
 void ReleaseThrownOpponent(int player, float baseDamage, int knockdownTimer) {
   if (player < 0 || player >= kPlayerCount) return;
   const FighterRecord& f = fighters[player];

@@ -86,6 +86,11 @@ struct ObjectPlace {
 // Spawns the object for the player; the row, or -1 when the table is full.
 int SpawnPlacedObject(int player, const ObjectPlace& place);
 
+// An object of the kind's own size, hits and speeds, its picture centred on the fighter's body centre
+// (posX + half the sprite width, in floats) and `behind` further back, its top at stage y, facing the
+// fighter's way. The row, or -1 when the table is full.
+int SpawnCentredObject(int player, int kind, float behind, float y);
+
 // ---------------------------------------------------------------------------------------------------------
 // Throws and the dash.
 // ---------------------------------------------------------------------------------------------------------

@@ -28,11 +28,16 @@ void GarvinUpdateMoveBodyBox(int player);  // no character test: called by Garvi
 void GarvinUpdateHurtBoxes(int player);
 void GarvinUpdateMoveHurtBoxes(int player, int box);
 
+// The move script: sounds, steps, rushes, hand-overs, re-arms, the supers, the two attack objects and the
+// switch to the second form, frame by frame; then the dash momentum, in a move or not.
+void GarvinMoveScript(int player);
+
 // Every role function built so far, as the battle's roster takes them.
 inline constexpr FighterRoles kGarvinRoles = {
     .character = kCharacterGarvin,
     .readMotionCommands = GarvinReadMotionCommands,
     .requestMove = {GarvinRequestMoveVariant0, GarvinRequestMoveVariant1},
+    .moveScript = GarvinMoveScript,
     .endMoveCheck = GarvinEndMoveCheck,
     .defineAttack = {GarvinDefineAttackVariant0, GarvinDefineAttackVariant1},
     .updateBodyBox = GarvinUpdateBodyBox,

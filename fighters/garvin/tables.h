@@ -406,3 +406,58 @@ constexpr int kGarvinAlternatingMove = 42;
 constexpr int kGarvinAlternationPeriod = 10;
 constexpr int kGarvinAlternationLightFrames = 5;
 constexpr int kGarvinAlternationReactions[2] = {4, 5};
+
+// ---------------------------------------------------------------------------------------------------------
+// The move script: the frame-2 voice (a coin picks A or B) and swing sound of each move, and what its moves
+// act on. Moves past 50 (the back throw) have neither.
+// ---------------------------------------------------------------------------------------------------------
+// clang-format off
+inline constexpr int kGarvinMoveVoiceA[51] = {
+     0, -1,  0,  0,  0,  0,  0,  4,  4,  4,  6,  6,  6,  4, -1, -1,  0,  6, -1, -1,  // 0-19
+    -1, -1, -1,  8,  0,  0, -1, -1, -1, -1,  6,  7, 18, 19, 20, 24, -1, -1, -1, -1,  // 20-39
+    27, -1, -1, -1, -1, 20,  6,  7,  8, 23, -1};                                     // 40-50
+inline constexpr int kGarvinMoveVoiceB[51] = {
+     1, -1,  1,  1,  1,  1,  1,  5,  5,  5,  7,  7,  7,  4, -1, -1,  1,  7, -1, -1,  // 0-19
+    -1, -1, -1,  8,  1,  1, -1, -1, -1, -1,  6,  7, 18, 19, 20, 24, -1, -1, -1, -1,  // 20-39
+    27, -1, -1, -1, -1, 20,  6,  7,  8, 23, -1};                                     // 40-50
+inline constexpr int kGarvinMoveSound[51] = {
+     9,  0,  9, 10, 10, 10,  9, 12, 12, 12, 13, 13, 13, 12,  0,  0, 13, 13,  0,  0,  // 0-19
+     0,  0,  0,  0, 13,  0,  0,  0,  0,  0, 35, 35, 35,  0, 35,  0,  0,  0,  0,  0,  // 20-39
+     0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0};                                     // 40-50
+// clang-format on
+
+// Moves the script names beyond those above.
+constexpr int kGarvinRunningStep = 22;        // steps on at a walk's pace every frame
+constexpr int kGarvinGrabFinisher = 42;      // the throw's catch goes on as this at frame 11
+constexpr int kGarvinGrabFinisherFrame = 11;
+constexpr int kGarvinGrabLaunchFrame = 21;   // ... which throws the opponent up at this frame
+constexpr int kGarvinHeldLanding = 44;       // holds its last frame while the opponent is in the air
+constexpr int kGarvinArmouredRush = 41;
+constexpr int kGarvinArmouredSuper = 40;
+constexpr int kGarvinRushSuper = 45;         // the rush's first stage; 46-49 follow by frame thresholds
+constexpr int kGarvinMultiHitSpecial = 33;
+constexpr int kGarvinTopSuperObjectFrame = 60;
+constexpr int kGarvinTopSuperObjectKind = 31;
+constexpr int kGarvinProjectileFrame = 11;
+
+// The pictures that re-arm moves 33 and 42 on the frame they show, and the stride picture of 40 and 41.
+constexpr int kGarvinRearmSprites[] = {206, 208, 210, 212};
+constexpr int kGarvinStrideSprite = 217;
+
+// The rush's stages: past `after` frames a stage hands over to the next at its frame, with a voice.
+struct GarvinRushStage {
+  int move;
+  int after;
+  int next;
+  int nextFrame;
+  int voice;
+};
+// clang-format off
+// move  after  next  nextFrame  voice
+constexpr GarvinRushStage kGarvinRushStages[] = {
+  { 48,  21,    49,   20,        23 },
+  { 47,  15,    48,    5,         8 },
+  { 46,  22,    47,    1,         7 },
+  { 45,  15,    46,    5,         6 },
+};
+// clang-format on

@@ -29,20 +29,12 @@ constexpr FrameTwoCues kMirrakFrameTwoCues = {kMirrakMoveSound, {}, kMirrakMoveV
 
 // Whole posX + half the sprite width: where the supers' effects stand.
 int WholeCentreX(const FighterRecord& f) { return TruncateToInt(f.posX) + f.spriteWidth / 2; }
-// posX + half the sprite width in floats: where the objects and the throw's spark start.
+// posX + half the sprite width in floats: where the throw's spark starts.
 float CentreX(const FighterRecord& f) { return f.posX + static_cast<float>(f.spriteWidth / 2); }
 
 void Rise(FighterRecord& f, float speed) {
   f.airborne = 1;
   f.speedY = speed;
-}
-
-// An object of the kind's own size, hits and speeds, centred on the fighter and `behind` further back.
-void SpawnCentredObject(int player, int kind, float behind, float y) {
-  const FighterRecord& f = fighters[player];
-  const AttackObjectSpawn spawn = AttackObjectSpawnOf(kind);
-  const float left = CentreX(f) - static_cast<float>(spawn.width / 2);
-  SpawnAttackObject(player, spawn, f.facing == 0 ? left - behind : left + behind, y, f.facing);
 }
 
 // The throw's follow-up: up at frame 3, the blow and the release at 29.

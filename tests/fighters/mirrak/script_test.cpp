@@ -15,13 +15,14 @@
 #include "fighters/mirrak/mirrak.h"
 #include "kit/kit.h"
 #include "tests/support/fighter_fixture.h"
+#include "tests/support/script_checks.h"
 
 using namespace testsupport;
 
 namespace {
 
-std::string Sound(int n) { return "play " + std::to_string(kFixtureSoundBase + n) + " 1 1"; }
-std::string Voice(int slot) { return "play " + std::to_string(kFixtureVoiceBase + slot) + " 1 1"; }
+std::string Sound(int n) { return SoundPlayed(n); }
+std::string Voice(int slot) { return VoicePlayed(slot); }
 
 // Mirrak (player 0) on the floor facing right, the other fighter far off; an empty frame table.
 FighterRecord& Mirrak(int facing = 0) {
@@ -53,39 +54,14 @@ void Step(FighterRecord& f, int move, int frame) {
   MirrakMoveScript(0);
 }
 
-const AttackObject* Object(int kind) {
-  for (const AttackObject& row : attackObjects) {
-    if (row.age > 0 && row.kind == kind) return &row;
-  }
-  return nullptr;
-}
+const AttackObject* Object(int kind) { return LiveAttackObject(kind); }
 
 }  // namespace
 
 TEST(MirrakScript, OneCoinThenTheVoiceThenTheSwingAtFrameTwo) {
-  struct Case {
-    int move;
-    int voiceA, voiceB;  // -1 none
-    int sound;           // 0 none
-  };
-  const Case cases[] = {{0, 0, 1, 9}, {13, 18, 18, 39}, {15, -1, -1, 0}, {18, -1, -1, 32},
-                        {42, 0, 0, 0}, {34, 26, 26, 44}, {43, -1, -1, 0}};
-  for (const Case& c : cases) {
-    for (unsigned seed : {1u, 2u, 3u, 4u}) {
-      FighterRecord& f = Mirrak();
-      SeedRandom(seed);
-      const int coin = Random() % 2;
-      const int next = Random();
-      SeedRandom(seed);
-      Step(f, c.move, 2);
-      std::vector<std::string> want;
-      const int voice = coin == 0 ? c.voiceA : c.voiceB;
-      if (voice >= 0) want.push_back(Voice(voice));
-      if (c.sound > 0) want.push_back(Sound(c.sound));
-      EXPECT_EQ(TakeSoundLog(), want) << "move " << c.move << " seed " << seed;
-      EXPECT_EQ(Random(), next) << "one coin drawn, move " << c.move;
-    }
-  }
+  const FrameTwoCueCase cases[] = {{0, 0, 1, {9}},    {13, 18, 18, {39}}, {15, -1, -1, {}}, {18, -1, -1, {32}},
+                                {42, 0, 0, {}},    {34, 26, 26, {44}}, {43, -1, -1, {}}};
+  ExpectVoiceThenSoundsAtFrameTwo(cases, [](int move) { Step(Mirrak(), move, 2); });
   // The trail starts over at every frame 2 while the after-image timer runs, entry 0 kept.
   FighterRecord& f = Mirrak();
   f.afterImageTimer = 5;

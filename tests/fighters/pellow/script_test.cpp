@@ -14,13 +14,14 @@
 #include "fighters/pellow/pellow.h"
 #include "kit/kit.h"
 #include "tests/support/fighter_fixture.h"
+#include "tests/support/script_checks.h"
 
 using namespace testsupport;
 
 namespace {
 
-std::string Sound(int n) { return "play " + std::to_string(kFixtureSoundBase + n) + " 1 1"; }
-std::string Voice(int slot) { return "play " + std::to_string(kFixtureVoiceBase + slot) + " 1 1"; }
+std::string Sound(int n) { return SoundPlayed(n); }
+std::string Voice(int slot) { return VoicePlayed(slot); }
 
 // Pellow (player 0) on the floor facing right, the other fighter far off; an empty frame table; the view
 // at cameraX 320.
@@ -53,33 +54,16 @@ const AttackObject* Object(int kind) {
 }  // namespace
 
 TEST(PellowScript, VoiceThenSoundsAtFrameTwo) {
-  struct Case {
-    int move;
-    int voiceA, voiceB;  // -1 none
-    std::vector<int> sounds;
-  };
-  const Case cases[] = {
+  const FrameTwoCueCase cases[] = {
       {7, 4, 5, {12, 55}},  {11, 6, 7, {13, 13}}, {17, 23, 23, {36}}, {20, -1, -1, {}},
       {29, 18, 19, {57}},   {18, -1, -1, {12, 55}}, {45, -1, -1, {}},  // past the tables' ends
   };
-  for (const Case& c : cases) {
-    for (unsigned seed : {1u, 2u, 3u, 4u}) {
-      FighterRecord& f = Pellow();
-      SeedRandom(seed);
-      const int bit = Random() % 2;
-      const int next = Random();
-      SeedRandom(seed);
-      f.moveNumber = c.move;
-      f.moveFrame = 2;
-      PellowMoveScript(0);
-      std::vector<std::string> want;
-      const int voice = bit == 0 ? c.voiceA : c.voiceB;
-      if (voice >= 0) want.push_back(Voice(voice));
-      for (int s : c.sounds) want.push_back(Sound(s));
-      EXPECT_EQ(TakeSoundLog(), want) << "move " << c.move << " seed " << seed;
-      EXPECT_EQ(Random(), next) << "one coin drawn, move " << c.move;
-    }
-  }
+  ExpectVoiceThenSoundsAtFrameTwo(cases, [](int move) {
+    FighterRecord& f = Pellow();
+    f.moveNumber = move;
+    f.moveFrame = 2;
+    PellowMoveScript(0);
+  });
   FighterRecord& f = Pellow();
   SeedRandom(5);
   const int first = Random();

@@ -15,6 +15,7 @@
 #include "kit/kit.h"
 #include "tests/support/fighter_fixture.h"
 #include "tests/support/row_fighters.h"
+#include "tests/support/script_checks.h"
 
 using namespace testsupport;
 
@@ -218,10 +219,6 @@ TEST(SennitScript, SuperFreezesBurstsTheBackgroundAdvancesAndRearmsOnItsPictures
   FighterRecord& f = Sennit();
   f.posX = 300.9f;
   SeedRandom(4);
-  const int variant = Random() % 40 + 10, x = Random() % 1280 - 640, y = Random() % 380;
-  for (int i = 3; i < 45; ++i) Random();
-  const int variant15 = Random() % 40 + 10, x15 = Random() % 640 - 1280;
-  SeedRandom(4);
   InMove(kSennitSuper, 8);
   SennitMoveScript(0);
   EXPECT_EQ(superFreeze, 45);
@@ -229,14 +226,7 @@ TEST(SennitScript, SuperFreezesBurstsTheBackgroundAdvancesAndRearmsOnItsPictures
   EXPECT_EQ(superFlash[0].age, 1);
   EXPECT_EQ(superFlash[0].x, 540);
   EXPECT_EQ(superFlash[0].y, kGroundY - 448 + 224 + 30);
-  const EffectEntry* burst = effectPools[kPoolFreezeBackground];
-  EXPECT_EQ(burst[0].variant, variant);
-  EXPECT_EQ(burst[0].x, x);
-  EXPECT_EQ(burst[0].y, y);
-  EXPECT_EQ(burst[15].variant, variant15);
-  EXPECT_EQ(burst[15].x, x15);
-  EXPECT_EQ(burst[29].age, 1);
-  EXPECT_EQ(burst[30].age, 0);
+  ExpectBackgroundBurst(4, 0);
 
   std::vector<int> advanced;
   for (int frame : {11, 12, 162, 163}) {
