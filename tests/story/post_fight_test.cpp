@@ -132,13 +132,17 @@ TEST(PostFightLines, TheLastPressLetsTheBattleFadeOutToTheNextScene) {
   EXPECT_STREQ(dialogueText[kDialogueNameRow][kUpperBand], "Pova");
 
   testsupport::SetInput(0, 0, 0, 1);
+  PaintGrey();
   UpdateBattle();
   EXPECT_EQ(koTimer, 801) << "a one-page script: one press once the page is typed ends it";
   EXPECT_EQ(fadeCounter, 0);
+  EXPECT_GT(Lit(176, 80, 640, 206), 20) << "that frame still shows the last page";
   testsupport::SetInput(0, 0, 0, 0);
+  PaintGrey();
   UpdateBattle();
   EXPECT_GT(koTimer, 801);
   EXPECT_GT(fadeCounter, 0) << "the battle fades out";
+  EXPECT_EQ(Lit(176, 80, 640, 206), 0) << "the next frame draws nothing of the window";
   for (int i = 0; i < 100 && sceneIndex == kSceneBattle; ++i) UpdateBattle();
   EXPECT_EQ(sceneIndex, kSceneIntermission) << "after the second win";
   EXPECT_EQ(dialoguePageStarted, 0) << "the intermission's first page starts its voice";
