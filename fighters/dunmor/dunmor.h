@@ -30,9 +30,18 @@ void DunmorUpdateMoveHurtBoxes(int player, int box);
 // The move script: what each move does frame by frame, then the dash momentum.
 void DunmorMoveScript(int player);
 
-// Every role function built so far, as the battle's roster takes them.
+// Drawing: the basic state's sprite, or the move's picture with its effect layers over it.
+void DunmorDraw(int player);
+void DunmorDrawMove(int player);         // no character test: called by DunmorDraw only
+void DunmorDrawMoveEffects(int player);  // no character test: called by DunmorDrawMove last
+
+// The computer's play: one frame of input written as a pad would.
+void DunmorCpuControl(int player);
+
+// Every role function, as the battle's roster takes them.
 inline constexpr FighterRoles kDunmorRoles = {
     .character = kCharacterDunmor,
+    .cpuControl = DunmorCpuControl,
     .readMotionCommands = DunmorReadMotionCommands,
     .requestMove = {DunmorRequestMoveVariant0, DunmorRequestMoveVariant1},
     .moveScript = DunmorMoveScript,
@@ -40,4 +49,5 @@ inline constexpr FighterRoles kDunmorRoles = {
     .defineAttack = {DunmorDefineAttackVariant0, DunmorDefineAttackVariant1},
     .updateBodyBox = DunmorUpdateBodyBox,
     .updateHurtBoxes = DunmorUpdateHurtBoxes,
+    .draw = DunmorDraw,
 };

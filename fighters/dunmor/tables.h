@@ -1,6 +1,6 @@
 // Dunmor's constant data: stick commands, start tables, button map, the animation row of every move (which
-// also times the move and gives its boxes), the moves that have boxes, the basic-state rows and the
-// attack-definition rows. Each table is in the order the moves are listed in the game's design notes, one
+// also times the move, gives its boxes and shows it), the moves that have boxes, the basic-state rows, the
+// attack-definition rows, the script's cues, the drawing and the computer's plans. Each table is in the order the moves are listed in the game's design notes, one
 // row per line.
 #pragma once
 
@@ -10,10 +10,12 @@
 #include "common/data_tables.h"
 #include "common/move_queue.h"
 #include "fighters/common/basic_state.h"
+#include "fighters/common/cpu_plans.h"
 #include "fighters/common/end_move.h"
 #include "fighters/common/motion_commands.h"
 #include "fighters/common/move_requests.h"
 #include "fighters/common/move_tables.h"
+#include "fighters/common/sprite_draw.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // Move numbers the handlers, the end of move and the boxes name.
@@ -367,3 +369,71 @@ inline constexpr int kDunmorMoveVoiceB[24] = {
      0,  0,  0,  0,  0,  0,  0,  5,  5,  5,  7,  7,  7, 18, 19,  5,  0, 20, 21, 23,  // 0-19
      0, 23,  0, 20};                                                                 // 20-23
 // clang-format on
+
+// ---------------------------------------------------------------------------------------------------------
+// Drawing: the basic states of the boxes with the win pose and the intro, the fall after a hit split at
+// speedY 2.0 and -2.0 (58 rising faster, 59 between, 60 from -2.0 down) where the boxes split it at 1.0;
+// every started move's picture from the row that times it, the x offset mirrored facing left, where the
+// basic states keep it; the long charge's effect layers brighten from frame 70.
+// ---------------------------------------------------------------------------------------------------------
+constexpr float kDunmorDrawnFallSteps[] = {2.0f, -2.0f};
+
+constexpr BasicRows kDunmorDrawRows = [] {
+  BasicRows rows = kDunmorBasicRows;
+  rows.tumbleSteps = kDunmorDrawnFallSteps;
+  rows.koPose = 23;
+  rows.intro = 20;
+  return rows;
+}();
+
+constexpr BasicStateDraw kDunmorBasicDraw = {OffsetFacing::kKept, AirHitOffsets::kAtHitStun};
+
+constexpr MoveDrawRow DunmorDrawn(int move) { return {move, DunmorMoveRow(move), OffsetFacing::kMirrored}; }
+
+// clang-format off
+constexpr MoveDrawRow kDunmorMoveDrawRows[] = {
+  DunmorDrawn( 0), DunmorDrawn( 2), DunmorDrawn( 3), DunmorDrawn( 4), DunmorDrawn( 5), DunmorDrawn( 6),
+  DunmorDrawn( 7), DunmorDrawn( 8), DunmorDrawn( 9), DunmorDrawn(10), DunmorDrawn(11), DunmorDrawn(12),
+  DunmorDrawn(13), DunmorDrawn(14), DunmorDrawn(15), DunmorDrawn(16), DunmorDrawn(17), DunmorDrawn(18),
+  DunmorDrawn(19), DunmorDrawn(20), DunmorDrawn(21), DunmorDrawn(22), DunmorDrawn(23), DunmorDrawn(24),
+  DunmorDrawn(30),
+};
+
+// move               row                             strength
+constexpr MoveEffectLayers kDunmorEffectLayers[] = {
+  { kDunmorLongCharge, DunmorMoveRow(kDunmorLongCharge), StrengthSteppedAt(200, 70, 220) },
+};
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------------------
+// Computer control: the plans' rows in the order they run in every call (the long charge's row follows the
+// shoulder charge's, which hands over to it in the same call) with the step at which each ends. No plan
+// waits for a freeze.
+// ---------------------------------------------------------------------------------------------------------
+// clang-format off
+// plan  length  holdsInFreeze
+inline constexpr CpuPlanRow kDunmorPlans[] = {
+  {  0,   10,    false },  // walk forward
+  {  1,   10,    false },  // stand
+  {  3,    3,    false },  // jump forward
+  {  4,    3,    false },  // jump straight up
+  {  5,    4,    false },  // button 3
+  {  6,    4,    false },  // button 0
+  {  7,    4,    false },  // button 1
+  {  8,    4,    false },  // button 2
+  {  9,   70,    false },  // back, down, forward with button 3: the shoulder charge, on into 10 on a hit
+  { 10,   30,    false },  // down, forward, down, forward with button 3: the long charge
+  { 11,   20,    false },  // forward, down, back with button 0: the command throw
+};
+
+// The choice far away: walk by default, then the rolls; those after the first only on the ground.
+constexpr PlanRoll kDunmorFarRolls[] = {{10, 1}};
+constexpr PlanRoll kDunmorFarGroundRolls[] = {{10, 3}, {3, 4}, {2, 5}};
+// Near: the buttons and the throw after the long charge's roll, each at the level's chance.
+constexpr int kDunmorNearButtonPlans[] = {8, 5, 6, 7, 8, 11};
+// clang-format on
+constexpr double kDunmorNearWidths = 0.8;      // near within this much of the opponent's width
+constexpr int kDunmorNearChance = 10;           // each near roll's chance, in percent
+constexpr int kDunmorNearChanceEasy = 3;        // the same at the lowest level
+constexpr int kDunmorAnswerChance = 10;        // the chance of answering an opponent's move at every level
+constexpr float kDunmorCpuSuperGauge = 150.0f;  // the long charge's plan needs this much

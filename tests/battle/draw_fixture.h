@@ -3,9 +3,13 @@
 // role that draws each fighter as one solid picture through DrawFighterSprite and logs what it saw.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -140,6 +144,105 @@ inline FighterRecord& QuietFighter(int character) {
 // The screen row of a stage y under that view, and the red channel of a pixel.
 inline int ScreenY(int stageY) { return stageY - 500; }
 inline int RedChannel(uint32_t pixel) { return static_cast<int>(pixel >> 16 & 0xFF); }
+
+// The x at which the middle of a 4 x 4 sprite picture (drawn 8 wide) shows on the quiet fighter's stage,
+// read along the row just above the floor; -1 nothing.
+inline int DrawnAtFloor() {
+  for (int x = 0; x < 640; ++x) {
+    if (ScreenPixel(x, ScreenY(908)) != 0u) return x + 4;
+  }
+  return -1;
+}
+
+// Where a picture whose cell has x offset `dx` is drawn, by the fighter's rule for a move (or the standing
+// row, move -1) facing left: the centre `left` from the body's middle, and always +dx facing right.
+struct OffsetCase {
+  const char* what;
+  int move, row;
+  int left;
+};
+inline void ExpectOffsetRules(void (*draw)(int), int character, int dx, std::span<const OffsetCase> cases) {
+  for (const OffsetCase& c : cases) {
+    for (int facing : {0, 1}) {
+      FighterRecord& f = QuietFighter(character);
+      GiveSpritePictures({9});
+      SetCell(c.row, c.move < 0 ? 0 : 6, 9, dx, 0);
+      f.facing = facing;
+      if (c.move >= 0) {
+        f.moveNumber = c.move;
+        f.moveFrame = 6;
+      }
+      draw(0);
+      EXPECT_EQ(DrawnAtFloor(), 340 + (facing == 0 ? dx : c.left)) << c.what << ", facing " << facing;
+    }
+  }
+}
+
+// Where player one of `character`, held in the air by a hit at hit-stun 9 and facing `facing`, is drawn
+// (as DrawnAtFloor): row 42's frame-2 picture has x offset -30 in its own cell and 6 at column 9.
+inline int HeldAirHitDrawnAt(void (*draw)(int), int character, int facing) {
+  FighterRecord& f = QuietFighter(character);
+  GiveSpritePictures({42});
+  SetCell(42, 2, 42, -30, 0);
+  SetCell(42, 9, 50, 6, 0);
+  f.hitStun = 9;
+  f.airborne = 1;
+  f.airHitTimer = 3;
+  f.facing = facing;
+  draw(0);
+  return DrawnAtFloor();
+}
+
+// A basic state of a row-drawn fighter: how the record is set, the sprite drawn at the foot of the body
+// (-1: nothing drawn) and what the call must have left of the record's clocks.
+struct BasicStateCase {
+  const char* what;
+  std::function<void(FighterRecord&)> set;
+  int sprite;
+  std::function<bool(const FighterRecord&)> after;
+};
+inline bool AnyClocks(const FighterRecord&) { return true; }
+
+// Each case on a fresh quiet fighter (`quiet`) whose rows `fillRows` has filled, drawn once by `draw`; the
+// foot of its body at screen x `footX`.
+inline void ExpectBasicStates(void (*draw)(int), FighterRecord& (*quiet)(), int footX,
+                              const std::function<void()>& fillRows, std::span<const BasicStateCase> cases) {
+  for (const BasicStateCase& c : cases) {
+    FighterRecord& f = quiet();
+    fillRows();
+    c.set(f);
+    draw(0);
+    if (c.sprite < 0) {
+      EXPECT_EQ(CountLitPixels(), 0) << c.what;
+    } else {
+      EXPECT_EQ(ScreenPixel(footX, ScreenY(908)), SpriteColour(c.sprite)) << c.what;
+    }
+    EXPECT_TRUE(c.after(f)) << c.what;
+    koTimer = 0;
+  }
+}
+
+// Player one of `character` in each of `moves` at frame 3 draws nothing, though rows 0 and 100 hold a
+// picture there; nor does the standing row's picture show for a record of `other`.
+inline void ExpectNothingDrawnFor(void (*draw)(int), int character, std::initializer_list<int> moves,
+                                  int other) {
+  for (int move : moves) {
+    FighterRecord& g = QuietFighter(character);
+    GiveSpritePictures({9});
+    SetCell(100, 3, 9);
+    SetCell(0, 3, 9);
+    g.moveNumber = move;
+    g.moveFrame = 3;
+    draw(0);
+    EXPECT_EQ(CountLitPixels(), 0) << "move " << move;
+  }
+  FighterRecord& h = QuietFighter(character);
+  GiveSpritePictures({9});
+  SetCell(0, 0, 9);
+  h.characterId = other;
+  draw(0);
+  EXPECT_EQ(CountLitPixels(), 0) << "another character's record";
+}
 
 inline void SaveFrame(const std::string& name) {
   KitSavePng((std::string(CORVANE_BINARY_DIR) + "/" + name).c_str());

@@ -68,6 +68,8 @@ TEST(Roster, EachListCallsTheFightersInItsOwnOrder) {
       // mirrak's, its drawing before all three
       {kRoleCpuControl, 5, SennitCpuControl},             {kRoleMoveScript, 3, SennitMoveScript},
       {kRoleDraw, 2, SennitDraw},
+      // dunmor's computer control comes before mirrak's, its drawing after sennit's
+      {kRoleCpuControl, 2, DunmorCpuControl},             {kRoleDraw, 3, DunmorDraw},
   };
   // clang-format on
   for (const Entry& e : entries) {

@@ -59,4 +59,13 @@ inline int CpuRollsDrawn(CpuControl control, unsigned seed) {
   return -1;
 }
 
+// The first seed whose rolls (rand() % 100) meet each test in turn.
+template <typename... Tests>
+unsigned SeedWhoseRolls(Tests... tests) {
+  for (unsigned seed = 1;; ++seed) {
+    SeedRandom(seed);
+    if ((tests(Random() % 100) && ...)) return seed;
+  }
+}
+
 }  // namespace testsupport

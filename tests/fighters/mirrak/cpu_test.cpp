@@ -23,15 +23,6 @@ std::string Frame() { return CpuFrame(MirrakCpuControl, 5); }
 
 int RollsDrawn(unsigned seed) { return CpuRollsDrawn(MirrakCpuControl, seed); }
 
-// The first seed whose rolls (rand() % 100) meet each test in turn.
-template <typename... Tests>
-unsigned SeedWhoseRolls(Tests... tests) {
-  for (unsigned seed = 1;; ++seed) {
-    SeedRandom(seed);
-    if ((tests(Random() % 100) && ...)) return seed;
-  }
-}
-
 }  // namespace
 
 TEST(MirrakCpu, RollsDrawnByTheCaseOfTheChoice) {

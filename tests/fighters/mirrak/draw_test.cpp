@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "common/data_tables.h"
 #include "fighters/mirrak/mirrak.h"
 #include "tests/battle/draw_fixture.h"
@@ -15,74 +13,27 @@ FighterRecord& QuietMirrak() { return QuietFighter(kCharacterMirrak); }  // its 
 int Sy(int stageY) { return ScreenY(stageY); }
 int Red(uint32_t pixel) { return RedChannel(pixel); }
 
-// The x at which the middle of a 4 x 4 sprite picture (drawn 8 wide) shows, read along the row just above
-// the floor; -1 nothing.
-int DrawnAt() {
-  for (int x = 0; x < 640; ++x) {
-    if (ScreenPixel(x, Sy(908)) != 0u) return x + 4;
-  }
-  return -1;
-}
 
 }  // namespace
 
 TEST(MirrakDraw, TheXOffsetByTheMovesRuleAndKeptInTheBasicStates) {
-  struct Case {
-    const char* what;
-    int move, row;  // move -1: standing
-    int left;       // where dx 12 puts the picture facing left, from the centre
-  };
-  const Case cases[] = {{"fixed move 4", 4, 105, 12},      {"mirrored move 8", 8, 112, -12},
-                        {"standing", -1, 0, 12},           {"the air dash from row 122", 22, 122, -12},
-                        {"fixed move 23", 23, 123, 12},    {"mirrored move 41", 41, 164, -12}};
-  for (const Case& c : cases) {
-    for (int facing : {0, 1}) {
-      FighterRecord& f = QuietMirrak();
-      GiveSpritePictures({9});
-      SetCell(c.row, c.move < 0 ? 0 : 6, 9, 12, 0);
-      f.facing = facing;
-      if (c.move >= 0) {
-        f.moveNumber = c.move;
-        f.moveFrame = 6;
-      }
-      MirrakDraw(0);
-      EXPECT_EQ(DrawnAt(), 340 + (facing == 0 ? 12 : c.left)) << c.what << ", facing " << facing;
-    }
-  }
+  const OffsetCase cases[] = {{"fixed move 4", 4, 105, 12},   {"mirrored move 8", 8, 112, -12},
+                              {"standing", -1, 0, 12},        {"the air dash from row 122", 22, 122, -12},
+                              {"fixed move 23", 23, 123, 12}, {"mirrored move 41", 41, 164, -12}};
+  ExpectOffsetRules(MirrakDraw, kCharacterMirrak, 12, cases);
   // posX -10.7 is -10, not -11; a move without a row draws nothing, nor another character's record.
   FighterRecord& f = QuietMirrak();
   GiveSpritePictures({9});
   SetCell(0, 0, 9);
   f.posX = -10.7f;
   MirrakDraw(0);
-  EXPECT_EQ(DrawnAt(), -10 + 240);
-  for (int move : {27, 43, 15}) {
-    FighterRecord& g = QuietMirrak();
-    GiveSpritePictures({9});
-    SetCell(100, 3, 9);
-    SetCell(0, 3, 9);
-    g.moveNumber = move;
-    g.moveFrame = 3;
-    MirrakDraw(0);
-    EXPECT_EQ(CountLitPixels(), 0) << "move " << move;
-  }
-  FighterRecord& h = QuietMirrak();
-  GiveSpritePictures({9});
-  SetCell(0, 0, 9);
-  h.characterId = kCharacterPellow;
-  MirrakDraw(0);
-  EXPECT_EQ(CountLitPixels(), 0);
+  EXPECT_EQ(DrawnAtFloor(), -10 + 240);
+  ExpectNothingDrawnFor(MirrakDraw, kCharacterMirrak, {27, 43, 15}, kCharacterPellow);
 }
 
 TEST(MirrakDraw, BasicStatesAndTheClocksTheyCorrect) {
-  struct Case {
-    const char* what;
-    std::function<void(FighterRecord&)> set;
-    int sprite;  // expected sprite, -1 nothing
-    std::function<bool(const FighterRecord&)> after;
-  };
-  auto any = [](const FighterRecord&) { return true; };
-  const Case cases[] = {
+  auto any = AnyClocks;
+  const BasicStateCase cases[] = {
       {"tumble above 3", [](FighterRecord& f) { f.hitStun = 5; f.airborne = 1; f.speedY = 3.5f; }, 83, any},
       {"tumble at 3", [](FighterRecord& f) { f.hitStun = 5; f.airborne = 1; f.speedY = 3.0f; }, 84, any},
       {"tumble at 0", [](FighterRecord& f) { f.hitStun = 5; f.airborne = 1; f.speedY = 0.0f; }, 85, any},
@@ -107,8 +58,7 @@ TEST(MirrakDraw, BasicStatesAndTheClocksTheyCorrect) {
       {"take-off row ends: nothing this frame", [](FighterRecord& f) { f.airborne = 1; f.walkDirection = 1; f.animClock = 3; },
        -1, [](const FighterRecord& f) { return f.landingDone == 1; }},
   };
-  for (const Case& c : cases) {
-    FighterRecord& f = QuietMirrak();
+  ExpectBasicStates(MirrakDraw, QuietMirrak, 340, [] {
     GiveSpritePictures({4, 7, 8, 17, 21, 23, 37, 42, 83, 84, 85, 86});
     SetCell(42, 2, 42);
     SetCell(42, 9, 50);  // the offsets' cell, another picture
@@ -120,26 +70,9 @@ TEST(MirrakDraw, BasicStatesAndTheClocksTheyCorrect) {
     SetCell(23, 20, 23);
     SetCell(20, 0, 21);  // row 20 ends at 9
     SetCell(12, 2, 12);  // row 12 ends at 3
-    c.set(f);
-    MirrakDraw(0);
-    if (c.sprite < 0) {
-      EXPECT_EQ(CountLitPixels(), 0) << c.what;
-    } else {
-      EXPECT_EQ(ScreenPixel(340, Sy(908)), SpriteColour(c.sprite)) << c.what;
-    }
-    EXPECT_TRUE(c.after(f)) << c.what;
-    koTimer = 0;
-  }
+  }, cases);
   // Held in the air: row 42's frame-2 picture at the offsets of the frame the hit-stun has reached.
-  FighterRecord& f = QuietMirrak();
-  GiveSpritePictures({42});
-  SetCell(42, 2, 42, -30, 0);
-  SetCell(42, 9, 50, 6, 0);
-  f.hitStun = 9;
-  f.airborne = 1;
-  f.airHitTimer = 3;
-  MirrakDraw(0);
-  EXPECT_EQ(DrawnAt(), 346);
+  EXPECT_EQ(HeldAirHitDrawnAt(MirrakDraw, kCharacterMirrak, 0), 346);
 }
 
 TEST(MirrakDraw, EffectLayersByMoveMirroredAndNeverOnGhosts) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <string>
 
 #include "common/data_tables.h"
@@ -159,14 +158,8 @@ TEST(PellowDraw, FadesOfTheTopSuperByMoveFrame) {
 }
 
 TEST(PellowDraw, BasicPosesAndTheClocksTheyCorrect) {
-  struct Case {
-    const char* what;
-    std::function<void(FighterRecord&)> set;
-    int sprite;  // expected sprite, -1 nothing
-    std::function<bool(const FighterRecord&)> after;
-  };
-  auto any = [](const FighterRecord&) { return true; };
-  const Case cases[] = {
+  auto any = AnyClocks;
+  const BasicStateCase cases[] = {
       {"standing hit, reaction 30", [](FighterRecord& f) { f.hitStun = 14; f.hitReaction = 30; }, 50, any},
       {"crouching hit, reaction 1",
        [](FighterRecord& f) { f.hitStun = 14; f.hitReaction = 1; f.crouching = 1; }, 31, any},
@@ -195,8 +188,7 @@ TEST(PellowDraw, BasicPosesAndTheClocksTheyCorrect) {
        [](FighterRecord& f) { f.airborne = 1; f.walkDirection = 1; f.animClock = 3; }, -1,
        [](const FighterRecord& f) { return f.landingDone == 1; }},
   };
-  for (const Case& c : cases) {
-    FighterRecord& f = QuietPellow();
+  ExpectBasicStates(PellowDraw, QuietPellow, 340, [] {
     GiveSpritePictures({1, 4, 7, 8, 16, 17, 21, 23, 31, 35, 42, 50, 90, 93});
     SetCell(50, 14, 50);
     SetCell(31, 14, 31);
@@ -213,14 +205,5 @@ TEST(PellowDraw, BasicPosesAndTheClocksTheyCorrect) {
     SetCell(23, 20, 23);
     SetCell(20, 0, 21);  // row 20 ends at 9
     SetCell(12, 2, 12);  // row 12 ends at 3
-    c.set(f);
-    PellowDraw(0);
-    if (c.sprite < 0) {
-      EXPECT_EQ(CountLitPixels(), 0) << c.what;
-    } else {
-      EXPECT_EQ(ScreenPixel(340, Sy(908)), SpriteColour(c.sprite)) << c.what;
-    }
-    EXPECT_TRUE(c.after(f)) << c.what;
-    koTimer = 0;
-  }
+  }, cases);
 }

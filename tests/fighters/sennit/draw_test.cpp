@@ -2,7 +2,6 @@
 // the next row past column 99), and a few basic poses with the clocks the drawing corrects.
 #include <gtest/gtest.h>
 
-#include <functional>
 
 #include "common/data_tables.h"
 #include "fighters/sennit/sennit.h"
@@ -104,14 +103,8 @@ TEST(SennitDraw, MovesDrawTheirRowsCellAndNothingWithoutOne) {
 }
 
 TEST(SennitDraw, BasicPosesAndTheClocksTheyCorrect) {
-  struct Case {
-    const char* what;
-    std::function<void(FighterRecord&)> set;
-    int sprite;  // expected sprite, -1 nothing
-    std::function<bool(const FighterRecord&)> after;
-  };
-  auto any = [](const FighterRecord&) { return true; };
-  const Case cases[] = {
+  auto any = AnyClocks;
+  const BasicStateCase cases[] = {
       {"guard crush stagger", [](FighterRecord& f) { f.hitStun = 14; f.hitReaction = 30; }, 50, any},
       {"standing hit, reaction 100", [](FighterRecord& f) { f.hitStun = 14; f.hitReaction = 100; }, -1, any},
       {"knock-down past a short row: its last sprite, the timer left alone",
@@ -125,8 +118,8 @@ TEST(SennitDraw, BasicPosesAndTheClocksTheyCorrect) {
       {"dash take-off",
        [](FighterRecord& f) { f.airborne = 1; f.walkDirection = 1; f.dashCounter = 3; }, 16, any},
   };
-  for (const Case& c : cases) {
-    FighterRecord& f = QuietSennit();
+  // The camera at the stage's left edge and sennit at posX 0: its foot at screen x 240.
+  ExpectBasicStates(SennitDraw, QuietSennit, 240, [] {
     cameraX = 0;
     GiveSpritePictures({1, 7, 8, 16, 21, 23, 50});
     SetCell(50, 14, 50);
@@ -136,15 +129,6 @@ TEST(SennitDraw, BasicPosesAndTheClocksTheyCorrect) {
     SetCell(23, 20, 23);
     SetCell(20, 0, 21);  // row 20 ends at 9
     SetCell(16, 0, 16);
-    f.posX = 0;
-    c.set(f);
-    SennitDraw(0);
-    if (c.sprite < 0) {
-      EXPECT_EQ(CountLitPixels(), 0) << c.what;
-    } else {
-      EXPECT_EQ(ScreenPixel(240, 908 - 500), SpriteColour(c.sprite)) << c.what;
-    }
-    EXPECT_TRUE(c.after(f)) << c.what;
-    koTimer = 0;
-  }
+    fighters[0].posX = 0;
+  }, cases);
 }
