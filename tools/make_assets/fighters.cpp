@@ -27,7 +27,9 @@ constexpr RowOverride kLongRows[] = {
   {1, 7, 67}, {1, 50, 41}, {1, 51, 41},  // pellow's knock-down and guard-crush staggers, as tolvar's
   {2, 168, 168}, {2, 176, 156},  // sennit: super to frame 166, top super's follow-up to frame 153
   {2, 7, 67}, {2, 50, 41}, {2, 51, 41},  // sennit's knock-down and guard-crush staggers, as tolvar's
-  {3, 150, 82}, {3, 151, 82},    // dunmor
+  {3, 150, 82}, {3, 151, 82},    // dunmor: the charges' armour and stamp up to frame 79
+  {3, 154, 181}, {3, 157, 166},  // dunmor: the running carry's run back to frame 180, the dive's glide to 165
+  {3, 7, 67}, {3, 50, 41}, {3, 51, 41},  // dunmor's knock-down and guard-crush staggers, as tolvar's
   {4, 159, 75}, {4, 163, 95}, {4, 164, 80},  // mirrak: its top super's second half re-arms up to frame 78
   {4, 7, 67}, {4, 50, 41}, {4, 51, 41},      // mirrak's knock-down and guard-crush staggers, as tolvar's
   {6, 170, 66}, {6, 176, 66},    // ostrel
@@ -50,6 +52,7 @@ struct EffectRow {
 
 constexpr EffectRow kEffectRows[] = {
   {1, 115, 0}, {1, 123, 4}, {1, 161, 8},                // pellow's kick, its rising attack, its top super's dive
+  {3, 151, 0},                                          // dunmor's long charge
   // mirrak's nineteen effect moves, sharing five sets of pictures
   {4, 110, 0}, {4, 112, 4}, {4, 114, 8}, {4, 115, 12}, {4, 117, 16}, {4, 119, 0}, {4, 150, 4}, {4, 151, 8},
   {4, 116, 12}, {4, 126, 16}, {4, 123, 0}, {4, 152, 4}, {4, 155, 8}, {4, 157, 12}, {4, 158, 16},
