@@ -1,8 +1,9 @@
 // Presenting the frame as a player gets it: FlipScreen through a real SDL window on an X server of its
 // own (Xvfb, as the end-to-end tests run the game), windowed and full screen, at 16 and 32 bits. Each
 // reports the mean present as a multiple of the framebuffer memcpy ("x_memcpy"; copying the frame once is
-// the floor) and names the renderer SDL drew with. The aims: at most 10x windowed at 32 bits, full screen
-// at most twice the windowed figure. Where no X server can be started the benchmarks skip and say so.
+// the floor) and names the video driver and the window surface's format. The aims: at most 10x windowed
+// at 32 bits, full screen at most twice the windowed figure. Where no X server can be started the
+// benchmarks skip and say so.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -38,12 +39,11 @@ void PaintFrame(uint32_t seed) {
   }
 }
 
-std::string RendererName() {
-  SDL_Renderer* renderer = kit::Window() ? SDL_GetRenderer(kit::Window()) : nullptr;
-  SDL_RendererInfo info;
-  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return "no renderer";
-  std::string name = info.name;
-  return name;
+// The video driver and the window surface's format the frame went to.
+std::string ShownThrough() {
+  SDL_Surface* surface = kit::Window() ? SDL_GetWindowSurface(kit::Window()) : nullptr;
+  if (!surface) return "no window surface";
+  return std::string(SDL_GetCurrentVideoDriver()) + " " + SDL_GetPixelFormatName(surface->format->format);
 }
 
 void Present(benchmark::State& state, int windowed, int bits) {
@@ -77,7 +77,7 @@ void Present(benchmark::State& state, int windowed, int bits) {
     FlipScreen();
     totalNs += yardstick::NsSince(start);
   }
-  state.SetLabel(RendererName());
+  state.SetLabel(ShownThrough());
   EndLibrary();
   state.counters["x_memcpy"] = totalNs / static_cast<double>(state.iterations()) / memcpyNs;
   state.SetItemsProcessed(state.iterations());

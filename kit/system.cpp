@@ -2,8 +2,10 @@
 // headless backend for tests, which share everything else in the kit.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "kit/internal.h"
 #include "kit/kit.h"
 #include "kit/platform.h"
+#include "kit/span.h"
 
 namespace {
 
@@ -26,8 +29,10 @@ struct System {
   bool closed = false;
   bool sdlVideo = false;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
+  // What the last present drew into: a new surface (or an exposed window) gets its bars painted again.
+  SDL_Surface* shown = nullptr;
+  int shownW = 0, shownH = 0;
+  bool repaintBars = true;
   int presents = 0;
   int presentsAtLastPump = 0;
   // Headless scripting.
@@ -75,17 +80,69 @@ void ApplyWindowMode() {
   }
 }
 
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
-  // The game's own 17 ms gate paces the frames. Vertical sync would make every present wait for the next
-  // blank as well: at 60 Hz a frame that starts 17 ms after the last misses the blank at 16.7 ms and waits
-  // for the one after, so the game would run at 30 frames a second.
-  // The frame is drawn in memory already; SDL's software renderer shows it with one copy (a scaled one in
-  // full screen), where an OpenGL renderer without a graphics card renders the texture in software through
-  // several threads and costs more both windowed and full screen. SDL_RENDER_DRIVER still chooses another.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0)) return renderer;
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+// The frame's place in an output of w x h: the largest rectangle of the frame's shape, in the middle.
+struct Place {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+Place PlaceFrame(int outW, int outH) {
+  Place p{0, 0, outW, outH};
+  if (int64_t{outW} * kScreenHeight > int64_t{outH} * kScreenWidth)
+    p.w = static_cast<int>(int64_t{outH} * kScreenWidth / kScreenHeight);
+  else
+    p.h = static_cast<int>(int64_t{outW} * kScreenHeight / kScreenWidth);
+  p.x = (outW - p.w) / 2;
+  p.y = (outH - p.h) / 2;
+  return p;
 }
+
+// Nearest-neighbour scaling of the frame into a 32-bit surface: which frame column and row each output
+// pixel shows (the one under its centre), planned once per size; each output row is sampled by table in
+// slices a frame's width wide, and a row that shows the same frame row as the one above is a copy of it.
+class FrameScaler {
+ public:
+  void Draw(const uint32_t* frame, uint8_t* out, int pitch, const Place& place) {
+    if (place.w != w_ || place.h != h_) Plan(place.w, place.h);
+    int shownRow = -1;
+    for (int y = 0; y < h_; ++y) {
+      uint32_t* dst = reinterpret_cast<uint32_t*>(out + static_cast<ptrdiff_t>(place.y + y) * pitch) + place.x;
+      if (rows_[y] == shownRow) {
+        std::memcpy(dst, reinterpret_cast<const uint8_t*>(dst) - pitch, sizeof(uint32_t) * w_);
+        continue;
+      }
+      shownRow = rows_[y];
+      const uint32_t* src = frame + static_cast<size_t>(shownRow) * kScreenWidth;
+      for (size_t s = 0; s < slices_.size(); ++s) kit::SampleRow(dst + s * kScreenWidth, src, slices_[s]);
+    }
+  }
+
+ private:
+  static int Nearest(int k, int outSize, int size) {
+    return static_cast<int>((2 * int64_t{k} + 1) * size / (2 * int64_t{outSize}));
+  }
+
+  void Plan(int w, int h) {
+    w_ = w;
+    h_ = h;
+    rows_.resize(h);
+    for (int y = 0; y < h; ++y) rows_[y] = Nearest(y, h, kScreenHeight);
+    slices_.assign((w + kScreenWidth - 1) / kScreenWidth, kit::ColumnPlan{});
+    for (size_t s = 0; s < slices_.size(); ++s) {
+      kit::ColumnPlan& plan = slices_[s];
+      const int first = static_cast<int>(s) * kScreenWidth;
+      plan.count = std::min(kScreenWidth, w - first);
+      for (int i = 0; i < plan.count; ++i) plan.columns[i] = Nearest(first + i, w, kScreenWidth);
+      kit::PlanGroups(&plan, kScreenWidth, false);
+    }
+  }
+
+  int w_ = 0, h_ = 0;
+  std::vector<int> rows_;
+  std::vector<kit::ColumnPlan> slices_;
+};
+
+FrameScaler scaler;
+std::vector<uint32_t> quantised;  // the 16-bit mode's frame, when it is scaled or converted after
 
 void ResetKitState() {
   kit::ResetDrawState();
@@ -116,34 +173,66 @@ uint32_t QuantizeRgb565(uint32_t colour) {
 void Present() {
   if (!sys.started) return;
   ++sys.presents;
-  if (!sys.renderer || !sys.texture) return;
+  if (!sys.window) return;
+  // The frame goes straight into the window's own surface, shown by the X server from shared memory
+  // (InitLibrary asks for that): one copy windowed, one scaled copy in full screen.
+  SDL_Surface* surface = SDL_GetWindowSurface(sys.window);
+  if (!surface) return;
+  if (surface != sys.shown || surface->w != sys.shownW || surface->h != sys.shownH) {
+    sys.shown = surface;
+    sys.shownW = surface->w;
+    sys.shownH = surface->h;
+    sys.repaintBars = true;
+  }
+  const Place place = PlaceFrame(surface->w, surface->h);
+  if (place.w <= 0 || place.h <= 0) return;
+  const bool bars = place.w != surface->w || place.h != surface->h;
+  if (bars && sys.repaintBars) SDL_FillRect(surface, nullptr, 0);
   const uint32_t* frame = kit::Pixels();
+  const bool direct = surface->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(surface);
+  const bool unscaled = place.w == kScreenWidth && place.h == kScreenHeight;
+  uint8_t* out = static_cast<uint8_t*>(surface->pixels);
   if (sys.colourBits == 16) {
-    // Quantised on the way into the texture: one pass over the frame.
-    void* target = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(sys.texture, nullptr, &target, &pitch) == 0) {
+    if (direct && unscaled) {
+      // Quantised on the way into the surface: one pass over the frame.
       for (int y = 0; y < kScreenHeight; ++y) {
         const uint32_t* src = frame + y * kScreenWidth;
-        uint32_t* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target) + static_cast<ptrdiff_t>(y) * pitch);
+        uint32_t* dst = reinterpret_cast<uint32_t*>(out + static_cast<ptrdiff_t>(place.y + y) * surface->pitch) + place.x;
         for (int x = 0; x < kScreenWidth; ++x) dst[x] = QuantizeRgb565(src[x]);
       }
-      SDL_UnlockTexture(sys.texture);
+      frame = nullptr;
+    } else {
+      quantised.resize(size_t{kScreenWidth} * kScreenHeight);
+      for (size_t i = 0; i < quantised.size(); ++i) quantised[i] = QuantizeRgb565(frame[i]);
+      frame = quantised.data();
     }
+  }
+  if (frame && direct && unscaled) {
+    for (int y = 0; y < kScreenHeight; ++y) {
+      std::memcpy(out + static_cast<ptrdiff_t>(place.y + y) * surface->pitch + place.x * 4,
+                  frame + y * kScreenWidth, sizeof(uint32_t) * kScreenWidth);
+    }
+  } else if (frame && direct) {
+    scaler.Draw(frame, out, surface->pitch, place);
+  } else if (frame) {
+    // A surface of another format: SDL converts (and scales) on the way.
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame), kScreenWidth,
+                                                             kScreenHeight, 32, kScreenWidth * 4,
+                                                             SDL_PIXELFORMAT_RGB888);
+    if (source) {
+      SDL_Rect to = {place.x, place.y, place.w, place.h};
+      SDL_BlitScaled(source, nullptr, surface, &to);
+      SDL_FreeSurface(source);
+    }
+  }
+  // The bars stay as they were painted: only the frame goes up again, unless they were just painted.
+  if (bars && !sys.repaintBars) {
+    const SDL_Rect frameRect = {place.x, place.y, place.w, place.h};
+    SDL_UpdateWindowSurfaceRects(sys.window, &frameRect, 1);
   } else {
-    // The framebuffer is the texture's own format: it goes up as it is.
-    SDL_UpdateTexture(sys.texture, nullptr, frame, kScreenWidth * static_cast<int>(sizeof(uint32_t)));
+    SDL_UpdateWindowSurface(sys.window);
   }
-  // The logical size letterboxes the 640 x 480 frame on a display of another shape; the bars need clearing,
-  // a window the frame's size has none.
-  int outputW = 0, outputH = 0;
-  if (SDL_GetRendererOutputSize(sys.renderer, &outputW, &outputH) != 0 || outputW != kScreenWidth ||
-      outputH != kScreenHeight) {
-    SDL_SetRenderDrawColor(sys.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(sys.renderer);
-  }
-  SDL_RenderCopy(sys.renderer, sys.texture, nullptr, nullptr);
-  SDL_RenderPresent(sys.renderer);
+  sys.repaintBars = false;
 }
 
 EventSummary PumpEvents() {
@@ -157,6 +246,9 @@ EventSummary PumpEvents() {
           break;
         case SDL_WINDOWEVENT:
           if (event.window.event == SDL_WINDOWEVENT_CLOSE) sys.closed = true;
+          // A window shown again may have lost what was drawn in it, the bars with the rest.
+          if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            sys.repaintBars = true;
           break;
         case SDL_KEYDOWN:
           if (!event.key.repeat) summary.newPress = true;
@@ -221,16 +313,16 @@ int InitLibrary() {
     if (SDL_GetDisplayBounds(0, &display) == 0 && display.w > 0 && display.h > 0) place = display;
   }
   const Uint32 flags = sys.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-  // Nearest-neighbour scaling: smoothing the enlarged frame costs several times the plain copy in software.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // On X11 the window's surface is shown from shared memory by the server itself. Left to itself SDL
+  // backs it with an OpenGL texture instead, which without a graphics card renders in software through
+  // several threads and costs ten times the copy (SDL_FRAMEBUFFER_ACCELERATION in the environment still
+  // decides). Other video drivers keep SDL's own choice.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   sys.window = SDL_CreateWindow(sys.title.c_str(), place.x, place.y, place.w, place.h, flags);
-  if (sys.window) sys.renderer = CreateRenderer(sys.window);
-  if (sys.renderer) {
-    SDL_RenderSetLogicalSize(sys.renderer, kScreenWidth, kScreenHeight);
-    sys.texture = SDL_CreateTexture(sys.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                    kScreenWidth, kScreenHeight);
-  }
-  if (!sys.texture) {
+  sys.shown = nullptr;
+  sys.repaintBars = true;
+  if (!sys.window || !SDL_GetWindowSurface(sys.window)) {
     EndLibrary();
     return -1;
   }
@@ -249,12 +341,9 @@ int EndLibrary() {
   kit::EndSound();
   kit::EndText();
   kit::EndInput();
-  if (sys.texture) SDL_DestroyTexture(sys.texture);
-  if (sys.renderer) SDL_DestroyRenderer(sys.renderer);
   if (sys.window) SDL_DestroyWindow(sys.window);
-  sys.texture = nullptr;
-  sys.renderer = nullptr;
   sys.window = nullptr;
+  sys.shown = nullptr;
   if (sys.sdlVideo) SDL_Quit();
   sys.sdlVideo = false;
   sys.started = false;
@@ -283,11 +372,13 @@ int FlipScreen() {
 int SetDrawTarget(int) { return 0; }  // everything draws to the one back buffer
 
 int SetMousePosition(int x, int y) {
-  if (!sys.window || !sys.renderer) return 0;
+  if (!sys.window) return 0;
   // The frame may be scaled and letterboxed; the game speaks in frame pixels.
-  int wx = x;
-  int wy = y;
-  SDL_RenderLogicalToWindow(sys.renderer, static_cast<float>(x), static_cast<float>(y), &wx, &wy);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(sys.window, &w, &h);
+  const Place place = PlaceFrame(w, h);
+  const int wx = place.x + static_cast<int>(int64_t{x} * place.w / kScreenWidth);
+  const int wy = place.y + static_cast<int>(int64_t{y} * place.h / kScreenHeight);
   SDL_WarpMouseInWindow(sys.window, wx, wy);
   return 0;
 }

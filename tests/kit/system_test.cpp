@@ -145,4 +145,33 @@ TEST(KitSystemDevice, FullScreenSixteenBitShowsTheQuantisedFrameScaledToTheDispl
   EndLibrary();
 }
 
+// Every pixel of the display shows the frame pixel under its centre: a colour per frame pixel tells which.
+TEST(KitSystemDevice, FullScreenScalesEveryPixelFromTheFramePixelUnderItsCentre) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SetScreenMode(640, 480, 32, -1);
+  ChangeWindowMode(0);
+  ASSERT_EQ(InitLibrary(), 0);
+  uint32_t* pixels = kit::Pixels();
+  for (int i = 0; i < 640 * 480; ++i) pixels[i] = static_cast<uint32_t>(i);
+  FlipScreen();
+  SDL_Surface* shown = SDL_GetWindowSurface(kit::Window());
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EQ(shown->w * 480, shown->h * 640) << "the dummy display has the frame's shape";
+  ASSERT_GT(shown->w, 640);
+  int wrong = 0;
+  for (int y = 0; y < shown->h; ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(shown->pixels) + y * shown->pitch);
+    const int fy = (2 * y + 1) * 480 / (2 * shown->h);
+    for (int x = 0; x < shown->w; ++x) {
+      const int fx = (2 * x + 1) * 640 / (2 * shown->w);
+      if ((row[x] & 0xFFFFFF) != static_cast<uint32_t>(fy * 640 + fx) && ++wrong < 5) {
+        ADD_FAILURE() << "display pixel " << x << "," << y << " shows " << (row[x] & 0xFFFFFF);
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  EndLibrary();
+}
+
 }  // namespace
