@@ -78,10 +78,16 @@ void StartSuperFlash(int player, int freeze, int xRight, int xLeft, int yOffset)
   e.y = TruncateToInt(f.posY) + yOffset;
 }
 
-void StartTopSuper(int player, int freeze, int yOffset) {
+void StartSoundedSuperFlash(int player, int freeze, int xRight, int xLeft, int yOffset) {
+  if (player < 0 || player >= kPlayerCount) return;
+  StartSuperFlash(player, freeze, xRight, xLeft, yOffset);
+  PlayBattleSound(6);
+}
+
+void StartTopSuper(int player, int freeze, int yOffset, TopSuperTrail trail) {
   if (player < 0 || player >= kPlayerCount) return;
   FighterRecord& f = fighters[player];
-  RefillAfterImageTrail(player, 2, f.posX, f.posY);
+  if (trail == TopSuperTrail::kStartsOver) RefillAfterImageTrail(player, 2, f.posX, f.posY);
   f.topSuperUsed = 1;
   superFreeze = freeze;
   musicVolume = 0;
@@ -112,7 +118,8 @@ void SpawnFootDust(const FighterRecord& f, int pool) {
 int SpawnPlacedObject(int player, const ObjectPlace& place) {
   if (player < 0 || player >= kPlayerCount) return -1;
   const FighterRecord& f = fighters[player];
-  const float x = f.posX + static_cast<float>(f.facing == 0 ? place.xRight : place.xLeft);
+  const float from = place.xFrom == ObjectX::kFromPosX ? f.posX : f.posX + static_cast<float>(f.spriteWidth / 2);
+  const float x = from + static_cast<float>(f.facing == 0 ? place.xRight : place.xLeft);
   const float y = place.yFrom == ObjectY::kFromPosY ? f.posY + static_cast<float>(place.y)
                                                     : static_cast<float>(place.y);
   const int direction = place.facing == ObjectFacing::kOwnersWay ? f.facing : 1 - f.facing;
@@ -125,6 +132,15 @@ int SpawnCentredObject(int player, int kind, float behind, float y) {
   const AttackObjectSpawn spawn = AttackObjectSpawnOf(kind);
   const float left = f.posX + static_cast<float>(f.spriteWidth / 2) - static_cast<float>(spawn.width / 2);
   return SpawnAttackObject(player, spawn, f.facing == 0 ? left - behind : left + behind, y, f.facing);
+}
+
+void SpawnMuzzleFlash(int player, int row, int pool) {
+  if (player < 0 || player >= kPlayerCount || row < 0 || row >= kAttackObjectCount) return;
+  const AttackObject& weapon = attackObjects[row];
+  const bool right = fighters[player].facing == 0;
+  SpawnPoolEffect(pool,
+                  TruncateToInt(right ? weapon.x + static_cast<float>(weapon.width - 32) : weapon.x + 32.0f),
+                  TruncateToInt(weapon.y + static_cast<float>(weapon.height / 2)), right ? 0 : 1);
 }
 
 void ReleaseThrownOpponent(int player, float baseDamage, int knockdownTimer) {
@@ -155,6 +171,26 @@ void PlaceCarriedOpponent(int player, int rowBase) {
   const float centre = f.posX + static_cast<float>(f.spriteWidth / 2);
   const float offset = static_cast<float>(f.facing == 0 ? -x : x);
   o.posX = centre + offset - static_cast<float>(o.spriteWidth / 2);
+}
+
+void GroundDashes(int player, const GroundDashRule& rule) {
+  if (player < 0 || player >= kPlayerCount) return;
+  FighterRecord& f = fighters[player];
+  const int frame = f.moveFrame;
+  if (f.moveNumber == rule.forwardMove && frame == rule.cueFrame) {
+    PlayBattleSound(7);
+    f.dashCounter = rule.momentum;
+    SpawnFootDust(f, kPoolMoveEffectA);
+  }
+  if (f.moveNumber == rule.backMove) {
+    if (frame == rule.cueFrame) {
+      PlayBattleSound(16);
+      f.speedY = rule.hopSpeed;
+      f.airborne = 1;
+      SpawnFootDust(f, kPoolMoveEffectB);
+    }
+    if (frame >= rule.cueFrame && frame <= rule.backLastFrame) MoveForward(f, -rule.backStep);
+  }
 }
 
 void ApplyDashMomentum(int player, const DashMomentumRule& rule) {

@@ -49,11 +49,17 @@ void PlayFrameTwoCues(int player, const FrameTwoCues& cues, CueOrder order);
 // whole posY + yOffset). The battle copies the freeze into the global freeze and frees the flashes after it.
 void StartSuperFlash(int player, int freeze, int xRight, int xLeft, int yOffset);
 
+// The super flash most supers open with: the freeze and the flash entry as above, and battle sound 6.
+void StartSoundedSuperFlash(int player, int freeze, int xRight, int xLeft, int yOffset);
+
+// Whether the after-image trail starts over when a three-bar super starts.
+enum class TopSuperTrail { kStartsOver, kLeftAlone };
+
 // The start of a three-bar super: the after-image trail starts over at frame 2 from where the fighter
-// stands, the top super counts as used, the freeze begins with the stage music silenced (the battle ramps
-// it back), sounds 64 and 63 play and the player's own entry of the top-super effect pool (15) stands at
-// (whole posX + half the width, whole posY + yOffset).
-void StartTopSuper(int player, int freeze, int yOffset);
+// stands (unless the fighter's super leaves it alone), the top super counts as used, the freeze begins
+// with the stage music silenced (the battle ramps it back), sounds 64 and 63 play and the player's own
+// entry of the top-super effect pool (15) stands at (whole posX + half the width, whole posY + yOffset).
+void StartTopSuper(int player, int freeze, int yOffset, TopSuperTrail trail = TopSuperTrail::kStartsOver);
 
 // Thirty streaks over the background that drift right while the freeze lasts: entries 0-29 of the
 // freeze-background pool, overwritten whatever they hold, three random draws each.
@@ -69,18 +75,20 @@ void SpawnFootDust(const FighterRecord& f, int pool);
 // ---------------------------------------------------------------------------------------------------------
 // Attack objects.
 // ---------------------------------------------------------------------------------------------------------
+enum class ObjectX { kFromPosX, kFromCentre };       // x = posX + x, or the body centre + x
 enum class ObjectY { kFromPosY, kStage };             // y = posY + y, or y on the stage
 enum class ObjectFacing { kOwnersWay, kAwayFromOwner };  // the row's direction: facing, or 1 - facing
 
 // Where a move puts an attack object of a kind (its size, hits and speeds are the kind's own): x from posX
-// by facing, y from posY or fixed.
+// or the body centre (posX + spriteWidth / 2, in floats) by facing, y from posY or fixed.
 struct ObjectPlace {
   int kind;
-  int xRight;  // posX + this while facing right
-  int xLeft;   // posX + this while facing left
+  int xRight;  // posX (or the centre) + this while facing right
+  int xLeft;   // posX (or the centre) + this while facing left
   int y;
   ObjectY yFrom = ObjectY::kFromPosY;
   ObjectFacing facing = ObjectFacing::kOwnersWay;
+  ObjectX xFrom = ObjectX::kFromPosX;
 };
 
 // Spawns the object for the player; the row, or -1 when the table is full.
@@ -90,6 +98,11 @@ int SpawnPlacedObject(int player, const ObjectPlace& place);
 // (posX + half the sprite width, in floats) and `behind` further back, its top at stage y, facing the
 // fighter's way. The row, or -1 when the table is full.
 int SpawnCentredObject(int player, int kind, float behind, float y);
+
+// The flash at the front end of a weapon the player has just spawned in `row` (it points the way the
+// fighter faces): 32 inside the row's front edge, at its middle height, into a numbered pool. No row (-1)
+// has no flash; a full pool takes none.
+void SpawnMuzzleFlash(int player, int row, int pool);
 
 // ---------------------------------------------------------------------------------------------------------
 // Throws and the dash.
@@ -123,6 +136,20 @@ struct DashMomentumRule {
 
 // The usual tail: twice the counter on the ground, 5 in the air, nothing cuts it, five walk steps of push.
 constexpr DashMomentumRule kDoubledCounterDashTail = {2.0f, 5.0f, -1, -1, DashPush::kFiveWalkSteps};
+
+// The two ground dashes at their cue frame: the forward one sounds 7, sets the dash counter and raises dust
+// into pool 1; the back one sounds 16, hops and raises dust into pool 2, and then steps back every frame up
+// to its last.
+struct GroundDashRule {
+  int forwardMove;
+  int backMove;
+  int cueFrame;
+  int momentum;       // the dash counter the forward dash starts
+  float hopSpeed;     // the back dash's upward speed
+  float backStep;     // how far back each frame carries it
+  int backLastFrame;  // the last frame that steps back
+};
+void GroundDashes(int player, const GroundDashRule& rule);
 
 // The carry of a dash after the move branches, in a move or not: while dashCounter runs it is lowered by
 // one, the fighter steps forward and the two fighters are pushed apart where their body boxes overlap.

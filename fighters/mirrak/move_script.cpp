@@ -79,8 +79,7 @@ void TopSuperSecondHalf(int player) {
 
 void OneBarSuperFlash(int player, int flashY) {
   const int half = fighters[player].spriteWidth / 2;
-  StartSuperFlash(player, 45, half, half, flashY);
-  PlayBattleSound(6);
+  StartSoundedSuperFlash(player, 45, half, half, flashY);
   BurstFreezeBackground();
 }
 

@@ -27,11 +27,16 @@ void OstrelUpdateMoveBodyBox(int player);  // no character test: called by Ostre
 void OstrelUpdateHurtBoxes(int player);
 void OstrelUpdateMoveHurtBoxes(int player, int box);
 
+// The move script: sounds, dashes and leaps, the air special's fall, the weapons, beams and rain, frame by
+// frame.
+void OstrelMoveScript(int player);
+
 // Every role function built so far, as the battle's roster takes them.
 inline constexpr FighterRoles kOstrelRoles = {
     .character = kCharacterOstrel,
     .readMotionCommands = OstrelReadMotionCommands,
     .requestMove = {OstrelRequestMoveVariant0, OstrelRequestMoveVariant1},
+    .moveScript = OstrelMoveScript,
     .endMoveCheck = OstrelEndMoveCheck,
     .defineAttack = {OstrelDefineAttackVariant0, OstrelDefineAttackVariant1},
     .updateBodyBox = OstrelUpdateBodyBox,

@@ -388,3 +388,117 @@ using ostrel_rows::kOstrelVariant1Changes;
 // hits; the back dash falls faster.
 constexpr int kOstrelDashJumpCancelBefore = 12;
 constexpr float kOstrelDashBackGravity = -0.2f;
+
+// ---------------------------------------------------------------------------------------------------------
+// The move script's data.
+// ---------------------------------------------------------------------------------------------------------
+// Frame-2 cues by move 0-44: the voice slot on a coin of 0 and of 1 (-1 none), then the swing sound (0
+// none). Moves past the tables (the back throw 45) are silent, like the forward throw 18.
+// clang-format off
+inline constexpr int kOstrelVoiceA[45] = {
+     0, -1,  0,  0,  0,  0,  0,  4,  4,  4,  6,  6,  6,  4, -1, -1,  0,  6, -1, -1,  // 0-19
+    -1, -1, -1,  8,  0,  0, -1, -1, -1, -1, 20, 20, 23, 20, -1, -1, 18, 18, 18, 18,  // 20-39
+    26, 18, 26,  8, 26};                                                             // 40-44
+inline constexpr int kOstrelVoiceB[45] = {
+     1, -1,  1,  1,  1,  1,  1,  5,  5,  5,  7,  7,  7,  4, -1, -1,  1,  7, -1, -1,  // 0-19
+    -1, -1, -1,  8,  1,  1, -1, -1, -1, -1, 20, 20, 23, 20, -1, -1, 19, 19, 19, 19,  // 20-39
+    26, 18, 26,  8, 26};                                                             // 40-44
+inline constexpr int kOstrelSwingSounds[45] = {
+     9,  0,  9, 10, 10, 10,  9, 12, 12, 12, 13, 13, 13, 12,  0,  0, 13, 36,  0,  0,  // 0-19
+     0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 20-39
+     0,  0,  0,  0,  0};                                                             // 40-44
+// clang-format on
+
+// Moves the script names besides those above.
+constexpr int kOstrelStandingLeap = 23;
+constexpr int kOstrelRisingSpecial = 30;
+constexpr int kOstrelHighRisingSpecial = 31;  // also the guard cancel's move
+constexpr int kOstrelStepSpecial = 32;
+constexpr int kOstrelAirSpecial = 33;          // goes on as 34 where its row ends
+constexpr int kOstrelAirSpecialFall = 34;
+constexpr int kOstrelWeaponSuper = 40;
+constexpr int kOstrelTopSuper = 41;
+constexpr int kOstrelHeldSpecial = 42;
+constexpr int kOstrelRainSuper = 44;
+
+// The forward dash's momentum at its cue frame and the back hop's steps.
+constexpr int kOstrelDashCueFrame = 4;
+constexpr int kOstrelDashMomentum = 14;
+constexpr float kOstrelBackHopSpeed = 8.0f;
+constexpr float kOstrelBackHopStep = 10.0f;
+constexpr int kOstrelBackHopLastFrame = 18;
+
+// Move 42 waits past this frame while a kind-22 object of its own is out.
+constexpr int kOstrelHeldSpecialHoldFrom = 20;
+constexpr int kOstrelHeldSpecialKind = 22;
+
+// The weapons: the move (36-39 alone, 40 all four) calls a hanging weapon of a kind at frame 11, x from
+// the body centre by facing, y from posY. Move 40's kind 12 hangs four pixels lower than move 36's.
+constexpr int kOstrelWeaponFrame = 11;
+constexpr int kOstrelMuzzlePool = 5;
+
+struct OstrelWeapon {
+  int move;
+  int kind;
+  int xRight;  // from the body centre
+  int xLeft;
+  int y;       // from posY
+};
+// clang-format off
+// move  kind  x right  x left  y
+constexpr OstrelWeapon kOstrelWeapons[] = {
+  { 36,  12,   -168,     32,    160 },
+  { 37,  11,   -238,     30,    240 },
+  { 38,  13,   -180,     60,    320 },
+  { 39,  14,   -203,     69,    400 },
+  { 40,  12,   -168,     32,    164 },  // move 40's four, in the order they are called
+  { 40,  11,   -238,     30,    240 },
+  { 40,  13,   -180,     60,    320 },
+  { 40,  14,   -203,     69,    400 },
+};
+// clang-format on
+
+// The super flash of moves 40 and 44: freeze, flash 35 behind the body centre and 20 above its middle.
+constexpr int kOstrelSuperFreeze = 32;
+constexpr int kOstrelSuperFlashBack = 35;
+constexpr int kOstrelSuperFlashRise = 20;
+constexpr int kOstrelWeaponSuperFlashFrame = 10;
+constexpr int kOstrelRainSuperFlashFrame = 8;
+
+// The top super: its freeze at frame 3 (the battle runs the move on to frame 57 meanwhile), the large
+// effect and the voice at 58, then a beam every third frame from 60 to 120.
+constexpr int kOstrelTopSuperFreezeFrame = 3;
+constexpr int kOstrelTopSuperFreeze = 54;
+constexpr int kOstrelTopSuperCallFrame = 58;
+constexpr int kOstrelTopSuperVoice = 25;
+constexpr int kOstrelFirstBeamFrame = 60;
+constexpr int kOstrelLastBeamFrame = 120;
+constexpr int kOstrelBeamEvery = 3;
+constexpr int kOstrelBeamKind = 21;
+constexpr int kOstrelBeamY = 570;  // on the stage, whatever the fighter's height
+constexpr int kOstrelBeamRight = -150;  // from the body centre: half the beam back, 30 forward
+constexpr int kOstrelBeamLeft = -210;
+// Below this frame the top super's layers are drawn tinted.
+constexpr int kOstrelTopSuperTintBefore = 57;
+
+// The rain super: three waves of falling objects from behind the fighter. The object of a wave stands at
+// x = centre - 400 - d facing right and centre + 200 + d facing left (the mirror image of a 200-wide
+// object about the body centre), at a fixed height on the stage.
+constexpr int kOstrelRainCueFrame = 11;
+struct OstrelRainDrop {
+  int frame;  // the wave
+  int kind;
+  int y;
+  int d;
+};
+// clang-format off
+// frame  kind  y     d
+constexpr OstrelRainDrop kOstrelRain[] = {
+  { 41,   26,   200,  100 }, { 41,  25,  200, -100 }, { 41,  24,  400, -200 },
+  { 61,   26,     0,  200 }, { 61,  27,    0,    0 }, { 61,  28,    0,  400 },
+  { 61,   29,   200,  100 }, { 61,  28,  200, -100 }, { 61,  27,  400, -200 },
+  { 81,   29,  -200,  650 }, { 81,  28, -200,  450 }, { 81,  27, -200,  250 }, { 81,  26, -200,   50 },
+  { 81,   25,     0,  200 }, { 81,  24,    0,    0 }, { 81,  28,    0,  400 },
+  { 81,   26,   200,  100 }, { 81,  24,  200, -100 }, { 81,  25,  400, -200 },
+};
+// clang-format on

@@ -86,8 +86,8 @@ void Pillar(int player, int distance) {
 void Super(int player) {
   FighterRecord& f = fighters[player];
   if (f.moveFrame == kPellowSuperFreezeFrame) {
-    StartSuperFlash(player, kPellowSuperFreeze, kPellowSuperFlashX, kPellowSuperFlashX, kPellowSuperFlashY);
-    PlayBattleSound(6);
+    StartSoundedSuperFlash(player, kPellowSuperFreeze, kPellowSuperFlashX, kPellowSuperFlashX,
+                           kPellowSuperFlashY);
   }
   if (f.moveFrame == kPellowSuperFireFrame) {
     PlayBattleSound(58);
@@ -126,20 +126,8 @@ void ThrowFollowUp(int player) {
 void Dashes(int player) {
   FighterRecord& f = fighters[player];
   const int frame = f.moveFrame;
-  if (f.moveNumber == kPellowForwardDash && frame == kPellowDashCueFrame) {
-    PlayBattleSound(7);
-    f.dashCounter = kPellowDashMomentum;
-    SpawnFootDust(f, kPoolMoveEffectA);
-  }
-  if (f.moveNumber == kPellowBackDash) {
-    if (frame == kPellowDashCueFrame) {
-      PlayBattleSound(16);
-      f.speedY = 8.0f;
-      f.airborne = 1;
-      SpawnFootDust(f, kPoolMoveEffectB);
-    }
-    if (frame >= kPellowDashCueFrame && frame <= kPellowBackDashLastFrame) MoveForward(f, -kPellowBackDashSpeed);
-  }
+  GroundDashes(player, {kPellowForwardDash, kPellowBackDash, kPellowDashCueFrame, kPellowDashMomentum, 8.0f,
+                        kPellowBackDashSpeed, kPellowBackDashLastFrame});
   if (f.moveNumber == kPellowAirDash) {
     if (frame == kPellowDashCueFrame) {
       PlayBattleSound(7);

@@ -56,16 +56,6 @@ void FrameTwoSounds(int player) {
   }
 }
 
-// The flash at a sword's point, which faces forward; only a sword that found a row has one.
-void SwordFlash(int player, int row) {
-  if (row < 0) return;
-  const AttackObject& sword = attackObjects[row];
-  const bool right = fighters[player].facing == 0;
-  SpawnPoolEffect(kSwordFlashPool,
-                  TruncateToInt(right ? sword.x + static_cast<float>(sword.width - 32) : sword.x + 32.0f),
-                  TruncateToInt(sword.y + static_cast<float>(sword.height / 2)), right ? 0 : 1);
-}
-
 void ShotEffect(const FighterRecord& f, int variant, int yOffset) {
   EffectEntry* e = SpawnEffect(tolvarEffect, kTolvarEffectCount, TruncateToInt(f.posX),
                                TruncateToInt(f.posY) + yOffset, f.facing);
@@ -125,14 +115,13 @@ void SpecialMoves(int player) {
   }
   if (f.moveNumber == 42) {
     if (f.moveFrame == 24) {
-      StartSuperFlash(player, kSuperFreeze, 179, 109, 80);
-      PlayBattleSound(6);
+      StartSoundedSuperFlash(player, kSuperFreeze, 179, 109, 80);
     }
     if (f.moveFrame == 36) {
       // They appear behind tolvar and fly forward past it once their delays run out.
       constexpr ObjectPlace kSwords[] = {{11, -168, 248, 164}, {12, -100, 252, 114}, {13, -36, 204, 214},
                                          {14, -59, 213, 90},   {15, -36, 204, 76},   {16, -120, 232, 264}};
-      for (const ObjectPlace& p : kSwords) SwordFlash(player, SpawnPlacedObject(player, p));
+      for (const ObjectPlace& p : kSwords) SpawnMuzzleFlash(player, SpawnPlacedObject(player, p), kSwordFlashPool);
     }
   }
   if (f.moveNumber == 41 && f.moveFrame == 2) {
@@ -145,8 +134,7 @@ void SpecialMoves(int player) {
   }
   if (f.moveNumber == 38) {
     if (f.moveFrame == 3) {
-      StartSuperFlash(player, kSuperFreeze, 144, 144, 160);
-      PlayBattleSound(6);
+      StartSoundedSuperFlash(player, kSuperFreeze, 144, 144, 160);
       BurstFreezeBackground();
     }
     if (f.moveFrame < 18 && f.attackArmed > 0) {
@@ -156,8 +144,7 @@ void SpecialMoves(int player) {
   }
   if (f.moveNumber == kTolvarSwordSuper) {
     if (f.moveFrame == 2) {
-      StartSuperFlash(player, kSuperFreeze, 144, 144, 160);
-      PlayBattleSound(6);
+      StartSoundedSuperFlash(player, kSuperFreeze, 144, 144, 160);
     }
     if (f.moveFrame == 17) {
       f.speedY = 30.0f;
@@ -188,8 +175,7 @@ void SpecialMoves(int player) {
   }
   if (f.moveNumber == 28) {
     if (f.moveFrame == 5) {
-      StartSuperFlash(player, kSuperFreeze, 154, 134, 140);
-      PlayBattleSound(6);
+      StartSoundedSuperFlash(player, kSuperFreeze, 154, 134, 140);
       BurstFreezeBackground();
     }
     if (f.moveFrame >= 6 && f.moveFrame <= 25) MoveForward(f, 10.0f);
@@ -200,8 +186,7 @@ void SpecialMoves(int player) {
   }
   if (f.moveNumber == 27) {
     if (f.moveFrame == 13) {
-      StartSuperFlash(player, kSuperFreeze, 199, 89, 72);
-      PlayBattleSound(6);
+      StartSoundedSuperFlash(player, kSuperFreeze, 199, 89, 72);
       BurstFreezeBackground();
     }
     if (f.moveFrame == 16) {
@@ -266,28 +251,16 @@ void Throw(int player) {
   }
 }
 
+// The dash sets 14 frames of momentum at frame 4; the back hop carries 10 a frame back up to frame 18.
+constexpr GroundDashRule kTolvarDashes = {20, 21, 4, kDashMomentumFrames, 8.0f, 10.0f, 18};
+
 void BasicMoves(int player) {
+  GroundDashes(player, kTolvarDashes);
   FighterRecord& f = fighters[player];
   const int frame = f.moveFrame;
   switch (f.moveNumber) {
     case 19:
       Throw(player);
-      return;
-    case 20:
-      if (frame == 4) {
-        PlayBattleSound(7);
-        f.dashCounter = kDashMomentumFrames;
-        SpawnFootDust(f, kPoolMoveEffectA);
-      }
-      return;
-    case 21:
-      if (frame == 4) {
-        PlayBattleSound(16);
-        f.speedY = 8.0f;
-        f.airborne = 1;
-        SpawnFootDust(f, kPoolMoveEffectB);
-      }
-      if (frame >= 4 && frame <= 18) MoveForward(f, -10.0f);
       return;
     case 22:
       if (frame == 2) PlayBattleSound(7);

@@ -8,6 +8,9 @@
 #include "battle/training.h"
 #include "combat/attack_objects.h"
 #include "common/battle_sounds.h"
+#include "common/draw_state.h"
+#include "common/effects.h"
+#include "common/match_state.h"
 #include "common/input.h"
 #include "kit/kit.h"
 #include "shell/scene.h"
@@ -131,6 +134,24 @@ std::vector<std::string> TakeSoundLog() {
   std::vector<std::string> log = KitSoundLog();
   KitClearSoundLog();
   return log;
+}
+
+FighterRecord& SetUpScriptFighter(int character, int width, int height, int facing) {
+  SetUpTwoFighters();
+  FighterRecord& f = fighters[0];
+  f.characterId = character;
+  f.spriteWidth = width;
+  f.spriteHeight = height;
+  f.posY = static_cast<float>(kGroundY - height);
+  f.facing = facing;
+  fighters[1].posX = 1100;
+  ClearFrameTable(&frameTables[0]);
+  superFreeze = 0;
+  musicVolume = 10000;
+  for (EffectEntry& e : superFlash) e = {};
+  for (AfterImageEntry& e : afterImageTrail[0]) e = {};
+  KitClearSoundLog();
+  return f;
 }
 
 void FillTellingBoxTable(BoxTable& boxes) {

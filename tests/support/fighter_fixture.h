@@ -40,4 +40,9 @@ void FillTellingBoxTable(BoxTable& boxes);
 // The kit's recorded sound calls since the last call, one line each ("play H T R").
 std::vector<std::string> TakeSoundLog();
 
+// Player 0 a fighter of `character` for its move script: the two fighters as above, player 0 of the given
+// size on the floor with the facing, player 1 far off at posX 1100; an empty frame table for player 0, no
+// super freeze or flash, an empty after-image trail, the music at full volume and an empty sound log.
+FighterRecord& SetUpScriptFighter(int character, int width, int height, int facing);
+
 }  // namespace testsupport

@@ -25,23 +25,7 @@ std::string Sound(int n) { return SoundPlayed(n); }
 std::string Voice(int slot) { return VoicePlayed(slot); }
 
 // Mirrak (player 0) on the floor facing right, the other fighter far off; an empty frame table.
-FighterRecord& Mirrak(int facing = 0) {
-  SetUpTwoFighters();
-  FighterRecord& f = fighters[0];
-  f.characterId = kCharacterMirrak;
-  f.spriteWidth = 480;
-  f.spriteHeight = 448;
-  f.posY = static_cast<float>(kGroundY - f.spriteHeight);
-  f.facing = facing;
-  fighters[1].posX = 1100;
-  ClearFrameTable(&frameTables[0]);
-  superFreeze = 0;
-  musicVolume = 10000;
-  for (EffectEntry& e : superFlash) e = {};
-  for (AfterImageEntry& e : afterImageTrail[0]) e = {};
-  KitClearSoundLog();
-  return f;
-}
+FighterRecord& Mirrak(int facing = 0) { return SetUpScriptFighter(kCharacterMirrak, 480, 448, facing); }
 
 // Columns 1..last of the row show `sprite`; the end mark follows.
 void FillRow(int row, int last, int sprite = 5) {
