@@ -37,6 +37,12 @@ constexpr TurningPiece kStageOnePieces[] = {
 
 void DrawNearLayer() { DrawStageImage(0, 0, 1280, 960, ScenePicture(kPicStage), 1, 0); }
 
+// The far layer where the near layer drawn straight after it leaves it to be seen.
+void DrawFarLayerUnderNear(int farY) {
+  DrawStageImageUnder(0, farY, 1280, farY + 960, ScenePicture(kPicStageFar), 1, 0, 0, 1280, 960,
+                      ScenePicture(kPicStage), 1);
+}
+
 void DrawFreezeNegative(int red) {
   if (superFreeze > 0) DrawScreenNegative(1, red, kNegativeShade, kNegativeShade);
 }
@@ -72,13 +78,14 @@ void DrawStageBackground() {
     return;
   }
   const int farY = TruncateToInt(cameraY / 2);
-  DrawStageImage(0, farY, 1280, farY + 960, ScenePicture(kPicStageFar), 1, 0);
   if (stageIndex == 1) {
+    DrawStageImage(0, farY, 1280, farY + 960, ScenePicture(kPicStageFar), 1, 0);
     DrawTurningPieces();
     DrawNearLayer();
     DrawFreezeNegative(kNegativeShade);
     return;
   }
+  DrawFarLayerUnderNear(farY);
   DrawNearLayer();
   DrawFreezeNegative(stageIndex == kStageRed ? 255 : kNegativeShade);
   if (stageIndex == 0) DrawScrollingLayer();

@@ -1,9 +1,12 @@
 // The battle drawing of a crowded frame against its frame budget: layered stage, both fighters with their
 // ghosts, four live entries in every effect pool (a busy exchange of hits), the HUD with both displays
-// and a banner. Reports frames per second and the 17 ms budget as a multiple of one frame's drawing
-// ("x_budget"); the aim is at least 2x, so even a frame full of large additive slashes leaves time for the
-// rest of the game.
+// and a banner. Reports frames per second, the 17 ms budget as a multiple of one frame's drawing
+// ("x_budget"; at least 2x, so even a frame full of large additive slashes leaves time for the rest of the
+// game) and the best frame's drawing as a multiple of the framebuffer memcpy ("x_memcpy"; the aim is at
+// most 25x).
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include "battle/battle.h"
 #include "battle/camera.h"
@@ -12,6 +15,7 @@
 #include "battle/match_flow.h"
 #include "battle/roles.h"
 #include "bench/fresh_start.h"
+#include "bench/yardstick.h"
 #include "common/battle_images.h"
 #include "common/fighter_record.h"
 #include "kit/kit.h"
@@ -73,11 +77,16 @@ void SetUpCrowdedFrame() {
 
 void DrawCrowdedBattleFrame(benchmark::State& state) {
   SetUpCrowdedFrame();
+  const double memcpyNs = yardstick::MemcpyNs();
+  double best = 1e30;
   for (auto _ : state) {
+    const auto start = yardstick::Clock::now();
     DrawBattle();
     benchmark::DoNotOptimize(KitFramebuffer()[0]);
     benchmark::ClobberMemory();
+    best = std::min(best, yardstick::NsSince(start));
   }
+  state.counters["x_memcpy"] = best / memcpyNs;
   state.SetItemsProcessed(state.iterations());
   state.counters["x_budget"] =
       benchmark::Counter(17.0e-3 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

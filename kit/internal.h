@@ -25,6 +25,10 @@ void BlitCoverage(int x, int y, const uint8_t* coverage, int w, int h, int pitch
 void ResetDrawState();
 void ResetPictureStore();
 
+// Whether additive draws may sample premultiplied copies of their pictures (render.cpp; on from the start).
+// Off, every pixel is combined as it comes: the tests hold the two ways together.
+void UsePremultipliedCopies(bool on);
+
 // Resolves a game path as ResolveGamePath does and records it in the file log set by KitSetFileLog
 // (files.cpp); everything that opens one of the game's files for reading goes through it.
 std::string ResolveGameFileForReading(const char* path);

@@ -14,6 +14,11 @@ struct Picture {
   int w = 0;
   int h = 0;
   std::vector<uint32_t> pixels;
+  uint64_t serial = 0;  // set by the store: no two pictures of a run share one
+  // Per row, the first and last column whose alpha is below 255 (-1, -1 when the row is opaque all along),
+  // set by the store: what a draw over other pixels hides of them.
+  std::vector<int> clearFrom;
+  std::vector<int> clearTo;
 };
 
 // Largest picture the decoders accept; anything bigger is treated as a broken file.

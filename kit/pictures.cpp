@@ -27,7 +27,26 @@ std::deque<int> freeSlots;
 int newImageBitDepth = 16;
 int newBlankImageAlpha = 0;
 
+// Where each row lets what is under it show through.
+void FindClearColumns(kit::Picture* picture) {
+  picture->clearFrom.assign(static_cast<size_t>(picture->h), -1);
+  picture->clearTo.assign(static_cast<size_t>(picture->h), -1);
+  for (int y = 0; y < picture->h; ++y) {
+    const uint32_t* row = picture->pixels.data() + static_cast<size_t>(y) * picture->w;
+    int first = -1, last = -1;
+    for (int x = 0; x < picture->w; ++x) {
+      if (row[x] >> 24 != 0xFF) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    }
+    picture->clearFrom[y] = first;
+    picture->clearTo[y] = last;
+  }
+}
+
 int Store(kit::Picture&& picture) {
+  static uint64_t nextSerial = 0;
   int index;
   if (!freeSlots.empty()) {
     index = freeSlots.front();
@@ -41,6 +60,8 @@ int Store(kit::Picture&& picture) {
   Slot& slot = slots[index];
   slot.used = true;
   slot.picture = std::move(picture);
+  slot.picture.serial = ++nextSerial;
+  FindClearColumns(&slot.picture);
   return slot.generation << 16 | index;
 }
 

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
+#include "kit/cover.h"
 #include "kit/internal.h"
 #include "kit/kit.h"
 #include "kit/picture_store.h"
@@ -82,13 +84,104 @@ AxisMap MapAxis(int a1, int a2, int size, int clipLo, int clipHi, int* indices) 
 alignas(16) uint32_t spanBuffer[kScreenWidth];
 alignas(16) uint32_t rowSpans[kit::kAffineBatch][kScreenWidth];
 
+// Additive draws sample a copy of the picture with the draw's brightness and alpha already applied, so
+// combining is one saturating add a pixel. A copy is made when one draw covers at least as many pixels
+// as the picture has, or when a picture is drawn again the way it was drawn lately (a stage layer, a glow
+// held over frames); the copies kept are bounded, the least lately used going first.
+struct PremultipliedKey {
+  uint64_t serial = 0;
+  int opacity = 0;
+  int bright[3] = {0, 0, 0};
+  bool useAlpha = false;
+
+  bool operator==(const PremultipliedKey& o) const {
+    return serial == o.serial && opacity == o.opacity && useAlpha == o.useAlpha && bright[0] == o.bright[0] &&
+           bright[1] == o.bright[1] && bright[2] == o.bright[2];
+  }
+};
+
+struct PremultipliedCopy {
+  PremultipliedKey key;
+  std::vector<uint32_t> pixels;
+  uint64_t lastUse = 0;
+};
+
+constexpr size_t kPremultipliedPixels = size_t{1} << 23;  // all copies together: 32 MB
+constexpr int kRecentDraws = 32;
+
+struct PremultipliedCache {
+  std::vector<PremultipliedCopy> copies;
+  size_t pixels = 0;
+  uint64_t clock = 0;
+  PremultipliedKey recent[kRecentDraws];  // draws with no copy made, newest overwriting the oldest
+  int recentNext = 0;
+  bool enabled = true;
+};
+
+PremultipliedCache premultiplied;
+
+// The pixels a draw samples: a premultiplied copy for an additive draw where one is kept or worth making
+// (and the blend then adds it as it is), else the picture's own.
+const uint32_t* SourcePixels(const kit::Picture& p, kit::Blend* b, int64_t drawnPixels) {
+  PremultipliedCache& cache = premultiplied;
+  const size_t size = p.pixels.size();
+  if (!b->additive || !cache.enabled || size == 0 || size > kPremultipliedPixels) return p.pixels.data();
+  PremultipliedKey key;
+  key.serial = p.serial;
+  key.opacity = b->opacity;
+  std::copy(b->bright, b->bright + 3, key.bright);
+  key.useAlpha = b->useAlpha;
+  for (PremultipliedCopy& copy : cache.copies) {
+    if (copy.key == key) {
+      copy.lastUse = ++cache.clock;
+      b->premultiplied = true;
+      return copy.pixels.data();
+    }
+  }
+  const bool drawnLately = std::find(std::begin(cache.recent), std::end(cache.recent), key) != std::end(cache.recent);
+  if (!drawnLately && static_cast<int64_t>(size) > drawnPixels) {
+    cache.recent[cache.recentNext] = key;
+    cache.recentNext = (cache.recentNext + 1) % kRecentDraws;
+    return p.pixels.data();
+  }
+  while (cache.pixels + size > kPremultipliedPixels) {
+    auto oldest = std::min_element(cache.copies.begin(), cache.copies.end(),
+                                   [](const PremultipliedCopy& a, const PremultipliedCopy& c) { return a.lastUse < c.lastUse; });
+    cache.pixels -= oldest->pixels.size();
+    cache.copies.erase(oldest);
+  }
+  PremultipliedCopy copy;
+  copy.key = key;
+  copy.lastUse = ++cache.clock;
+  // What the blend adds to black is what it adds: the copy is the picture drawn additively onto zeros.
+  copy.pixels.assign(size, 0);
+  for (int y = 0; y < p.h; ++y) {
+    const size_t row = static_cast<size_t>(y) * p.w;
+    BlendSpan(copy.pixels.data() + row, p.pixels.data() + row, p.w, *b);
+  }
+  cache.pixels += size;
+  cache.copies.push_back(std::move(copy));
+  b->premultiplied = true;
+  return cache.copies.back().pixels.data();
+}
+
 }  // namespace
 
 namespace kit {
 
 int TransparentColourKey() { return state.colourKey; }
 
-void ResetDrawState() { state = DrawState{}; }
+void ResetDrawState() {
+  state = DrawState{};
+  const bool enabled = premultiplied.enabled;
+  premultiplied = PremultipliedCache{};
+  premultiplied.enabled = enabled;
+}
+
+void UsePremultipliedCopies(bool on) {
+  premultiplied = PremultipliedCache{};
+  premultiplied.enabled = on;
+}
 
 void BlitCoverage(int x, int y, const uint8_t* coverage, int w, int h, int pitch, uint32_t colour) {
   if (coverage == nullptr || w <= 0 || h <= 0) return;
@@ -142,10 +235,13 @@ int SetTransparentColor(int r, int g, int b) {
 // ---------------------------------------------------------------------------------------------------------
 // Drawing
 // ---------------------------------------------------------------------------------------------------------
-int DrawImageStretched(int x1, int y1, int x2, int y2, int pic, int trans) {
+namespace {
+
+// A stretched draw; rows whose hidden[] entry (by screen row) is set are left as they are.
+int DrawStretched(int x1, int y1, int x2, int y2, int pic, int trans, const bool* hidden) {
   const kit::Picture* p = kit::FindPicture(pic);
   if (p == nullptr) return -1;
-  const kit::Blend b = CurrentBlend(trans != 0);
+  kit::Blend b = CurrentBlend(trans != 0);
   if (!b.visible) return 0;
   static kit::ColumnPlan plan;
   static int rows[kScreenHeight];
@@ -155,17 +251,23 @@ int DrawImageStretched(int x1, int y1, int x2, int y2, int pic, int trans) {
   const int n = mx.count;
   plan.count = n;
   if (!mx.contiguous) kit::PlanGroups(&plan, p->w, b.plainCopy);
+  const uint32_t* pixels = SourcePixels(*p, &b, int64_t{n} * my.count);
   int sampledRow = -1;
   // A blended row comes out as the row above did when it shows the same source row over the same pixels:
   // then it is a copy of that row. Enlarged pictures over enlarged backgrounds are mostly such rows.
   bool sameAsAbove = false;
   for (int k = 0; k < my.count; ++k) {
     uint32_t* dst = Row(my.first + k) + mx.first;
-    const uint32_t* src = p->pixels.data() + static_cast<size_t>(rows[k]) * p->w;
+    if (hidden != nullptr && hidden[my.first + k]) {
+      sameAsAbove = false;
+      continue;
+    }
+    const bool aboveDrawn = k > 0 && (hidden == nullptr || !hidden[my.first + k - 1]);
+    const uint32_t* src = pixels + static_cast<size_t>(rows[k]) * p->w;
     // Taken before this row is drawn, while both rows still hold what was under them.
     const bool nextSame = !b.plainCopy && k + 1 < my.count && rows[k + 1] == rows[k] &&
                           std::memcmp(dst, dst + kScreenWidth, sizeof(uint32_t) * n) == 0;
-    if ((b.plainCopy && k > 0 && rows[k] == rows[k - 1]) || sameAsAbove) {
+    if ((b.plainCopy && aboveDrawn && rows[k] == rows[k - 1]) || sameAsAbove) {
       // An enlarged row repeats the one above it exactly.
       std::memcpy(dst, dst - kScreenWidth, sizeof(uint32_t) * n);
     } else if (mx.contiguous) {
@@ -183,6 +285,38 @@ int DrawImageStretched(int x1, int y1, int x2, int y2, int pic, int trans) {
     sameAsAbove = nextSame;
   }
   return 0;
+}
+
+// Marks the screen rows that a stretched draw of pic under the current state would cover wholly with
+// pixels of its own, whatever lay under them: a draw that replaces (no blend or alpha at full opacity)
+// across the whole clip width, from source rows opaque over every column it shows.
+void MarkHiddenRows(int x1, int y1, int x2, int y2, int pic, int trans, bool* hidden) {
+  const kit::Picture* p = kit::FindPicture(pic);
+  const kit::Blend b = CurrentBlend(trans != 0);
+  if (p == nullptr || !b.visible || b.additive || b.opacity != 255) return;
+  static int columns[kScreenWidth];
+  static int rows[kScreenHeight];
+  const AxisMap mx = MapAxis(x1, x2, p->w, state.clipX1, state.clipX2, columns);
+  if (mx.count == 0 || mx.first != state.clipX1 || mx.count != state.clipX2 - state.clipX1) return;
+  const AxisMap my = MapAxis(y1, y2, p->h, state.clipY1, state.clipY2, rows);
+  const int lo = *std::min_element(columns, columns + mx.count), hi = *std::max_element(columns, columns + mx.count);
+  for (int k = 0; k < my.count; ++k) {
+    const int from = p->clearFrom[rows[k]], to = p->clearTo[rows[k]];
+    if (!b.useAlpha || from < 0 || to < lo || from > hi) hidden[my.first + k] = true;
+  }
+}
+
+}  // namespace
+
+int DrawImageStretched(int x1, int y1, int x2, int y2, int pic, int trans) {
+  return DrawStretched(x1, y1, x2, y2, pic, trans, nullptr);
+}
+
+int DrawImageStretchedUnder(int x1, int y1, int x2, int y2, int pic, int trans, int coverX1, int coverY1,
+                            int coverX2, int coverY2, int coverPic, int coverTrans) {
+  bool hidden[kScreenHeight] = {};
+  MarkHiddenRows(coverX1, coverY1, coverX2, coverY2, coverPic, coverTrans, hidden);
+  return DrawStretched(x1, y1, x2, y2, pic, trans, hidden);
 }
 
 namespace {
@@ -210,7 +344,8 @@ bool CrossEdge(const Vertex& a, const Vertex& b, double yc, double* x) {
 }
 
 // Draws one affine-mapped triangle of picture p; pixels whose centres lie inside are drawn.
-void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const kit::Picture& p, const kit::Blend& blend) {
+void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const kit::Picture& p, const uint32_t* pixels,
+                  const kit::Blend& blend) {
   const double det = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
   if (det == 0) return;
   const double dudx = ((b.u - a.u) * (c.y - a.y) - (c.u - a.u) * (b.y - a.y)) / det;
@@ -224,7 +359,7 @@ void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const kit::
   kit::AffineRow batch[kit::kAffineBatch];
   int count = 0;
   auto flush = [&] {
-    kit::SampleAffineRows(batch, count, dudx, dvdx, p.pixels.data(), p.w, p.h, rowSpans);
+    kit::SampleAffineRows(batch, count, dudx, dvdx, pixels, p.w, p.h, rowSpans);
     for (int r = 0; r < count; ++r) BlendSpan(Row(batch[r].y) + batch[r].x, rowSpans[r], batch[r].n, blend);
     count = 0;
   };
@@ -256,13 +391,20 @@ void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const kit::
 int DrawImageQuad(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3, int pic, int trans) {
   const kit::Picture* p = kit::FindPicture(pic);
   if (p == nullptr) return -1;
-  const kit::Blend b = CurrentBlend(trans != 0);
+  kit::Blend b = CurrentBlend(trans != 0);
   if (!b.visible) return 0;
+  // The pixels the quad can reach: its bounding box within the clip rectangle.
+  const int64_t left = std::max<int64_t>(std::min({x0, x1, x2, x3}), state.clipX1);
+  const int64_t right = std::min<int64_t>(std::max({x0, x1, x2, x3}), state.clipX2);
+  const int64_t top = std::max<int64_t>(std::min({y0, y1, y2, y3}), state.clipY1);
+  const int64_t bottom = std::min<int64_t>(std::max({y0, y1, y2, y3}), state.clipY2);
+  if (left >= right || top >= bottom) return 0;
+  const uint32_t* pixels = SourcePixels(*p, &b, (right - left) * (bottom - top));
   const double w = p->w, h = p->h;
   const Vertex topLeft{double(x0), double(y0), 0, 0}, topRight{double(x1), double(y1), w, 0};
   const Vertex bottomRight{double(x2), double(y2), w, h}, bottomLeft{double(x3), double(y3), 0, h};
-  DrawTriangle(topLeft, topRight, bottomRight, *p, b);
-  DrawTriangle(topLeft, bottomRight, bottomLeft, *p, b);
+  DrawTriangle(topLeft, topRight, bottomRight, *p, pixels, b);
+  DrawTriangle(topLeft, bottomRight, bottomLeft, *p, pixels, b);
   return 0;
 }
 

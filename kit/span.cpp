@@ -243,6 +243,27 @@ __attribute__((target("avx2"))) void SampleAffineRowsAvx2(const AffineRow* rows,
   }
 }
 
+__attribute__((target("avx2"))) int AddAvx2(uint32_t* dst, const uint32_t* src, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    if (_mm256_testz_si256(s, s)) continue;  // nothing to add: the dark surround of a glow
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_adds_epu8(d, s));
+  }
+  return i;
+}
+
+int AddSse2(uint32_t* dst, const uint32_t* src, int n) {
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_adds_epu8(d, s));
+  }
+  return i;
+}
+
 // The negative in 16-bit lanes: c * (255 - d) is at most 65025, so it and the rounding fit; the unused
 // lane's tint of 0 keeps the framebuffer's top byte 0.
 int NegativeSse2(uint32_t* dst, int n, const int tint[3]) {
@@ -298,7 +319,27 @@ void SampleAffineRowScalar(const AffineRow& row, double du, double dv, const uin
 
 }  // namespace
 
+void AddSpan(uint32_t* dst, const uint32_t* src, int n) {
+  int done = 0;
+#if KIT_X86
+  if (HasAvx2()) done = AddAvx2(dst, src, n);
+  done += AddSse2(dst + done, src + done, n - done);
+#endif
+  for (int i = done; i < n; ++i) {
+    const uint32_t s = src[i], d = dst[i];
+    uint32_t out = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+      out |= std::min<uint32_t>(255, (d >> shift & 0xFF) + (s >> shift & 0xFF)) << shift;
+    }
+    dst[i] = out;
+  }
+}
+
 void BlendSpan(uint32_t* dst, const uint32_t* src, int n, const Blend& b) {
+  if (b.premultiplied) {
+    AddSpan(dst, src, n);
+    return;
+  }
   if (b.plainCopy) {
     for (int i = 0; i < n; ++i) dst[i] = src[i] & 0xFFFFFF;
     return;

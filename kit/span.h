@@ -18,12 +18,17 @@ struct Blend {
   bool plainCopy = false;  // the source replaces the framebuffer unchanged
   bool additive = false;
   bool useAlpha = false;   // honour each pixel's alpha (colour key and mask)
+  bool premultiplied = false;  // additive, from pixels that already hold what they add (0x00RRGGBB)
   int opacity = 255;       // 0..255
   int bright[3] = {255, 255, 255};  // red, green, blue
 };
 
 // Combines n source pixels (0xAARRGGBB) with n framebuffer pixels (0x00RRGGBB).
 void BlendSpan(uint32_t* dst, const uint32_t* src, int n, const Blend& b);
+
+// dst = min(255, dst + src) on each channel: an additive draw from premultiplied pixels, whose every channel
+// already holds s * a / 255 as the blend above rounds it, gives the very pixels of that blend.
+void AddSpan(uint32_t* dst, const uint32_t* src, int n);
 
 // The tinted negative of n framebuffer pixels in place: each channel c of tint (red, green, blue, 0..255)
 // makes dst = c * (255 - dst) / 255, rounded to nearest.

@@ -8,6 +8,7 @@
 #include "common/camera.h"
 #include "common/fighter_record.h"
 #include "common/numeric.h"
+#include "kit/cover.h"
 #include "kit/kit.h"
 
 namespace {
@@ -59,13 +60,18 @@ void DrawMirrored(int x1, int y1, int x2, int y2, int pic, int trans, int mirror
     DrawImageStretched(x1, y1, x2, y2, pic, trans);
 }
 
+// A stage rectangle on the screen.
+struct ScreenRect {
+  int x1, y1, x2, y2;
+};
+
+ScreenRect Project(const View& v, int x1, int y1, int x2, int y2) {
+  return {v.ZoomX(v.ScrollX(x1)), v.ZoomYTrunc(v.ScrollY(y1)), v.ZoomX(v.ScrollX(x2)), v.ZoomYTrunc(v.ScrollY(y2))};
+}
+
 void DrawProjected(int x1, int y1, int x2, int y2, int pic, int trans, int mirror) {
-  const View v;
-  x1 = v.ZoomX(v.ScrollX(x1));
-  x2 = v.ZoomX(v.ScrollX(x2));
-  y1 = v.ZoomYTrunc(v.ScrollY(y1));
-  y2 = v.ZoomYTrunc(v.ScrollY(y2));
-  DrawMirrored(x1, y1, x2, y2, pic, trans, mirror);
+  const ScreenRect r = Project(View(), x1, y1, x2, y2);
+  DrawMirrored(r.x1, r.y1, r.x2, r.y2, pic, trans, mirror);
 }
 
 int MoveFrameOf(int flag) { return fighters[flag - 1].moveFrame; }
@@ -137,6 +143,14 @@ void DrawCard(int centreX, int centreY, int width, int height, int e, int f, int
 
 void DrawStageImage(int x1, int y1, int x2, int y2, int pic, int trans, int mirror) {
   DrawProjected(x1, y1, x2, y2, pic, trans, mirror);
+}
+
+void DrawStageImageUnder(int x1, int y1, int x2, int y2, int pic, int trans, int coverX1, int coverY1,
+                         int coverX2, int coverY2, int coverPic, int coverTrans) {
+  const View v;
+  const ScreenRect r = Project(v, x1, y1, x2, y2);
+  const ScreenRect c = Project(v, coverX1, coverY1, coverX2, coverY2);
+  DrawImageStretchedUnder(r.x1, r.y1, r.x2, r.y2, pic, trans, c.x1, c.y1, c.x2, c.y2, coverPic, coverTrans);
 }
 
 void DrawStageImageAlt(int x1, int y1, int x2, int y2, int pic, int trans, int mirror) {

@@ -20,6 +20,10 @@ inline ImageSize SizeOf(int pic) {
 
 // A picture stretched into a stage rectangle.
 void DrawStageImage(int x1, int y1, int x2, int y2, int pic, int trans, int mirror);
+// A stage picture with another stage picture drawn over it next under the same drawing state (the cover,
+// unmirrored, as DrawStageImage will draw it): what the cover will hide wholly is not drawn.
+void DrawStageImageUnder(int x1, int y1, int x2, int y2, int pic, int trans, int coverX1, int coverY1,
+                         int coverX2, int coverY2, int coverPic, int coverTrans);
 // The same under the second name the effect layers, attack objects and parts of the battle drawing use.
 void DrawStageImageAlt(int x1, int y1, int x2, int y2, int pic, int trans, int mirror);
 // A fighter sprite: projected, with its shadow on the floor and the current tint and fade.

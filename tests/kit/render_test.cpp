@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
+#include "kit/cover.h"
 #include "kit/internal.h"
 #include "kit/kit.h"
 #include "kit/span.h"
@@ -216,6 +218,129 @@ TEST_F(KitRender, BlendModesBrightnessAndMaskAlpha) {
     DrawImageStretched(0, 0, 23, 2, pic, c.trans);
     for (int x : {0, 9, 17, 22}) EXPECT_EQ(ScreenPixel(x, 1), c.expected) << "x " << x;
     EXPECT_EQ(ScreenPixel(23, 1), c.background) << "nothing outside the rectangle changes";
+  }
+}
+
+// Colour everywhere, and a mask of every kind of alpha: none, full and between.
+TestPicture Noisy(int w, int h, uint32_t seed) {
+  TestPicture p = SolidPicture(w, h, 0);
+  for (uint32_t& px : p.pixels) {
+    seed = seed * 1664525u + 1013904223u;
+    px = seed >> 8 | kOpaque;
+  }
+  return p;
+}
+
+TestPicture NoisyMask(int w, int h, uint32_t seed) {
+  TestPicture m = Noisy(w, h, seed);
+  for (uint32_t& px : m.pixels) {
+    const uint32_t level = (px & 3) == 0 ? 0 : (px & 3) == 1 ? 255 : px & 0xFF;
+    px = kOpaque | level * 0x010101u;
+  }
+  return m;
+}
+
+std::vector<uint32_t> Screen() { return std::vector<uint32_t>(KitFramebuffer(), KitFramebuffer() + kScreenWidth * kScreenHeight); }
+
+void PaintNoise(uint32_t seed) {
+  uint32_t* pixels = kit::Pixels();
+  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    pixels[i] = seed >> 8;
+  }
+}
+
+// Additive draws may take their pixels from a copy with brightness and alpha applied beforehand; every
+// pixel comes out as combining each as it comes gives it, enlarged, shrunk, turned, drawn again.
+TEST_F(KitRender, AdditiveDrawsFromPremultipliedCopiesMatchCombiningEachPixel) {
+  const TestPicture picture = Noisy(37, 29, 5), mask = NoisyMask(37, 29, 6);
+  const int pic = CreateTestImage(picture, &mask);
+  ASSERT_GE(pic, 0);
+  struct Look {
+    int opacity, r, g, b, trans;
+  };
+  const Look looks[] = {{255, 255, 255, 255, 1}, {128, 255, 255, 255, 1}, {200, 120, 120, 255, 1},
+                        {1, 255, 255, 255, 1},   {255, 0, 0, 0, 1},       {90, 255, 40, 255, 0}};
+  auto drawAll = [&](const Look& l) {
+    PaintNoise(77);
+    SetBlendMode(kBlendAdd, l.opacity);
+    SetDrawBrightness(l.r, l.g, l.b);
+    DrawImageStretched(3, 5, 203, 170, pic, l.trans);                      // enlarged
+    DrawImageStretched(300, 10, 280, 25, pic, l.trans);                    // shrunk and mirrored
+    DrawImageStretched(300, 10, 280, 25, pic, l.trans);                    // the same again
+    DrawImageQuad(400, 100, 620, 140, 580, 400, 360, 330, pic, l.trans);  // turned
+    DrawImageStretched(-50, 400, 700, 300, pic, l.trans);                  // flipped, off both sides
+    return Screen();
+  };
+  for (const Look& l : looks) {
+    SCOPED_TRACE(testing::Message() << "opacity " << l.opacity << " brightness " << l.r << "," << l.g << ","
+                                    << l.b << " trans " << l.trans);
+    kit::UsePremultipliedCopies(false);
+    const std::vector<uint32_t> combined = drawAll(l);
+    kit::UsePremultipliedCopies(true);
+    const std::vector<uint32_t> first = drawAll(l);
+    const std::vector<uint32_t> again = drawAll(l);  // from the copies now kept
+    EXPECT_TRUE(first == combined);
+    EXPECT_TRUE(again == combined);
+  }
+}
+
+// A picture drawn under another leaves out the rows the other hides wholly, and only those: the frame
+// comes out as drawing both in full gives it.
+TEST_F(KitRender, DrawUnderLeavesOutOnlyWhatTheCoverHides) {
+  // The cover's rows: opaque, clear at one column shown either unmirrored or mirrored, clear all along.
+  TestPicture cover = Noisy(64, 48, 9), coverMask = SolidPicture(64, 48, kOpaque | 0xFFFFFF);
+  for (int y = 16; y < 20; ++y) coverMask.At(30, y) = kOpaque;
+  for (int y = 28; y < 32; ++y) coverMask.At(60, y) = kOpaque | 0x808080;
+  for (int x = 0; x < 64; ++x) coverMask.At(x, 40) = kOpaque | 0x404040;
+  const int coverPic = CreateTestImage(cover, &coverMask);
+  const int far = CreateTestImage(Noisy(40, 37, 3));  // its rows end inside the cover's bands
+  ASSERT_GE(coverPic, 0);
+  ASSERT_GE(far, 0);
+  // The cover is 64 wide over 1280 screen columns: only columns 0..31 of it show on the 640 of the screen.
+  struct Case {
+    const char* name;
+    int mode, value, farTrans, coverTrans;
+    int cx1, cx2;
+    bool anyHidden;
+  };
+  const Case cases[] = {
+      {"replacing cover", kBlendNone, 0, 1, 1, 0, 1280, true},
+      {"enlarged rows copied from above", kBlendNone, 0, 0, 1, 0, 1280, true},
+      {"mirrored cover", kBlendNone, 0, 1, 1, 1280, 0, true},
+      {"cover without its mask", kBlendNone, 0, 1, 0, 0, 1280, true},
+      {"cover short of the clip's width", kBlendNone, 0, 1, 1, 1, 1280, false},
+      {"cover at full alpha", kBlendAlpha, 255, 1, 1, 0, 1280, true},
+      {"cover at half alpha", kBlendAlpha, 128, 1, 1, 0, 1280, false},
+      {"additive cover", kBlendAdd, 255, 1, 1, 0, 1280, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetBlendMode(c.mode, c.value);
+    PaintNoise(4);
+    DrawImageStretched(0, 0, 640, 480, far, c.farTrans);
+    DrawImageStretched(c.cx1, 0, c.cx2, 480, coverPic, c.coverTrans);
+    const std::vector<uint32_t> both = Screen();
+
+    PaintNoise(4);
+    const std::vector<uint32_t> before = Screen();
+    DrawImageStretchedUnder(0, 0, 640, 480, far, c.farTrans, c.cx1, 0, c.cx2, 480, coverPic, c.coverTrans);
+    const std::vector<uint32_t> under = Screen();
+    bool anyLeft = false;
+    for (int y = 0; y < kScreenHeight; ++y) {
+      const bool left = std::memcmp(&under[y * kScreenWidth], &before[y * kScreenWidth], kScreenWidth * 4) == 0;
+      // Rows 16-19 are clear at column 30, shown unmirrored; 28-31 at column 60, shown mirrored; 40 all along.
+      const int coverRow = y / 10;
+      const bool mirrored = c.cx1 > c.cx2;
+      const bool clearShown = coverRow == 40 || (!mirrored && coverRow >= 16 && coverRow < 20) ||
+                              (mirrored && coverRow >= 28 && coverRow < 32);
+      const bool mayHide = c.coverTrans == 0 || !clearShown;
+      if (left && !mayHide) ADD_FAILURE() << "row " << y << " is left out though the cover shows through there";
+      anyLeft = anyLeft || left;
+    }
+    EXPECT_EQ(anyLeft, c.anyHidden);
+    DrawImageStretched(c.cx1, 0, c.cx2, 480, coverPic, c.coverTrans);
+    EXPECT_TRUE(Screen() == both);
   }
 }
 
