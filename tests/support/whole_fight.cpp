@@ -28,8 +28,9 @@ bool RunUntilScene(GameHarness& game, int scene, int limit) {
   return sceneIndex == scene;
 }
 
-// Moves player p's cursor (with player one's pad) onto the character; false when the grid lacks it.
-bool PointAt(GameHarness& game, int p, int characterId) {
+}  // namespace
+
+bool PointSelectCursorAt(GameHarness& game, int p, int characterId) {
   for (int row = 0; row < kSelectRows; ++row) {
     for (int column = 0; column < kSelectColumns; ++column) {
       if (selectGrid[row][column] != characterId) continue;
@@ -41,8 +42,6 @@ bool PointAt(GameHarness& game, int p, int characterId) {
   }
   return false;
 }
-
-}  // namespace
 
 bool EnterComputerFight(GameHarness& game, int playerOne, int playerTwo, unsigned seed, bool computerPlaysOne,
                         int life, void (*prepare)(GameHarness&)) {
@@ -75,10 +74,10 @@ bool ChooseComputerFight(GameHarness& game, int playerOne, int playerTwo, bool c
   if (selectState[0] != kSelectChoosing) Tap(game, kPadButton1 << 1);
 
   // Player one chooses its fighter and keeps control variant 0, then the computer's.
-  if (!PointAt(game, 0, playerOne)) return false;
+  if (!PointSelectCursorAt(game, 0, playerOne)) return false;
   Tap(game, kPadButton1);  // turns the card
   Tap(game, kPadButton1);  // keeps the variant
-  if (!PointAt(game, 1, playerTwo)) return false;
+  if (!PointSelectCursorAt(game, 1, playerTwo)) return false;
   Tap(game, kPadButton1);
   if (!RunUntilScene(game, kSceneVs, 60)) return false;
   // Set before the battle's set-up, which reads it.

@@ -30,6 +30,9 @@ bool EnterFight(GameHarness& game, int titleItem, int playerOne, int playerTwo, 
 // screen's loading up to the battle's first frame. False when a scene did not come.
 bool ChooseComputerFight(GameHarness& game, int playerOne, int playerTwo, bool computerPlaysOne);
 
+// Moves player p's select cursor (with player one's pad) onto the character; false when the grid lacks it.
+bool PointSelectCursorAt(GameHarness& game, int p, int characterId);
+
 // The recorded fight's player one (seed 7, tolvar against the computer's tolvar): right held and the four
 // attack buttons pressed in turn, each held two frames and the next pressed six frames after; nothing
 // once the knock-out sequence has begun.
