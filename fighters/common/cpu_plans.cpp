@@ -36,9 +36,22 @@ int CpuDistance(CentreRule rule) {
   return TruncateToInt(std::fabs(first - c1));
 }
 
-void SwitchPlan(FighterRecord& f, int plan) {
+void SwitchPlan(FighterRecord& f, int plan, int step) {
   f.cpuPlan = plan;
-  f.cpuPlanStep = 0;
+  f.cpuPlanStep = step;
+}
+
+void PressAt(const CpuInput& pad, int step, int at, int vertical, int button) {
+  if (step != at) return;
+  pad.in.horizontal = 0;
+  pad.in.vertical = vertical;
+  pad.Press(button);
+}
+
+bool PlanSpent(const FighterRecord& f, int after) { return f.cpuPlanStep > after && f.attackArmed == 0; }
+
+void HandOverWhenSpent(FighterRecord& f, int after, int next) {
+  if (PlanSpent(f, after)) SwitchPlan(f, next);
 }
 
 void StepCpuPlans(int player, CpuChooseFn choose, std::span<const CpuPlanRow> rows, CpuWriteFn write) {

@@ -40,11 +40,24 @@ struct CpuInput {
   void Back() const { in.horizontal = f.facing == 0 ? -1 : 1; }
   void Up() const { in.vertical = 1; }
   void Down() const { in.vertical = -1; }
+  void StraightDown() const {
+    in.horizontal = 0;
+    in.vertical = -1;
+  }
   void Press(int button) const { in.buttons[button] = 1; }
 };
 
-// Makes `plan` current from step 0; the row that switched then raises the step to 1 as usual.
-void SwitchPlan(FighterRecord& f, int plan);
+// Makes `plan` current from `step` (0: from its start); the row that switched then raises the step as usual.
+void SwitchPlan(FighterRecord& f, int plan, int step = 0);
+
+// At step `at` only: the stick centred sideways and at `vertical` (0 neutral, -1 down), `button` pressed.
+void PressAt(const CpuInput& pad, int step, int at, int vertical, int button);
+
+// Whether a string of attacks may go on: the plan's step is past `after` and the attack is spent (it has
+// connected, or no move runs), so a string also goes on after a miss once the move has ended.
+bool PlanSpent(const FighterRecord& f, int after);
+// Hands over to `next` from its start once the plan is spent past `after`.
+void HandOverWhenSpent(FighterRecord& f, int after, int next);
 
 // ---------------------------------------------------------------------------------------------------------
 // Stepping.

@@ -32,9 +32,13 @@ void GarvinUpdateMoveHurtBoxes(int player, int box);
 // switch to the second form, frame by frame; then the dash momentum, in a move or not.
 void GarvinMoveScript(int player);
 
+// The computer opponent: writes the input record as a pad would.
+void GarvinCpuControl(int player);
+
 // Every role function built so far, as the battle's roster takes them.
 inline constexpr FighterRoles kGarvinRoles = {
     .character = kCharacterGarvin,
+    .cpuControl = GarvinCpuControl,
     .readMotionCommands = GarvinReadMotionCommands,
     .requestMove = {GarvinRequestMoveVariant0, GarvinRequestMoveVariant1},
     .moveScript = GarvinMoveScript,

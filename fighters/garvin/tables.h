@@ -13,6 +13,7 @@
 #include "common/move_queue.h"
 #include "fighters/common/basic_state.h"
 #include "fighters/common/boxes.h"
+#include "fighters/common/cpu_plans.h"
 #include "fighters/common/end_move.h"
 #include "fighters/common/motion_commands.h"
 #include "fighters/common/move_requests.h"
@@ -459,5 +460,51 @@ constexpr GarvinRushStage kGarvinRushStages[] = {
   { 47,  15,    48,    5,         8 },
   { 46,  22,    47,    1,         7 },
   { 45,  15,    46,    5,         6 },
+};
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------------------
+// The computer control: the choices' tries in the order they are rolled, and the plans.
+// ---------------------------------------------------------------------------------------------------------
+constexpr int kGarvinCpuNearDistance = 100;     // between the body centres, at most: near
+constexpr float kGarvinCpuSuperGauge = 100.0f;  // a bar: the choices try the super's plan from here, the
+                                                // strings go on into the rush super's above it
+// clang-format off
+// Far, at every level, after plan 0; then plan 24's try with a bar.
+inline constexpr PlanRoll kGarvinFarPlans[] = {
+  {10, 0}, {10, 1}, {10, 16}, {10, 17}, {20, 2}, {2, 6}, {2, 7},
+};
+// Near, the opponent on the ground, after plan 4; then plan 24's try with a bar. Above the easy level,
+// and at it.
+inline constexpr PlanRoll kGarvinNearPlans[] = {
+  {10, 16}, {10, 17}, {10, 19}, {4, 14}, {10, 4}, {10, 20}, {10, 6}, {10, 22}, {2, 18},
+};
+inline constexpr PlanRoll kGarvinNearPlansEasy[] = {
+  { 3, 16}, { 3, 17}, { 3, 19}, {2, 14}, { 3, 4}, { 3, 20}, { 3, 6}, { 3, 22}, {2, 18},
+};
+
+// plan  length  holdsInFreeze
+inline constexpr CpuPlanRow kGarvinPlans[] = {
+  {  0,   10,    false },  // walk forward
+  {  1,   10,    false },  // stand
+  {  2,   10,    false },  // forward, neutral, forward: the dash
+  {  4,   20,    false },  // button 0, on into 5 or 21 by a coin
+  {  5,   20,    false },  // button 1, on into 6 or 22
+  {  6,   20,    false },  // button 2, on into 7 or 23
+  {  7,   30,    false },  // button 3, on into 8 at its second step, or the rush super's plan
+  {  8,   30,    true  },  // down, forward with button 2, on into 9
+  {  9,   30,    true  },  // the same, on into 10
+  { 10,   30,    true  },  // the same: the chain's third special
+  { 12,   30,    true  },  // forward, down, down-forward with button 3: the rising special
+  { 14,    2,    false },  // wait a frame
+  { 16,   10,    false },  // jump forward
+  { 17,   10,    false },  // jump back
+  { 18,   30,    true  },  // down, forward twice with button 2: the rush super
+  { 19,   30,    false },  // crouching button 4
+  { 20,   20,    false },  // crouching button 0, on into 5 or 21
+  { 21,   20,    false },  // crouching button 1, on into 6 or 22
+  { 22,   20,    false },  // crouching button 2, on into 7 or 23
+  { 23,   20,    false },  // crouching button 3, on into 8 or the rush super's plan
+  { 24,   30,    true  },  // down, forward twice with button 3: the armoured super
 };
 // clang-format on

@@ -44,19 +44,6 @@ void ChoosePlan(int player) {
   if (f.airborne == 1) TryPlan(f, easy ? 2 : 10, 12);
 }
 
-// One button on `at`, the stick as given (0 neutral, -1 down).
-void PressAt(const CpuInput& pad, int step, int at, int vertical, int button) {
-  if (step != at) return;
-  pad.in.horizontal = 0;
-  pad.in.vertical = vertical;
-  pad.Press(button);
-}
-
-// Hands over to `next` once past `after` with the attack spent.
-void HandOverWhenSpent(FighterRecord& f, int after, int next) {
-  if (f.cpuPlanStep > after && f.attackArmed == 0) SwitchPlan(f, next);
-}
-
 // Forward, down, down-forward (command 1) with the button at step 6.
 void ForwardDownDownForward(const CpuInput& pad, int step, int button) {
   if (step == 4) {
