@@ -80,20 +80,23 @@ void DrawBasicState(int player, BasicState state, const BasicRows& rows, const B
   DrawFighterSpriteNumber(player, cell.sprite, cell.x, cell.y, draw.offset);
 }
 
-void DrawEffectLayers(int player, int row, int column, LayerStrength strength) {
-  if (afterImagePass == 1 || player < 0 || player >= kPlayerCount) return;
+void DrawEffectLayer(int player, int layer, int row, int column, LayerStrength strength) {
+  if (player < 0 || player >= kPlayerCount) return;
   const FighterRecord& f = fighters[player];
-  for (int layer = 0; layer < kEffectLayerCount; ++layer) {
-    const EffectLayerCell cell = FighterEffectLayer(player, layer, row, column);
-    if (cell.sprite < 0) continue;
-    const int picture = FighterEffectSpriteHandle(player, cell.sprite);
-    int w = 0, h = 0;
-    if (GetImageSize(picture, &w, &h) != 0) continue;
-    const StageRect r = PlacedRect(f, w, h, cell.x, cell.y, OffsetFacing::kMirrored);
-    SetBlendMode(kBlendAdd, StrengthOf(strength, cell, column));
-    DrawStageImageAlt(r.x1, r.y1, r.x2, r.y2, picture, 1, f.facing);
-    SetBlendMode(kBlendNone, 0);
-  }
+  const EffectLayerCell cell = FighterEffectLayer(player, layer, row, column);
+  if (cell.sprite < 0) return;
+  const int picture = FighterEffectSpriteHandle(player, cell.sprite);
+  int w = 0, h = 0;
+  if (GetImageSize(picture, &w, &h) != 0) return;
+  const StageRect r = PlacedRect(f, w, h, cell.x, cell.y, OffsetFacing::kMirrored);
+  SetBlendMode(kBlendAdd, StrengthOf(strength, cell, column));
+  DrawStageImageAlt(r.x1, r.y1, r.x2, r.y2, picture, 1, f.facing);
+  SetBlendMode(kBlendNone, 0);
+}
+
+void DrawEffectLayers(int player, int row, int column, LayerStrength strength) {
+  if (afterImagePass == 1) return;
+  for (int layer = 0; layer < kEffectLayerCount; ++layer) DrawEffectLayer(player, layer, row, column, strength);
 }
 
 void DrawMoveEffectLayers(int player, std::span<const MoveEffectLayers> moves) {

@@ -79,6 +79,10 @@ struct BasicStateDraw {
 void DrawBasicState(int player, BasicState state, const BasicRows& rows, const BasicRowRules& rules,
                     BasicStateDraw draw);
 
+// Draws one effect layer of `row` at `column` as DrawEffectLayers draws each of its layers, in every draw
+// pass (the after-image pass too): an overlay that belongs to a basic-state picture.
+void DrawEffectLayer(int player, int layer, int row, int column, LayerStrength strength);
+
 // Draws the three effect layers of `row` at `column`, layer 0 first, each additively at its strength,
 // placed like a sprite with its x offset mirrored, without shadow, tint or fade; the blend mode is none
 // afterwards. A negative effect sprite is no effect on that layer (0 is a picture); a number past the

@@ -32,10 +32,16 @@ void GarvinUpdateMoveHurtBoxes(int player, int box);
 // switch to the second form, frame by frame; then the dash momentum, in a move or not.
 void GarvinMoveScript(int player);
 
+// Drawing: the basic state's sprite (with the intro's overlay), or in a move GarvinDrawMove and then
+// GarvinDrawMoveEffects (both without a character test: called by GarvinDraw only).
+void GarvinDraw(int player);
+void GarvinDrawMove(int player);
+void GarvinDrawMoveEffects(int player);
+
 // The computer opponent: writes the input record as a pad would.
 void GarvinCpuControl(int player);
 
-// Every role function built so far, as the battle's roster takes them.
+// Every role function, as the battle's roster takes them.
 inline constexpr FighterRoles kGarvinRoles = {
     .character = kCharacterGarvin,
     .cpuControl = GarvinCpuControl,
@@ -46,4 +52,5 @@ inline constexpr FighterRoles kGarvinRoles = {
     .defineAttack = {GarvinDefineAttackVariant0, GarvinDefineAttackVariant1},
     .updateBodyBox = GarvinUpdateBodyBox,
     .updateHurtBoxes = GarvinUpdateHurtBoxes,
+    .draw = GarvinDraw,
 };

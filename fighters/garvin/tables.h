@@ -5,7 +5,9 @@
 // game's design notes, one row per line.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <span>
 
 #include "combat/combat.h"
@@ -18,6 +20,7 @@
 #include "fighters/common/motion_commands.h"
 #include "fighters/common/move_requests.h"
 #include "fighters/common/move_tables.h"
+#include "fighters/common/sprite_draw.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // Move numbers the handlers and the end of move name.
@@ -508,3 +511,76 @@ inline constexpr CpuPlanRow kGarvinPlans[] = {
   { 24,   30,    true  },  // down, forward twice with button 3: the armoured super
 };
 // clang-format on
+
+// ---------------------------------------------------------------------------------------------------------
+// The drawing: the basic states from the rows of the form with the intro and the win pose, each move's
+// picture from the row its drawing reads in the form, and the effect layers of 27 moves.
+// ---------------------------------------------------------------------------------------------------------
+// clang-format off
+// The reactions as the box rows give them, and the crouch or counter hit's raised heavy reactions (8 and
+// 9) drawn as the heaviest one.
+// reaction  standing  crouching
+constexpr HitReactionRows kGarvinDrawReactionRows[] = {
+  {   0,     30,       31 },
+  {   1,     32,       31 },
+  {   2,     33,       34 },
+  {   3,     35,       34 },
+  {   4,     36,       37 },
+  {   5,     38,       37 },
+  {   6,     39,       40 },
+  {   7,     41,       40 },
+  {   8,     41,       40 },
+  {   9,     41,       40 },
+  {  30,     50,       51 },
+};
+// clang-format on
+
+constexpr int kGarvinIntroRow = 20;  // raised by the form like every basic-state row
+constexpr int kGarvinWinRow = 23;
+// The intro's overlay: layer 0 of this effect row at the intro's column, in the first form's row always.
+constexpr int kGarvinIntroOverlayRow = 20;
+
+constexpr BasicRows kGarvinDrawRows = [] {
+  BasicRows rows = kGarvinBasicRows;
+  rows.koPose = kGarvinWinRow;
+  rows.intro = kGarvinIntroRow;
+  rows.reactions = kGarvinDrawReactionRows;
+  return rows;
+}();
+
+// Moves without a picture: garvin's requests and script start none of them.
+constexpr int kGarvinUndrawnMoves[] = {1, 14, 15, 22, 24, 25, 26, 27, 28, 29, 36, 37, 38, 39};
+
+// The picture row of every drawn move in `form`: its row in the move-to-row table as the drawing reads it.
+constexpr auto GarvinMoveDrawRows(int form) {
+  constexpr std::size_t kDrawn = std::size(kGarvinMoveRowList) - std::size(kGarvinUndrawnMoves);
+  std::array<MoveDrawRow, kDrawn> rows{};
+  std::size_t n = 0;
+  for (const GarvinMoveRow& m : kGarvinMoveRowList) {
+    if (std::ranges::find(kGarvinUndrawnMoves, m.move) != std::end(kGarvinUndrawnMoves)) continue;
+    rows[n++] = {m.move, GarvinMoveRowOf(m.move, form, kGarvinRowDrawing), OffsetFacing::kMirrored};
+  }
+  return rows;
+}
+constexpr auto kGarvinMoveDrawRowsByForm = std::array{GarvinMoveDrawRows(0), GarvinMoveDrawRows(1)};
+
+// clang-format off
+// The effect rows are the first form's picture rows in both forms (the projectile move's too).
+inline constexpr MoveEffectLayers kGarvinEffectLayers[] = {
+  {  7, 110, kStrengthFromTable }, {  8, 112, kStrengthFromTable }, {  9, 114, kStrengthFromTable },
+  { 10, 115, kStrengthFromTable }, { 11, 117, kStrengthFromTable }, { 12, 119, kStrengthFromTable },
+  { 13, 111, kStrengthFromTable }, { 16, 124, kStrengthFromTable }, { 17, 116, kStrengthFromTable },
+  { 23, 123, kStrengthFromTable }, { 30, 150, kStrengthFromTable }, { 31, 151, kStrengthFromTable },
+  { 32, 152, kStrengthFromTable }, { 33, 153, kStrengthFromTable }, { 34, 154, kStrengthFromTable },
+  { 35, 155, kStrengthFromTable }, { 40, 160, kStrengthFromTable }, { 41, 165, kStrengthFromTable },
+  { 42, 166, kStrengthFromTable }, { 43, 123, kStrengthFromTable }, { 44, 154, kStrengthFromTable },
+  { 45, 111, kStrengthFromTable }, { 46, 116, kStrengthFromTable }, { 47, 110, kStrengthFromTable },
+  { 48, 115, kStrengthFromTable }, { 49, 123, kStrengthFromTable }, { 50, 180, kStrengthFromTable },
+};
+// clang-format on
+static_assert([] {
+  for (const MoveEffectLayers& m : kGarvinEffectLayers) {
+    if (m.row != GarvinMoveRowOf(m.move, 0, kGarvinRowDrawing)) return false;
+  }
+  return true;
+}());
