@@ -251,9 +251,10 @@ std::vector<int32_t> EffectLayerTable(const FighterArt& f) {
   std::vector<int32_t> t(3 * 4 * kPlane, 0);
   auto plane = [&](int layer, int p) { return t.begin() + static_cast<std::ptrdiff_t>((layer * 4 + p) * kPlane); };
   for (int layer = 0; layer < 3; ++layer) std::fill_n(plane(layer, 2), kPlane, -1);
-  // A fighter's own rows take the effect sprites four by four from 0.
+  // A fighter's own rows take the effect sprites four by four from 0, past five rows sharing the five sets
+  // of pictures there are (layer 1 takes the twenty above).
   std::vector<EffectRow> rows;
-  for (int row : RowListsOf(f).effectRows) rows.push_back({f.id, row, 4 * static_cast<int>(rows.size())});
+  for (int row : RowListsOf(f).effectRows) rows.push_back({f.id, row, 4 * static_cast<int>(rows.size() % 5)});
   for (const EffectRow& e : kEffectRows) {
     if (e.fighter == f.id) rows.push_back(e);
   }

@@ -92,6 +92,7 @@ FighterRows RowListsOf(const FighterArt& f);
 FighterRows TolvarRowLists();
 FighterRows SennitRowLists();
 FighterRows MirrakRowLists();
+FighterRows GarvinRowLists();
 
 // The pose of every sprite number (kSprites entries); the frame table gives the sprites of row sources. A
 // sprite claimed by two lists keeps the first (the basic states come first).

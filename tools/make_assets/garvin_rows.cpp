@@ -1,0 +1,51 @@
+// Garvin's row lists for the tree, read from garvin's own tables: the rows its script and its timers reach
+// past the usual length, in both forms; the cells that show the pictures its script acts on (the strides
+// of the armoured supers, the re-arms of the multi-hit special and the throw's finisher); and every row
+// its moves and its intro lay effect layers over. Its sprites and boxes are otherwise the tree's usual ones.
+#include <algorithm>
+
+#include "fighters/garvin/tables.h"
+#include "tools/make_assets/poses.h"
+
+namespace assets {
+
+FighterRows GarvinRowLists() {
+  FighterRows lists;
+  auto row = [](int move) { return GarvinMoveRowOf(move, 0, kGarvinRowTiming); };
+  // The top super drops its object on its last frame.
+  lists.lengths.push_back({row(kGarvinTopSuper), kGarvinTopSuperObjectFrame + 1});
+  // The knock-down shown for the whole knock-down and the guard crush's staggers for its hit-stun, as
+  // tolvar's, in both forms.
+  for (int form : {0, kGarvinFormRowOffset}) {
+    lists.lengths.push_back({form + kGarvinBasicRows.knockdown, 67});
+    for (const HitReactionRows& r : kGarvinReactionRows) {
+      if (r.reaction == kStaggerReaction) {
+        lists.lengths.push_back({form + r.standingRow, 41});
+        lists.lengths.push_back({form + r.crouchingRow, 41});
+      }
+    }
+  }
+  // The armoured rush strides from its frame 4, the armoured super after its spear at frame 70.
+  for (int column = 5; column <= 20; ++column) {
+    lists.cues.push_back({row(kGarvinArmouredRush), column, kGarvinStrideSprite});
+  }
+  for (int column = 71; column <= 78; ++column) {
+    lists.cues.push_back({row(kGarvinArmouredSuper), column, kGarvinStrideSprite});
+  }
+  // One re-arm picture after another, six frames apart; the finisher's after the frame it starts at.
+  int column = 2;
+  for (int sprite : kGarvinRearmSprites) {
+    lists.cues.push_back({row(kGarvinMultiHitSpecial), column += 6, sprite});
+  }
+  column = kGarvinGrabFinisherFrame;
+  for (int sprite : kGarvinRearmSprites) {
+    lists.cues.push_back({row(kGarvinGrabFinisher), column += 5, sprite});
+  }
+  for (const MoveEffectLayers& m : kGarvinEffectLayers) {
+    if (std::ranges::find(lists.effectRows, m.row) == lists.effectRows.end()) lists.effectRows.push_back(m.row);
+  }
+  lists.effectRows.push_back(kGarvinIntroOverlayRow);
+  return lists;
+}
+
+}  // namespace assets
