@@ -130,7 +130,10 @@ FightResult PlayWholeFight(const WholeFight& fight) {
     if (r.fightStartFrame < 0 && battlePhaseTimer == 0) r.fightStartFrame = r.battleFrames;
     if (r.knockOutFrame < 0 && koTimer > 0) r.knockOutFrame = r.battleFrames;
     for (int p = 0; p < 2; ++p) {
-      r.movesFromRest[p] += wasAtRest[p] && fighters[p].moveFrame > 0 ? 1 : 0;
+      const bool started = wasAtRest[p] && fighters[p].moveFrame > 0;
+      r.movesFromRest[p] += started ? 1 : 0;
+      if (r.topSuperFrame[p] >= 0) r.movesAfterTopSuper[p] += started ? 1 : 0;
+      if (r.topSuperFrame[p] < 0 && fighters[p].topSuperUsed != 0) r.topSuperFrame[p] = r.battleFrames;
       wasAtRest[p] = fighters[p].moveFrame <= 0;
     }
     if (sceneIndex != kSceneBattle) break;
@@ -139,6 +142,11 @@ FightResult PlayWholeFight(const WholeFight& fight) {
     if (fadeCounter > 0) r.lastBattleHash = game.Hash();
     if (r.battleFrames == 100) SavePicture(game, fight.pictures, "intro");
     if (r.battleFrames == 700) SavePicture(game, fight.pictures, "exchange");
+    for (int p = 0; p < 2; ++p) {
+      if (r.topSuperFrame[p] >= 0 && r.battleFrames == r.topSuperFrame[p] + 150) {
+        SavePicture(game, fight.pictures, "after_top_super");
+      }
+    }
     if (r.knockOutFrame > 0 && r.battleFrames == r.knockOutFrame + 2) SavePicture(game, fight.pictures, "knockout");
     if (koTimer == kKoContinueStart) SavePicture(game, fight.pictures, "win_pose");
   }

@@ -47,8 +47,8 @@ struct WholeFight {
   bool computerPlaysOne;
   int life = 2;
   int (*pad)(int battleFrame) = nullptr;
-  // A name prefix: a few frames (intro, an exchange, the knock-out, the win pose) go to PNG files in the
-  // build folder for looking at.
+  // A name prefix: a few frames (intro, an exchange, a while after a top super, the knock-out, the win
+  // pose) go to PNG files in the build folder for looking at.
   const char* pictures = nullptr;
 };
 
@@ -68,6 +68,8 @@ struct FightResult {
   int extraLifeBars[2] = {};
   int winVoicePlayed = 0;       // the winner's voice at its win pose
   int movesFromRest[2] = {};    // moves begun with no move running the frame before
+  int topSuperFrame[2] = {-1, -1};  // battle frame at which the fighter had used its top super
+  int movesAfterTopSuper[2] = {};    // moves begun from rest after that
   uint32_t chain = 0;           // every 60th battle frame's hash, chained
   uint32_t lastBattleHash = 0;  // the battle's last frame
   uint32_t finalHash = 0;       // the first frame of the scene after
