@@ -23,15 +23,6 @@ std::string Frame() { return CpuFrame(GarvinCpuControl, 5); }
 
 int RollsDrawn(unsigned seed) { return CpuRollsDrawn(GarvinCpuControl, seed); }
 
-// The first seed whose rolls (rand() % 100) meet each test in turn.
-template <typename... Tests>
-unsigned SeedWhoseRolls(Tests... tests) {
-  for (unsigned seed = 1;; ++seed) {
-    SeedRandom(seed);
-    if ((tests(Random() % 100) && ...)) return seed;
-  }
-}
-
 // Calls from the plan's current step on; what each wrote.
 std::vector<std::string> Frames(int count) {
   std::vector<std::string> wrote;
