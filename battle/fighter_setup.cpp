@@ -208,6 +208,8 @@ void SetUpFighterRecords() {
   // Player two wears the second colour set in a mirror match; player one's is never set.
   fighters[1].colourSet = fighters[0].characterId == fighters[1].characterId ? 1 : 0;
 
+  // A second figure left mid-move by the last fight would otherwise hit, or raise a guard, in this one.
+  for (FighterRecord& r : partnerFighters) r = FighterRecord{};
   SetUpPlayer(0, 480, 0);
   if (IsPairPlayer(0)) SetUpPartner(0, 330);
   SetUpPlayer(1, 800, 1);

@@ -80,7 +80,7 @@ constinit RoleList roleLists[kRoleCount] = {
 };
 static_assert(kRoleCount == 10, "one roster list per role above");
 
-PartnerUpdateFunction partnerUpdate = nullptr;
+PartnerUpdateFunction partnerUpdate = TisselUpdate;
 
 void InstallRoster() {
   for (int r = 0; r < kRoleCount; ++r) roleLists[r] = RosterList(static_cast<Role>(r));

@@ -40,7 +40,7 @@ void CallRole(Role role, int player);
 
 // The pair's second figures, once per frame (no player: each acts for every player of the pair).
 using PartnerUpdateFunction = void (*)();
-extern PartnerUpdateFunction partnerUpdate;  // nullptr until the pair exists
+extern PartnerUpdateFunction partnerUpdate;  // the pair's second figures; nullptr: none
 void CallPartnerUpdate();
 
 // Replaces the role's list with the given entries.

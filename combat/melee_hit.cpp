@@ -76,7 +76,8 @@ void Guard(int attacker, int victim, int j) {
 
 bool ThreatExists(int opponent) {
   if (fighters[opponent].moveFrame > 0) return true;
-  if (partnerFighters[opponent].moveFrame > 0) return true;
+  // Only a pair's second figure counts; another fighter's record of it is a leftover.
+  if (fighters[opponent].characterId == kCharacterPair && partnerFighters[opponent].moveFrame > 0) return true;
   for (const AttackObject& row : attackObjects) {
     if (row.age > 0) return true;
   }

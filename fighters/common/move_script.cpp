@@ -59,7 +59,9 @@ bool ChainAtRowEnd(int player, int row, int move) {
 void PlayFrameTwoCues(int player, const FrameTwoCues& cues, CueOrder order) {
   if (player < 0 || player >= kPlayerCount) return;
   const int move = fighters[player].moveNumber;
-  if (order == CueOrder::kSoundsThenVoice) {
+  if (order == CueOrder::kSoundsOnly) {
+    PlaySwingSounds(cues, move);
+  } else if (order == CueOrder::kSoundsThenVoice) {
     PlaySwingSounds(cues, move);
     PlayCoinVoice(player, cues, move);
   } else {

@@ -35,8 +35,9 @@ struct FrameTwoCues {
   std::span<const int> voiceA;  // voice slots by move, played when 0 or more; A on a coin of 0
   std::span<const int> voiceB;  // and B on a coin of 1
 };
-// The order of the two: both sounds before the coin, or the coin and its voice before the sounds.
-enum class CueOrder { kSoundsThenVoice, kVoiceThenSounds };
+// The order of the two: both sounds before the coin, or the coin and its voice before the sounds; or the
+// sounds alone, with no coin drawn, for a fighter that gives no voice.
+enum class CueOrder { kSoundsThenVoice, kVoiceThenSounds, kSoundsOnly };
 
 // Plays the cues of the player's current move. The coin is drawn on every call, also for moves without a
 // voice; a move past the end of a table has no entry in it.

@@ -28,6 +28,19 @@ void MallekUpdateMoveBodyBox(int player);  // no character test: called by Malle
 void MallekUpdateHurtBoxes(int player);
 void MallekUpdateMoveHurtBoxes(int player, int box);
 
+// The move script: the swing sounds, the steps and the leap, the calls of the second figure's moves.
+void MallekMoveScript(int player);
+
+// The second figure, tissel, of every player of the pair. TisselUpdate (no player: it serves both) follows
+// the main figure, falls and lands, then runs the motion, end of move and attack definition below, which
+// the update alone calls (they test no character). TisselHitCheck tests its armed attack against the other
+// fighter after that player's melee hit check; the hit application twins serve its facings.
+void TisselUpdate();
+void TisselMoveMotion(int player);
+void TisselEndMoveCheck(int player);
+void TisselDefineAttack(int player);
+void TisselUpdateMoveAttackBoxes(int player);
+
 // The picture width move 11's push box was last measured by, per player; 0 until a picture reported one.
 extern int32_t mallekMove11ImageWidth[kPlayerCount];
 
@@ -36,6 +49,7 @@ inline constexpr FighterRoles kMallekRoles = {
     .character = kCharacterPair,
     .readMotionCommands = MallekReadMotionCommands,
     .requestMove = {MallekRequestMoveVariant0, nullptr},
+    .moveScript = MallekMoveScript,
     .endMoveCheck = MallekEndMoveCheck,
     .defineAttack = {MallekDefineAttackVariant0, nullptr},
     .updateBodyBox = MallekUpdateBodyBox,

@@ -4,6 +4,7 @@
 // moves are listed in the game's design notes, one row per line.
 #pragma once
 
+#include <iterator>
 #include <span>
 
 #include "combat/combat.h"
@@ -291,3 +292,113 @@ constexpr AttackRow kMallekAttackRows[] = {
 }  // namespace mallek_rows
 
 using mallek_rows::kMallekAttackRows;
+
+// ---------------------------------------------------------------------------------------------------------
+// The move script: the swing sound each move plays at frame 2 (no voice), the chain's steps on the
+// pictures that show them, and the second figure's moves the main moves call.
+// ---------------------------------------------------------------------------------------------------------
+// clang-format off
+// move:                                  0  1  2   3   4   5  6   7   8   9  10  11  12
+constexpr int kMallekSwingSounds[] = {    9, 0, 9, 10, 10, 10, 9, 12, 12, 12, 13, 13, 13,
+//                                       13 ... 29 play nothing
+                                          0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+//                                       30  31  32  33  34
+                                         35, 35, 35,  0, 35 };
+// clang-format on
+
+// A step of 12 pixels forward on every frame whose next picture is the step's.
+struct MallekStep {
+  int move;
+  int sprite;
+};
+constexpr MallekStep kMallekSteps[] = {{30, 151}, {31, 157}, {32, 162}};
+constexpr float kMallekStepDistance = 12.0f;
+
+constexpr int kMallekLeap = 36;  // takes off at frame 6 and flies forward on frames 7-20
+
+// A second-figure move called at a main move's frame, when the second figure runs no move of its own.
+struct PartnerCall {
+  int mainMove;
+  int frame;
+  int partnerMove;
+};
+// clang-format off
+constexpr PartnerCall kMallekPartnerCalls[] = {
+  { 10, 2,  3 },
+  { 11, 2,  4 },
+  { 12, 2,  5 },
+  { 33, 2,  7 },
+  { 34, 2,  9 },
+  { 35, 2, 10 },
+  { 38, 8, 11 },  // only with the two figures' body centres under kMallekFarCallReach apart
+};
+// clang-format on
+constexpr int kMallekFarCallMove = 38;
+constexpr int kMallekFarCallReach = 180;
+constexpr int kMallekFarCallFreeze = 4;
+
+// ---------------------------------------------------------------------------------------------------------
+// The second figure, tissel: no input of its own, it follows the main figure and performs the moves the
+// main figure's script calls, from its own frame and box tables.
+// ---------------------------------------------------------------------------------------------------------
+// Partner moves: 0 stands, 1 steps right, 2 steps left (the basic states, timed by animClock); 3-11 attack
+// or leap, each timed by its row at moveFrame.
+constexpr int kTisselStand = 0;
+constexpr int kTisselStepRight = 1;
+constexpr int kTisselStepLeft = 2;
+constexpr int kTisselMidRush = 3;       // 5 px forward on frames 12-23
+constexpr int kTisselLongRush = 4;      // 15 px forward on frames 6-17
+constexpr int kTisselJumpStrike = 5;    // jumps at frame 5; bounces off after contact
+constexpr int kTisselBounceOff = 6;     // the jump back out of 5 and 11, entered at frame 4
+constexpr int kTisselGrab = 7;          // becomes 8 on contact
+constexpr int kTisselToss = 8;          // throws the opponent up at frame 6
+constexpr int kTisselOverhead = 9;      // jumps at frame 5
+constexpr int kTisselLowSlide = 10;     // 10 px forward on frames 1-4
+constexpr int kTisselFarStrike = 11;    // armed from frame 4; bounces off after contact
+constexpr int kTisselBasicMoves = 3;    // moves below this are basic states
+
+// The row of each partner move (the basic states' too).
+constexpr int kTisselMoveRows[] = {0, 1, 2, 115, 117, 119, 119, 125, 126, 123, 124, 151};
+constexpr int TisselMoveRow(int move) { return EntryOr(kTisselMoveRows, move, kNoMoveRow); }
+
+constexpr float kTisselFollowNear = 90.0f;  // the follow band behind the main figure
+constexpr float kTisselFollowFar = 110.0f;
+constexpr float kTisselStep = 2.5f;
+constexpr double kTisselGravity = 1.1;  // in the precision the game computed it in
+constexpr int kTisselLandingSound = 17;
+static_assert(std::size(kMallekSwingSounds) == 35, "moves 0-34; the later moves play no swing");
+
+// The attack of each partner move that has one; every other move writes nothing over the reset.
+struct TisselAttack {
+  int move;
+  AttackValues values;
+};
+// Shared by every partner attack: one light reaction, the big spark, one point of guard damage.
+constexpr AttackValues TisselAttackValues(int guardClass, float damageFactor, int afterHitMove, int hitStun,
+                                          int blockStun) {
+  return {.damageFactor = damageFactor, .hitStunGiven = hitStun, .blockStunGiven = blockStun,
+          .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4,
+          .guardClass = guardClass, .reactionGiven = 0, .hitSound = 18, .guardSound = 21,
+          .bigSparkGiven = 1, .guardDamage = 1, .airHitSpeedGiven = 5, .afterHitMove = afterHitMove,
+          .clashable = 0};
+}
+constexpr AttackValues WithLauncher(AttackValues v) {
+  v.launcherGiven = 1;
+  return v;
+}
+constexpr AttackValues WithLaunch(AttackValues v, int speed) {
+  v.launchSpeedGiven = speed;
+  v.noTechGiven = 1;
+  return v;
+}
+// clang-format off
+constexpr TisselAttack kTisselAttacks[] = {
+  {  3, TisselAttackValues(kGuardClassMid,         1.1f,  3, 15, 12) },
+  {  4, TisselAttackValues(kGuardClassMid,         1.0f,  4, 15, 12) },
+  {  5, TisselAttackValues(kGuardClassUnblockable, 1.0f,  5, 15, 12) },
+  {  7, TisselAttackValues(kGuardClassUnblockable, 0.1f,  8, 15, 12) },  // the grab turns into the toss
+  {  9, WithLauncher(TisselAttackValues(kGuardClassHigh, 1.1f, 9, 15, 12)) },
+  { 10, WithLaunch(TisselAttackValues(kGuardClassLow, 1.2f, 10, 20, 18), 15) },
+  { 11, TisselAttackValues(kGuardClassUnblockable, 1.3f, 11, 15, 12) },
+};
+// clang-format on

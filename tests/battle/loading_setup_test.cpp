@@ -127,7 +127,9 @@ TEST_F(FighterSetUp, MirrorMatchGivesPlayerTwoTheSecondColours) {
   }
 }
 
-TEST_F(FighterSetUp, PairsSecondFigureStandsBehindItsMainFigure) {
+// Both second-figure records start each fight cleared: one left mid-move by the last fight, the pair's
+// or another player's, neither hits nor raises a guard in this one.
+TEST_F(FighterSetUp, PairsSecondFigureStandsBehindItsMainFigureAndBothStartCleared) {
   lifeSetting = 0;
   cpuLevel = 3;
   struct Row { int one, two, partner; float centre; } rows[] = {{5, 0, 0, 330}, {0, 5, 1, 950}};
@@ -137,10 +139,13 @@ TEST_F(FighterSetUp, PairsSecondFigureStandsBehindItsMainFigure) {
     cpuLevel = 3;
     Pick(row.one, row.two);
     FighterRecord& other = partnerFighters[1 - row.partner];
-    other.posX = 1234;  // a player who is not the pair leaves its second figure alone
+    other.posX = 1234;
+    other.moveFrame = 6;
     FighterRecord& partner = partnerFighters[row.partner];
     partner.moveNumber = 9;
+    partner.moveFrame = 4;
     partner.attackArmed = 1;
+    partner.guardClass = 4;
     SetUpFighterRecords();
     SCOPED_TRACE(testing::Message() << "pair as player " << row.partner + 1);
     EXPECT_EQ(partner.spriteWidth, 480);
@@ -152,9 +157,12 @@ TEST_F(FighterSetUp, PairsSecondFigureStandsBehindItsMainFigure) {
     EXPECT_FLOAT_EQ(partner.walkSpeed, 3.5f) << "the second figure's walk speed is not raised";
     EXPECT_FLOAT_EQ(partner.maxLife, 25000) << "nor do the options touch its life";
     EXPECT_FLOAT_EQ(partner.attackPower, 1200);
-    EXPECT_EQ(partner.moveNumber, 9);
-    EXPECT_EQ(partner.attackArmed, 1);
-    EXPECT_FLOAT_EQ(other.posX, 1234);
+    EXPECT_EQ(partner.moveNumber, 0);
+    EXPECT_EQ(partner.moveFrame, 0);
+    EXPECT_EQ(partner.attackArmed, 0);
+    EXPECT_EQ(partner.guardClass, 0);
+    EXPECT_FLOAT_EQ(other.posX, 0);
+    EXPECT_EQ(other.moveFrame, 0);
   }
 }
 
