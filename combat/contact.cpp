@@ -4,6 +4,7 @@
 #include "common/move_queue.h"
 #include "combat/combat.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -28,6 +29,39 @@ bool FindContact(const FighterRecord& a, const FighterRecord& v, int* i, int* j,
     }
   }
   return false;
+}
+
+int ParryWindowAgainst(int guardClass) {
+  return guardClass == kGuardClassLow ? kParryWindowDown : kParryWindowForward;
+}
+
+bool GuardHolds(int guardClass, int guardState) {
+  switch (guardClass) {
+    case kGuardClassMid: return guardState != kGuardNone;
+    case kGuardClassLow: return guardState == kGuardCrouching;
+    case kGuardClassHigh: return guardState == kGuardStanding;
+    default: return false;
+  }
+}
+
+int ContactPointX(const FighterRecord& a, int i, const FighterRecord& v, int j, bool facingRight) {
+  const float left = (facingRight ? a.attackLeftFacingRight[i] : a.attackLeftFacingLeft[i]) + a.posX;
+  const float right = (facingRight ? a.attackRightFacingRight[i] : a.attackRightFacingLeft[i]) + a.posX;
+  return facingRight ? TruncateToInt(std::max(left, v.hurtLeft[j] + v.posX) + right) / 2
+                     : TruncateToInt(left + std::min(right, v.hurtRight[j] + v.posX)) / 2;
+}
+
+int HurtVoiceSlot(int reaction, int draw) {
+  if (draw == 2) return -1;
+  switch (reaction) {
+    case 0:
+    case 1: return kVoiceSlotHurt + draw;
+    case 2:
+    case 3: return kVoiceSlotHurt + 2 + draw;
+    case 4:
+    case 6: return kVoiceSlotHurt + 4 + draw;
+    default: return -1;
+  }
 }
 
 namespace {

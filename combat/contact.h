@@ -40,6 +40,28 @@ bool TakeGuardDamage(FighterRecord& v, float guardDamage);
 // spark at the parrier's front edge at height `sparkY`.
 void ApplyParry(int victim, int window, int attackFacing, int hitStop, int sparkY);
 
+// The parry window that turns an attack of the class aside: the down tap for a low attack, else the
+// forward tap.
+int ParryWindowAgainst(int guardClass);
+// Whether the defender's guard state holds an attack of the class (the unblockable and the other classes
+// are never guarded).
+bool GuardHolds(int guardClass, int guardState);
+
+// The victim at the edge of the view an attack facing `attackerFacing` pushes it toward: it is not pushed.
+bool AtViewEdge(const FighterRecord& v, int attackerFacing);
+
+// The height of attack box i's middle in stage coordinates, where guard, parry and hit sparks stand.
+inline int AttackBoxMiddleY(const FighterRecord& a, int i) {
+  return TruncateToInt(a.attackTop[i] + a.attackBottom[i] + 2 * a.posY) / 2;
+}
+// Where a clean hit lands across: between the attack box's front edge and the nearer of its back edge and
+// the hurt box's edge on the attacker's side.
+int ContactPointX(const FighterRecord& a, int i, const FighterRecord& v, int j, bool facingRight);
+
+// The hurt voice of a hit's reaction for one draw of three (0-2): the first slot of its strength for 0, the
+// second for 1, none (-1) for 2 and for reactions without a voice.
+int HurtVoiceSlot(int reaction, int draw);
+
 // Super armour takes a hit: one point of armour and the flash, and none of the hit's state (knock-down,
 // stun, knock-back, wall bounce and splat, red flash).
 void AbsorbHitWithArmour(FighterRecord& v);

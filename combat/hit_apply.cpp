@@ -23,31 +23,13 @@ constexpr float kKnockdownRank = 2;  // above this an airborne victim is knocked
 constexpr int kZoomCentreX = 320;
 constexpr int kZoomCentreY = 240;
 
-// Hurt voice by the attack's reaction: the first slot for one draw of three, the second for another,
-// none for the third.
-int HurtVoiceSlot(int reaction, int draw) {
-  if (draw == 2) return -1;
-  switch (reaction) {
-    case 0:
-    case 1: return kVoiceSlotHurt + draw;
-    case 2:
-    case 3: return kVoiceSlotHurt + 2 + draw;
-    case 4:
-    case 6: return kVoiceSlotHurt + 4 + draw;
-    default: return -1;
-  }
-}
-
 void ApplyMeleeHit(int attacker, int j, int victim, int i, bool facingRight) {
   FighterRecord& a = fighters[attacker];
   FighterRecord& v = fighters[victim];
 
   // Contact point: between the overlap's edge nearer the attacker and the attack box's front edge.
-  const float left = (facingRight ? a.attackLeftFacingRight[i] : a.attackLeftFacingLeft[i]) + a.posX;
-  const float right = (facingRight ? a.attackRightFacingRight[i] : a.attackRightFacingLeft[i]) + a.posX;
-  const int cx = facingRight ? TruncateToInt(std::max(left, v.hurtLeft[j] + v.posX) + right) / 2
-                             : TruncateToInt(left + std::min(right, v.hurtRight[j] + v.posX)) / 2;
-  const int cy = TruncateToInt(a.attackTop[i] + a.attackBottom[i] + 2 * a.posY) / 2;
+  const int cx = ContactPointX(a, i, v, j, facingRight);
+  const int cy = AttackBoxMiddleY(a, i);
 
   if (a.hitSound > 0) PlayBattleSound(a.hitSound);
   if (v.airborne) v.airHitTimer = kAirHitTimer;

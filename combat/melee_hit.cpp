@@ -36,24 +36,10 @@ bool ClassCanTouch(int guardClass, const FighterRecord& v) {
   }
 }
 
-int ParryWindowAgainst(int guardClass) {
-  return guardClass == kGuardClassLow ? kParryWindowDown : kParryWindowForward;
-}
-
-bool GuardHolds(int guardClass, int guardState) {
-  switch (guardClass) {
-    case kGuardClassMid: return guardState != kGuardNone;
-    case kGuardClassLow: return guardState == kGuardCrouching;
-    case kGuardClassHigh: return guardState == kGuardStanding;
-    default: return false;
-  }
-}
-
 void Parry(int attacker, int victim, int i) {
   FighterRecord& a = fighters[attacker];
   a.knockback = 0;
-  ApplyParry(victim, fighters[victim].parryWindow, a.facing, a.hitStopOnParry,
-             TruncateToInt(a.attackTop[i] + a.attackBottom[i] + 2 * a.posY) / 2);
+  ApplyParry(victim, fighters[victim].parryWindow, a.facing, a.hitStopOnParry, AttackBoxMiddleY(a, i));
 }
 
 void Guard(int attacker, int victim, int j) {
@@ -100,11 +86,14 @@ bool ComputerGuardFires() {
 
 }  // namespace
 
-void ApplyScreenEdgePushBack(FighterRecord& a, FighterRecord& v, int attackerFacing) {
+bool AtViewEdge(const FighterRecord& v, int attackerFacing) {
   const float cx = BodyCentre(v);
-  const bool atEdge = attackerFacing == 0 ? cx + kScreenEdgeMargin > cameraX + kViewWidth + cameraZoom
-                                          : cx - kScreenEdgeMargin < cameraX - cameraZoom;
-  if (!atEdge) return;
+  return attackerFacing == 0 ? cx + kScreenEdgeMargin > cameraX + kViewWidth + cameraZoom
+                             : cx - kScreenEdgeMargin < cameraX - cameraZoom;
+}
+
+void ApplyScreenEdgePushBack(FighterRecord& a, FighterRecord& v, int attackerFacing) {
+  if (!AtViewEdge(v, attackerFacing)) return;
   v.knockback = 0;
   const int push = a.cancelRank >= kCancelRankSinglePushBack ? a.knockbackGiven : 2 * a.knockbackGiven;
   a.knockback = attackerFacing == 0 ? -push : push;

@@ -40,6 +40,9 @@ void TisselMoveMotion(int player);
 void TisselEndMoveCheck(int player);
 void TisselDefineAttack(int player);
 void TisselUpdateMoveAttackBoxes(int player);
+void TisselHitCheck(int player);
+void TisselApplyHitFacingRight(int player, int hurtBox, int victim, int attackBox);
+void TisselApplyHitFacingLeft(int player, int hurtBox, int victim, int attackBox);
 
 // The picture width move 11's push box was last measured by, per player; 0 until a picture reported one.
 extern int32_t mallekMove11ImageWidth[kPlayerCount];
@@ -54,4 +57,5 @@ inline constexpr FighterRoles kMallekRoles = {
     .defineAttack = {MallekDefineAttackVariant0, nullptr},
     .updateBodyBox = MallekUpdateBodyBox,
     .updateHurtBoxes = MallekUpdateHurtBoxes,
+    .partnerHitCheck = TisselHitCheck,
 };

@@ -23,7 +23,8 @@ TEST(Roster, TheGameStartsWithEveryBuiltFightersFunctionsInEachList) {
   EXPECT_EQ(roleLists[kRoleDefineAttack].entries[1], TolvarDefineAttackVariant1);
   EXPECT_EQ(roleLists[kRoleHurtBoxes].entries[0], TolvarUpdateHurtBoxes);
   EXPECT_EQ(roleLists[kRoleDraw].entries[0], TolvarDraw);
-  EXPECT_EQ(roleLists[kRolePartnerHitCheck].entries[0], nullptr) << "tolvar has no second figure";
+  EXPECT_EQ(roleLists[kRolePartnerHitCheck].entries[0], TisselHitCheck) << "the pair's second figure alone";
+  EXPECT_EQ(roleLists[kRolePartnerHitCheck].entries[1], nullptr);
 }
 
 TEST(Roster, EachListCallsTheFightersInItsOwnOrder) {
