@@ -31,6 +31,14 @@ void MallekUpdateMoveHurtBoxes(int player, int box);
 // The move script: the swing sounds, the steps and the leap, the calls of the second figure's moves.
 void MallekMoveScript(int player);
 
+// Drawing: the basic state's sprite, or in a move MallekDrawMove and then MallekDrawMoveEffects (both
+// without a character test: called by MallekDraw only); every call for the pair ends with TisselDraw, the
+// second figure in front of the main one.
+void MallekDraw(int player);
+void MallekDrawMove(int player);
+void MallekDrawMoveEffects(int player);
+void TisselDraw(int player);
+
 // The second figure, tissel, of every player of the pair. TisselUpdate (no player: it serves both) follows
 // the main figure, falls and lands, then runs the motion, end of move and attack definition below, which
 // the update alone calls (they test no character). TisselHitCheck tests its armed attack against the other
@@ -57,5 +65,6 @@ inline constexpr FighterRoles kMallekRoles = {
     .defineAttack = {MallekDefineAttackVariant0, nullptr},
     .updateBodyBox = MallekUpdateBodyBox,
     .updateHurtBoxes = MallekUpdateHurtBoxes,
+    .draw = MallekDraw,
     .partnerHitCheck = TisselHitCheck,
 };

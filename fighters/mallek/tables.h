@@ -15,6 +15,7 @@
 #include "fighters/common/motion_commands.h"
 #include "fighters/common/move_requests.h"
 #include "fighters/common/move_tables.h"
+#include "fighters/common/sprite_draw.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // Move numbers the handlers and the boxes name.
@@ -402,3 +403,62 @@ constexpr TisselAttack kTisselAttacks[] = {
   { 11, TisselAttackValues(kGuardClassUnblockable, 1.3f, 11, 15, 12) },
 };
 // clang-format on
+
+// ---------------------------------------------------------------------------------------------------------
+// Drawing: the basic states' rows (the boxes' rows, with the held air hit, the win pose and the intro of
+// their own, the crouch and the knock-down at their own offsets, the tumble split at 2.0 and -2.0), each
+// move's row and x-offset rule, and the moves that lay effect layers.
+// ---------------------------------------------------------------------------------------------------------
+constexpr float kMallekDrawnAirHitSteps[] = {2.0f, -2.0f};
+
+constexpr BasicRows kMallekDrawRows = [] {
+  BasicRows rows = kMallekBasicRows;
+  rows.crouchOffsets = -1;
+  rows.knockdownOffsets = -1;
+  rows.airHit = 42;
+  rows.airHitColumn = 2;  // its picture; the offsets follow the hit-stun
+  rows.tumbleSteps = kMallekDrawnAirHitSteps;
+  rows.koPose = 20;
+  rows.intro = 23;
+  return rows;
+}();
+
+// The win pose, once played, repeats its last three frames (never stepping below column 0).
+constexpr BasicRowRules kMallekDrawRules = [] {
+  BasicRowRules rules = kRowDrawnDrawRules;
+  rules.koPose = RowEnd::kRepeatLastThree;
+  return rules;
+}();
+
+// Intended: the dashes, which their rows time but no drawing row shows, are drawn from those rows.
+// clang-format off
+constexpr MoveDrawRow kMallekMoveDrawRows[] = {
+  {  0, 100, OffsetFacing::kKept },     {  2, 102, OffsetFacing::kKept },
+  {  3, 107, OffsetFacing::kKept },     {  4, 105, OffsetFacing::kKept },
+  {  5, 109, OffsetFacing::kKept },     {  6, 104, OffsetFacing::kKept },
+  {  7, 110, OffsetFacing::kKept },     {  8, 112, OffsetFacing::kMirrored },
+  {  9, 114, OffsetFacing::kKept },     { 10, 115, OffsetFacing::kKept },
+  { 11, 117, OffsetFacing::kKept },     { 12, 119, OffsetFacing::kKept },
+  { 20, 154, OffsetFacing::kKept },     { 21, 156, OffsetFacing::kKept },
+  { 22, 157, OffsetFacing::kKept },
+  { 30, 150, OffsetFacing::kMirrored }, { 31, 151, OffsetFacing::kMirrored },
+  { 32, 152, OffsetFacing::kMirrored }, { 33, 125, OffsetFacing::kMirrored },
+  { 34, 125, OffsetFacing::kMirrored }, { 35, 124, OffsetFacing::kMirrored },
+  { 36, 153, OffsetFacing::kMirrored }, { 37, 154, OffsetFacing::kMirrored },
+  { 38, 155, OffsetFacing::kMirrored },
+};
+// clang-format on
+// Every move is drawn from the row that times it.
+static_assert([] {
+  for (const MoveDrawRow& r : kMallekMoveDrawRows) {
+    if (r.row != MallekMoveRow(r.move)) return false;
+  }
+  return true;
+}());
+
+// The effect layers' x offsets are mirrored facing left for all eight.
+constexpr MoveEffectLayers kMallekEffectLayers[] = {
+    {7, 110, kStrengthFromTable},  {8, 112, kStrengthFromTable},  {9, 114, kStrengthFromTable},
+    {30, 150, kStrengthFromTable}, {31, 151, kStrengthFromTable}, {32, 152, kStrengthFromTable},
+    {36, 153, kStrengthFromTable}, {38, 155, kStrengthFromTable},
+};
