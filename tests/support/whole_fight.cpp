@@ -44,12 +44,13 @@ bool PointSelectCursorAt(GameHarness& game, int p, int characterId) {
 }
 
 bool EnterComputerFight(GameHarness& game, int playerOne, int playerTwo, unsigned seed, bool computerPlaysOne,
-                        int life, void (*prepare)(GameHarness&)) {
-  return EnterFight(game, kTitleVersusComputer, playerOne, playerTwo, seed, computerPlaysOne, life, prepare);
+                        int life, void (*prepare)(GameHarness&), int playerOneAs) {
+  return EnterFight(game, kTitleVersusComputer, playerOne, playerTwo, seed, computerPlaysOne, life, prepare,
+                    playerOneAs);
 }
 
 bool EnterFight(GameHarness& game, int titleItem, int playerOne, int playerTwo, unsigned seed,
-                bool computerPlaysOne, int life, void (*prepare)(GameHarness&)) {
+                bool computerPlaysOne, int life, void (*prepare)(GameHarness&), int playerOneAs) {
   namespace fs = std::filesystem;
   fs::copy(fs::path(CORVANE_BINARY_DIR) / "assets", game.Dir().Path(), fs::copy_options::recursive);
   game.WriteFile("op.dat", Ints({1, life, 1, 0, 0, 0, 0, 0, 0, 0}));
@@ -64,10 +65,10 @@ bool EnterFight(GameHarness& game, int titleItem, int playerOne, int playerTwo, 
   for (int guard = 0; guard < kTitleItemCount && titleCursor > titleItem; ++guard) Tap(game, kPadUp);
   game.Frame(kPadButton1);
   if (!RunUntilScene(game, kSceneSelect, 60)) return false;
-  return ChooseComputerFight(game, playerOne, playerTwo, computerPlaysOne);
+  return ChooseComputerFight(game, playerOne, playerTwo, computerPlaysOne, playerOneAs);
 }
 
-bool ChooseComputerFight(GameHarness& game, int playerOne, int playerTwo, bool computerPlaysOne) {
+bool ChooseComputerFight(GameHarness& game, int playerOne, int playerTwo, bool computerPlaysOne, int playerOneAs) {
   game.Frame();
   // A computer playing one may leave a stick and a button down on the fight's last frame, which the select
   // screen takes as a move and a confirm; a cancel turns the card back, as a player would.
@@ -82,6 +83,7 @@ bool ChooseComputerFight(GameHarness& game, int playerOne, int playerTwo, bool c
   if (!RunUntilScene(game, kSceneVs, 60)) return false;
   // Set before the battle's set-up, which reads it.
   if (computerPlaysOne) fighters[0].cpuControlled = 1;
+  if (playerOneAs >= 0) fighters[0].characterId = playerOneAs;
   return RunUntilScene(game, kSceneBattle, 200);
 }
 
@@ -115,7 +117,8 @@ void SavePicture(const GameHarness& game, const char* prefix, const char* what) 
 FightResult PlayWholeFight(const WholeFight& fight) {
   FightResult r;
   GameHarness game;
-  if (!EnterComputerFight(game, fight.playerOne, fight.playerTwo, fight.seed, fight.computerPlaysOne, fight.life)) {
+  if (!EnterComputerFight(game, fight.playerOne, fight.playerTwo, fight.seed, fight.computerPlaysOne, fight.life,
+                          nullptr, fight.playerOneAs)) {
     return r;
   }
   r.reachedBattle = 1;
@@ -124,6 +127,7 @@ FightResult PlayWholeFight(const WholeFight& fight) {
   const int winVoice[2] = {voiceHandles[0][kVoiceSlotWin], voiceHandles[1][kVoiceSlotWin]};
   const size_t logAtStart = KitSoundLog().size();
   bool wasAtRest[2] = {true, true};
+  bool partnerWasArmed[2] = {false, false};
   while (sceneIndex == kSceneBattle && r.battleFrames < kWholeFightFrameLimit) {
     game.Frame(fight.pad != nullptr ? fight.pad(r.battleFrames) : 0);
     r.battleFrames += 1;
@@ -135,6 +139,11 @@ FightResult PlayWholeFight(const WholeFight& fight) {
       if (r.topSuperFrame[p] >= 0) r.movesAfterTopSuper[p] += started ? 1 : 0;
       if (r.topSuperFrame[p] < 0 && fighters[p].topSuperUsed != 0) r.topSuperFrame[p] = r.battleFrames;
       wasAtRest[p] = fighters[p].moveFrame <= 0;
+      // Only a contact disarms a second figure between two frames and leaves its move running.
+      const FighterRecord& t = partnerFighters[p];
+      r.partnerContacts[p] += partnerWasArmed[p] && t.attackArmed == 0 && t.moveFrame > 0 ? 1 : 0;
+      partnerWasArmed[p] = t.attackArmed == 1;
+      r.partnerBusyFrames += fighters[p].characterId != kCharacterPair && t.moveFrame > 0 ? 1 : 0;
     }
     if (sceneIndex != kSceneBattle) break;
     // Hashing a frame is not cheap here: a sample of the fight, and every frame of the closing fade.

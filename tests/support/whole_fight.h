@@ -20,15 +20,18 @@
 // variant 0) against the computer's, with player one played by the computer too when computerPlaysOne is
 // set. False when a scene did not come.
 // prepare, when given, runs once the tree is in place and before the game starts (to replace files in it).
+// playerOneAs, when 0 or more, is the character id player one's record takes once the VS screen begins,
+// before the battle loads: the pair, which no select cell offers, fights that way.
 bool EnterComputerFight(GameHarness& game, int playerOne, int playerTwo, unsigned seed, bool computerPlaysOne,
-                        int life = 2, void (*prepare)(GameHarness&) = nullptr);
+                        int life = 2, void (*prepare)(GameHarness&) = nullptr, int playerOneAs = -1);
 // The same through another of the title's play items (versus computer or training).
 bool EnterFight(GameHarness& game, int titleItem, int playerOne, int playerTwo, unsigned seed, bool computerPlaysOne,
-                int life = 2, void (*prepare)(GameHarness&) = nullptr);
+                int life = 2, void (*prepare)(GameHarness&) = nullptr, int playerOneAs = -1);
 
 // From the select screen of a running game, as after a fight: both fighters chosen as above and the VS
 // screen's loading up to the battle's first frame. False when a scene did not come.
-bool ChooseComputerFight(GameHarness& game, int playerOne, int playerTwo, bool computerPlaysOne);
+bool ChooseComputerFight(GameHarness& game, int playerOne, int playerTwo, bool computerPlaysOne,
+                         int playerOneAs = -1);
 
 // Moves player p's select cursor (with player one's pad) onto the character; false when the grid lacks it.
 bool PointSelectCursorAt(GameHarness& game, int p, int characterId);
@@ -50,6 +53,7 @@ struct WholeFight {
   // A name prefix: a few frames (intro, an exchange, a while after a top super, the knock-out, the win
   // pose) go to PNG files in the build folder for looking at.
   const char* pictures = nullptr;
+  int playerOneAs = -1;  // as EnterComputerFight's
 };
 
 constexpr int kWholeFightFrameLimit = 12000;  // over three minutes of play; the fights are far shorter
@@ -70,6 +74,8 @@ struct FightResult {
   int movesFromRest[2] = {};    // moves begun with no move running the frame before
   int topSuperFrame[2] = {-1, -1};  // battle frame at which the fighter had used its top super
   int movesAfterTopSuper[2] = {};    // moves begun from rest after that
+  int partnerContacts[2] = {};  // frames on which a second figure's armed attack connected
+  int partnerBusyFrames = 0;    // frames on which a second figure of a player not the pair ran a move
   uint32_t chain = 0;           // every 60th battle frame's hash, chained
   uint32_t lastBattleHash = 0;  // the battle's last frame
   uint32_t finalHash = 0;       // the first frame of the scene after

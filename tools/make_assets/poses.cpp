@@ -340,6 +340,8 @@ FighterRows RowListsOf(const FighterArt& f) {
   if (f.id == 2) return SennitRowLists();
   if (f.id == 4) return MirrakRowLists();
   if (f.id == 7) return GarvinRowLists();
+  if (f.id == 5) return MallekRowLists();
+  if (f.id == -1) return TisselRowLists();
   return {};
 }
 
