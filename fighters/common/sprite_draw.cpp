@@ -80,7 +80,8 @@ void DrawBasicState(int player, BasicState state, const BasicRows& rows, const B
   DrawFighterSpriteNumber(player, cell.sprite, cell.x, cell.y, draw.offset);
 }
 
-void DrawEffectLayer(int player, int layer, int row, int column, LayerStrength strength) {
+void DrawEffectLayer(int player, int layer, int row, int column, LayerStrength strength,
+                     const LayerTint* tint) {
   if (player < 0 || player >= kPlayerCount) return;
   const FighterRecord& f = fighters[player];
   const EffectLayerCell cell = FighterEffectLayer(player, layer, row, column);
@@ -89,20 +90,24 @@ void DrawEffectLayer(int player, int layer, int row, int column, LayerStrength s
   int w = 0, h = 0;
   if (GetImageSize(picture, &w, &h) != 0) return;
   const StageRect r = PlacedRect(f, w, h, cell.x, cell.y, OffsetFacing::kMirrored);
+  if (tint != nullptr && column < tint->beforeFrame) SetDrawBrightness(tint->red, tint->green, tint->blue);
   SetBlendMode(kBlendAdd, StrengthOf(strength, cell, column));
   DrawStageImageAlt(r.x1, r.y1, r.x2, r.y2, picture, 1, f.facing);
   SetBlendMode(kBlendNone, 0);
+  if (tint != nullptr) SetDrawBrightness(255, 255, 255);
 }
 
-void DrawEffectLayers(int player, int row, int column, LayerStrength strength) {
+void DrawEffectLayers(int player, int row, int column, LayerStrength strength, const LayerTint* tint) {
   if (afterImagePass == 1) return;
-  for (int layer = 0; layer < kEffectLayerCount; ++layer) DrawEffectLayer(player, layer, row, column, strength);
+  for (int layer = 0; layer < kEffectLayerCount; ++layer) {
+    DrawEffectLayer(player, layer, row, column, strength, tint);
+  }
 }
 
 void DrawMoveEffectLayers(int player, std::span<const MoveEffectLayers> moves) {
   if (player < 0 || player >= kPlayerCount) return;
   const FighterRecord& f = fighters[player];
   for (const MoveEffectLayers& m : moves) {
-    if (m.move == f.moveNumber) DrawEffectLayers(player, m.row, f.moveFrame, m.strength);
+    if (m.move == f.moveNumber) DrawEffectLayers(player, m.row, f.moveFrame, m.strength, m.tint);
   }
 }

@@ -53,11 +53,19 @@ constexpr LayerStrength StrengthSteppedAt(int before, int column, int later) {
   return {StrengthFrom::kSteppedAt, before, later, column};
 }
 
-// The moves that lay effect layers over their sprite: the layers' row and their strength.
+// A tint of the draw brightness for the layers of a move's early frames: set before each layer drawn below
+// `beforeFrame`; after every drawn layer of the move the brightness is back at full.
+struct LayerTint {
+  int red, green, blue;
+  int beforeFrame;
+};
+
+// The moves that lay effect layers over their sprite: the layers' row, their strength and any tint.
 struct MoveEffectLayers {
   int move;
   int row;
   LayerStrength strength;
+  const LayerTint* tint = nullptr;
 };
 // Draws the layers of the player's current move at column moveFrame; a move not in `moves` lays none.
 void DrawMoveEffectLayers(int player, std::span<const MoveEffectLayers> moves);
@@ -81,10 +89,13 @@ void DrawBasicState(int player, BasicState state, const BasicRows& rows, const B
 
 // Draws one effect layer of `row` at `column` as DrawEffectLayers draws each of its layers, in every draw
 // pass (the after-image pass too): an overlay that belongs to a basic-state picture.
-void DrawEffectLayer(int player, int layer, int row, int column, LayerStrength strength);
+void DrawEffectLayer(int player, int layer, int row, int column, LayerStrength strength,
+                     const LayerTint* tint = nullptr);
 
 // Draws the three effect layers of `row` at `column`, layer 0 first, each additively at its strength,
-// placed like a sprite with its x offset mirrored, without shadow, tint or fade; the blend mode is none
+// placed like a sprite with its x offset mirrored, without shadow or fade; the blend mode is none
 // afterwards. A negative effect sprite is no effect on that layer (0 is a picture); a number past the
-// effect pictures or a missing picture draws nothing. Nothing at all during the after-image pass.
-void DrawEffectLayers(int player, int row, int column, LayerStrength strength);
+// effect pictures or a missing picture draws nothing. Nothing at all during the after-image pass. With a
+// tint, each drawn layer is tinted while the column is below its frame and the brightness is full after it.
+void DrawEffectLayers(int player, int row, int column, LayerStrength strength,
+                      const LayerTint* tint = nullptr);

@@ -31,9 +31,19 @@ void OstrelUpdateMoveHurtBoxes(int player, int box);
 // frame.
 void OstrelMoveScript(int player);
 
-// Every role function built so far, as the battle's roster takes them.
+// Drawing: the basic state's sprite, or in a move OstrelDrawMove and then OstrelDrawMoveEffects (both
+// without a character test: called by OstrelDraw only).
+void OstrelDraw(int player);
+void OstrelDrawMove(int player);
+void OstrelDrawMoveEffects(int player);
+
+// The computer opponent: writes the input record as a pad would.
+void OstrelCpuControl(int player);
+
+// Every role function, as the battle's roster takes them.
 inline constexpr FighterRoles kOstrelRoles = {
     .character = kCharacterOstrel,
+    .cpuControl = OstrelCpuControl,
     .readMotionCommands = OstrelReadMotionCommands,
     .requestMove = {OstrelRequestMoveVariant0, OstrelRequestMoveVariant1},
     .moveScript = OstrelMoveScript,
@@ -41,4 +51,5 @@ inline constexpr FighterRoles kOstrelRoles = {
     .defineAttack = {OstrelDefineAttackVariant0, OstrelDefineAttackVariant1},
     .updateBodyBox = OstrelUpdateBodyBox,
     .updateHurtBoxes = OstrelUpdateHurtBoxes,
+    .draw = OstrelDraw,
 };

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <span>
 
 #include "combat/combat.h"
@@ -12,10 +14,12 @@
 #include "common/move_queue.h"
 #include "fighters/common/basic_state.h"
 #include "fighters/common/boxes.h"
+#include "fighters/common/cpu_plans.h"
 #include "fighters/common/end_move.h"
 #include "fighters/common/motion_commands.h"
 #include "fighters/common/move_requests.h"
 #include "fighters/common/move_tables.h"
+#include "fighters/common/sprite_draw.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // Move numbers the handlers, the end of move and the attack definitions name.
@@ -500,5 +504,102 @@ constexpr OstrelRainDrop kOstrelRain[] = {
   { 81,   29,  -200,  650 }, { 81,  28, -200,  450 }, { 81,  27, -200,  250 }, { 81,  26, -200,   50 },
   { 81,   25,     0,  200 }, { 81,  24,    0,    0 }, { 81,  28,    0,  400 },
   { 81,   26,   200,  100 }, { 81,  24,  200, -100 }, { 81,  25,  400, -200 },
+};
+// clang-format on
+
+// ---------------------------------------------------------------------------------------------------------
+// The drawing's data.
+// ---------------------------------------------------------------------------------------------------------
+// The drawing's hit reactions: the crouch and counter hits' 8 and 9 show the heaviest reaction's rows;
+// the thrown reactions and 50 show nothing (the throw overlay shows the fighter).
+// clang-format off
+// reaction  standing  crouching
+constexpr HitReactionRows kOstrelDrawReactionRows[] = {
+  {   0,     30,       31 },
+  {   1,     32,       31 },
+  {   2,     33,       34 },
+  {   3,     35,       34 },
+  {   4,     36,       37 },
+  {   5,     38,       37 },
+  {   6,     39,       40 },
+  {   7,     41,       40 },
+  {   8,     41,       40 },
+  {   9,     41,       40 },
+  {  30,     50,       51 },
+};
+// clang-format on
+
+// The basic states as drawn: the box rows, with the win pose, the intro and the drawing's reactions.
+constexpr BasicRows kOstrelDrawRows = [] {
+  BasicRows rows = kOstrelBasicRows;
+  rows.koPose = 20;
+  rows.intro = 23;
+  rows.reactions = kOstrelDrawReactionRows;
+  return rows;
+}();
+
+// The moves drawn from their own rows (the x offset mirrored facing left, as the basic states'); 1, 14, 15,
+// 24-29 and every number from 46 on are never started by ostrel and draw nothing.
+constexpr int kOstrelDrawnMoves[] = {0,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 16, 17, 18, 19, 20, 21,
+                                     22, 23, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45};
+constexpr auto kOstrelMoveDrawRows = [] {
+  std::array<MoveDrawRow, std::size(kOstrelDrawnMoves)> rows{};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows[i] = {kOstrelDrawnMoves[i], OstrelMoveRow(kOstrelDrawnMoves[i]), OffsetFacing::kMirrored};
+  }
+  return rows;
+}();
+
+// The moves that lay additive effect layers over their sprite, from their own rows at the table's
+// strengths; the top super's are tinted red before it fires.
+constexpr LayerTint kOstrelTopSuperTint = {255, 200, 200, kOstrelTopSuperTintBefore};
+constexpr int kOstrelLayeredMoves[] = {7, 8, 9, 10, 11, 12, 13, 17, 19, 23, 30, 31, 32, 33, 34, 35, 41};
+constexpr auto kOstrelEffectLayers = [] {
+  std::array<MoveEffectLayers, std::size(kOstrelLayeredMoves)> layers{};
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const int move = kOstrelLayeredMoves[i];
+    layers[i] = {move, OstrelMoveRow(move), kStrengthFromTable,
+                 move == kOstrelTopSuper ? &kOstrelTopSuperTint : nullptr};
+  }
+  return layers;
+}();
+
+// ---------------------------------------------------------------------------------------------------------
+// The computer control's data.
+// ---------------------------------------------------------------------------------------------------------
+// Far when the body centres are more than a third of the opponent's width apart; the two supers come into
+// the rolls above a bar of gauge (exactly one bar is not enough).
+constexpr int kOstrelCpuFarDivisor = 3;
+constexpr float kOstrelCpuSuperGauge = 100.0f;
+
+// clang-format off
+// chance  plan: rolled in order, the last success wins
+constexpr PlanRoll kOstrelFarRolls[] = {{10, 0}, {10, 1}, {30, 2}, {10, 9}, {10, 10}, {10, 11}, {10, 12}};
+constexpr PlanRoll kOstrelSuperRolls[] = {{8, 14}, {8, 15}};
+constexpr PlanRoll kOstrelSuperRollsEasy[] = {{2, 14}, {2, 15}};
+constexpr PlanRoll kOstrelNearRolls[] = {{10, 4}, {10, 6}, {10, 11}, {10, 12}};
+constexpr PlanRoll kOstrelNearRollsEasy[] = {{3, 4}, {3, 6}, {3, 11}, {3, 12}};
+constexpr PlanRoll kOstrelAntiAirRolls[] = {{99, 8}};
+constexpr PlanRoll kOstrelAntiAirRollsEasy[] = {{10, 8}};
+
+// The plans in the order they run: walk, stand, the dash's taps, the string of four buttons (each handing
+// on once its attack is spent), the rising special, the four weapons and the two supers; the commands'
+// steps stand still while the fight is frozen.
+// plan  length  holds in a freeze
+constexpr CpuPlanRow kOstrelPlans[] = {
+  {  0,  10,     false },
+  {  1,  10,     false },
+  {  2,  10,     false },
+  {  4,  20,     false },
+  {  5,  20,     false },
+  {  6,  20,     false },
+  {  7,  30,     false },
+  {  8,  30,     true },
+  {  9,  30,     true },
+  { 10,  30,     true },
+  { 11,  30,     true },
+  { 12,  30,     true },
+  { 14,  30,     true },
+  { 15,  30,     true },
 };
 // clang-format on

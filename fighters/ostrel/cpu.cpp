@@ -1,0 +1,123 @@
+// Ostrel as the computer opponent: it writes the input record as a pad would and leaves the moves to the
+// same road a player's input takes (a computer ostrel plays control variant 0). A plan runs one step per
+// call; step 0 means "choose a plan now". Near, it strings its four buttons together; far, it walks,
+// dashes and calls its weapons, and with more than a bar of gauge it may call all four or the rain.
+#include <span>
+
+#include "common/fighter_record.h"
+#include "common/match_state.h"
+#include "fighters/common/acts_for.h"
+#include "fighters/common/cpu_plans.h"
+#include "fighters/ostrel/ostrel.h"
+#include "fighters/ostrel/tables.h"
+#include "shell/settings.h"
+
+namespace {
+
+void ChoosePlan(int player) {
+  FighterRecord& f = fighters[player];
+  const FighterRecord& o = fighters[1 - player];
+  const bool easy = cpuLevel == 0;
+  const bool barOfGauge = f.powerGauge > kOstrelCpuSuperGauge;
+  if (CpuDistance(CentreRule::kBothExact) > o.spriteWidth / kOstrelCpuFarDivisor) {
+    f.cpuPlan = 0;
+    TryPlans(f, kOstrelFarRolls);
+    if (barOfGauge) TryPlans(f, kOstrelSuperRolls);
+    return;
+  }
+  f.cpuPlan = 4;
+  if (o.airborne != 0) {
+    TryPlans(f, easy ? std::span<const PlanRoll>(kOstrelAntiAirRollsEasy)
+                     : std::span<const PlanRoll>(kOstrelAntiAirRolls));
+    return;
+  }
+  TryPlans(f, easy ? std::span<const PlanRoll>(kOstrelNearRollsEasy) : std::span<const PlanRoll>(kOstrelNearRolls));
+  if (barOfGauge) {
+    TryPlans(f, easy ? std::span<const PlanRoll>(kOstrelSuperRollsEasy)
+                     : std::span<const PlanRoll>(kOstrelSuperRolls));
+  }
+}
+
+// The string's next plan once the current attack has connected or ended.
+void LinkAfter(FighterRecord& f, int step, int pressedAt, int next) {
+  if (step > pressedAt && f.attackArmed == 0) SwitchPlan(f, next);
+}
+
+// Down, down-back, back with the button: command 10, the weapon of the button.
+void WeaponCommand(const CpuInput& pad, int step, int button) {
+  if (step == 4) pad.Down();
+  if (step == 5) {
+    pad.Back();
+    pad.Down();
+  }
+  if (step == 6) {
+    pad.Back();
+    pad.Press(button);
+  }
+}
+
+// Down, back, down, then forward (the rain) or back (all four weapons) with button 2.
+void SuperCommand(const CpuInput& pad, int step, bool forward) {
+  if (step == 4 || step == 6) pad.Down();
+  if (step == 5) pad.Back();
+  if (step == 7) {
+    if (forward) {
+      pad.Forward();
+    } else {
+      pad.Back();
+    }
+    pad.Press(2);
+  }
+}
+
+// One plan's row for the current step.
+void WritePlanStep(int player, int plan, const CpuInput& pad) {
+  FighterRecord& f = fighters[player];
+  const int step = f.cpuPlanStep;
+  switch (plan) {
+    case 0:
+      pad.Forward();
+      break;
+    case 2:
+      if (step == 1 || step == 3) pad.Forward();  // toward the double tap of the dash
+      break;
+    case 4:
+    case 5:
+      if (step == 2) pad.Press(plan - 4);
+      LinkAfter(f, step, 2, plan + 1);
+      break;
+    case 6:
+    case 7:
+      if (step == 6) pad.Press(plan - 4);
+      LinkAfter(f, step, 8, plan + 1);
+      break;
+    case 8:
+      // Forward, down, down-forward: the rising special.
+      if (step == 4) pad.Forward();
+      if (step == 5) pad.Down();
+      if (step == 6) {
+        pad.Forward();
+        pad.Down();
+        pad.Press(2);
+      }
+      break;
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+      WeaponCommand(pad, step, plan - 9);
+      break;
+    case 14:
+    case 15:
+      SuperCommand(pad, step, plan == 15);
+      break;
+    default:  // plan 1 stands still
+      break;
+  }
+}
+
+}  // namespace
+
+void OstrelCpuControl(int player) {
+  if (ActsFor(player, kCharacterOstrel)) StepCpuPlans(player, ChoosePlan, kOstrelPlans, WritePlanStep);
+}
