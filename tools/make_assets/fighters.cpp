@@ -32,7 +32,7 @@ constexpr RowOverride kLongRows[] = {
   {3, 7, 67}, {3, 50, 41}, {3, 51, 41},  // dunmor's knock-down and guard-crush staggers, as tolvar's
   {4, 159, 75}, {4, 163, 95}, {4, 164, 80},  // mirrak: its top super's second half re-arms up to frame 78
   {4, 7, 67}, {4, 50, 41}, {4, 51, 41},      // mirrak's knock-down and guard-crush staggers, as tolvar's
-  {6, 170, 66}, {6, 176, 66},    // ostrel
+  {6, 7, 67}, {6, 50, 41}, {6, 51, 41},      // ostrel's knock-down and guard-crush staggers, as tolvar's
   {7, 160, 80}, {7, 165, 80},    // garvin
 };
 // clang-format on

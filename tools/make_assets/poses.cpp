@@ -339,6 +339,7 @@ FighterRows RowListsOf(const FighterArt& f) {
   if (f.id == 0) return TolvarRowLists();
   if (f.id == 2) return SennitRowLists();
   if (f.id == 4) return MirrakRowLists();
+  if (f.id == 6) return OstrelRowLists();
   if (f.id == 7) return GarvinRowLists();
   if (f.id == 5) return MallekRowLists();
   if (f.id == -1) return TisselRowLists();

@@ -95,6 +95,7 @@ FighterRows MirrakRowLists();
 FighterRows GarvinRowLists();
 FighterRows MallekRowLists();
 FighterRows TisselRowLists();  // the pair's second figure
+FighterRows OstrelRowLists();
 
 // The pose of every sprite number (kSprites entries); the frame table gives the sprites of row sources. A
 // sprite claimed by two lists keeps the first (the basic states come first).
