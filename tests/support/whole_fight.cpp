@@ -118,7 +118,7 @@ FightResult PlayWholeFight(const WholeFight& fight) {
   FightResult r;
   GameHarness game;
   if (!EnterComputerFight(game, fight.playerOne, fight.playerTwo, fight.seed, fight.computerPlaysOne, fight.life,
-                          nullptr, fight.playerOneAs)) {
+                          fight.prepare, fight.playerOneAs)) {
     return r;
   }
   r.reachedBattle = 1;

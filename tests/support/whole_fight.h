@@ -54,6 +54,8 @@ struct WholeFight {
   // pose) go to PNG files in the build folder for looking at.
   const char* pictures = nullptr;
   int playerOneAs = -1;  // as EnterComputerFight's
+  // Run once the tree is in place and before the game starts, as EnterComputerFight's prepare.
+  void (*prepare)(GameHarness&) = nullptr;
 };
 
 constexpr int kWholeFightFrameLimit = 12000;  // over three minutes of play; the fights are far shorter
