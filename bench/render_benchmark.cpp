@@ -105,6 +105,34 @@ void BM_FortyMaskedSpritesAtTwice(benchmark::State& state) {
   });
 }
 
+// The crowded frame's dearest draws: a slash card turned 20 degrees, 450 x 720 over the screen's height,
+// drawn additively from a small picture enlarged about ten times; four of them, as a busy exchange of
+// hits lays them. Every pixel of the picture adds something, so nothing can be skipped.
+void BM_FourTurnedAdditiveCards(benchmark::State& state) {
+  KitInitHeadless();
+  DrawRect(0, 0, kScreenWidth, kScreenHeight, MakeColor(16, 16, 16), 1);
+  TestPicture small = Noise(64, 64, false);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) small.At(x, y) |= 0xFF010101u;
+  }
+  const int pic = MakePicture(small);
+  SetBlendMode(kBlendAdd, 255);
+  // The corners of a 450 x 720 rectangle turned by 20 degrees about (cx, 240).
+  auto card = [&](int cx) {
+    const double c = 0.9396926207859084, s = 0.3420201433256687;
+    const double corners[4][2] = {{-225, -360}, {225, -360}, {225, 360}, {-225, 360}};
+    int q[8];
+    for (int i = 0; i < 4; ++i) {
+      q[2 * i] = static_cast<int>(cx + corners[i][0] * c - corners[i][1] * s);
+      q[2 * i + 1] = static_cast<int>(240 + corners[i][0] * s + corners[i][1] * c);
+    }
+    DrawImageQuad(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], pic, 1);
+  };
+  Measure(state, int64_t{4} * 450 * 480, [&] {
+    for (int i = 0; i < 4; ++i) card(200 + 80 * i);
+  });
+}
+
 }  // namespace
 
 BENCHMARK(BM_FramebufferMemcpy)->Setup(FreshStart);
@@ -112,3 +140,4 @@ BENCHMARK(BM_FullScreenOpaqueStretched)->Setup(FreshStart);
 BENCHMARK(BM_FullScreenAlphaStretched)->Setup(FreshStart);
 BENCHMARK(BM_FullScreenMaskedOpaque)->Setup(FreshStart);
 BENCHMARK(BM_FortyMaskedSpritesAtTwice)->Setup(FreshStart);
+BENCHMARK(BM_FourTurnedAdditiveCards)->Setup(FreshStart);

@@ -26,7 +26,8 @@ int PumpMessages();                                  // handles window events: 0
                                                      // waits for the clock's next millisecond (window only)
 int GetTickMilliseconds(int flag);                   // returns the monotonic millisecond clock
 int ClearScreen();                                   // clears the framebuffer to black
-int FlipScreen();                                    // presents the framebuffer (vsync in a window)
+int FlipScreen();                                    // presents the framebuffer (no wait for the
+                                                     // vertical blank: the frame gate paces the game)
 int SetDrawTarget(int target);                       // selects the back buffer (-2), the only target
 int SetMousePosition(int x, int y);                  // moves the cursor inside the window
 int ShowMouseCursor(int flag);                       // shows (1) or hides (0) the cursor

@@ -331,17 +331,29 @@ int CeilWithin(double v, int lo, int hi) {
   return c <= lo ? lo : (c >= hi ? hi : static_cast<int>(c));
 }
 
-// Where the row at height yc crosses the edge a-b, if it does. Rows are taken half-open (top <= yc <
-// bottom) and the ends are put in a fixed order first, so the diagonal two triangles share gives both the
-// same x: no pixel along it is drawn twice or left out.
-bool CrossEdge(const Vertex& a, const Vertex& b, double yc, double* x) {
-  const bool aFirst = a.y < b.y || (a.y == b.y && a.x < b.x);
-  const Vertex& top = aFirst ? a : b;
-  const Vertex& bottom = aFirst ? b : a;
-  if (!(top.y <= yc && yc < bottom.y)) return false;
-  *x = top.x + (yc - top.y) * (bottom.x - top.x) / (bottom.y - top.y);
-  return true;
-}
+// An edge of a triangle, its ends put in a fixed order, so the diagonal two triangles share gives both the
+// same x on every row: no pixel along it is drawn twice or left out.
+struct Edge {
+  double topX, topY, bottomY, dx, dy;
+
+  Edge(const Vertex& a, const Vertex& b) {
+    const bool aFirst = a.y < b.y || (a.y == b.y && a.x < b.x);
+    const Vertex& top = aFirst ? a : b;
+    const Vertex& bottom = aFirst ? b : a;
+    topX = top.x;
+    topY = top.y;
+    bottomY = bottom.y;
+    dx = bottom.x - top.x;
+    dy = bottom.y - top.y;
+  }
+
+  // Where the row at height yc crosses the edge, if it does; rows are taken half-open (top <= yc < bottom).
+  bool Cross(double yc, double* x) const {
+    if (!(topY <= yc && yc < bottomY)) return false;
+    *x = topX + (yc - topY) * dx / dy;
+    return true;
+  }
+};
 
 // Draws one affine-mapped triangle of picture p; pixels whose centres lie inside are drawn.
 void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const kit::Picture& p, const uint32_t* pixels,
@@ -363,13 +375,14 @@ void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const kit::
     for (int r = 0; r < count; ++r) BlendSpan(Row(batch[r].y) + batch[r].x, rowSpans[r], batch[r].n, blend);
     count = 0;
   };
+  const Edge edges[3] = {Edge(a, b), Edge(b, c), Edge(c, a)};
   for (int y = yFirst; y < yEnd; ++y) {
     const double yc = y + 0.5;
     double xs[3];
     int crossings = 0;
-    if (CrossEdge(a, b, yc, &xs[crossings])) ++crossings;
-    if (CrossEdge(b, c, yc, &xs[crossings])) ++crossings;
-    if (CrossEdge(c, a, yc, &xs[crossings])) ++crossings;
+    for (const Edge& edge : edges) {
+      if (edge.Cross(yc, &xs[crossings])) ++crossings;
+    }
     if (crossings != 2) continue;
     const double left = std::min(xs[0], xs[1]), right = std::max(xs[0], xs[1]);
     const int xFirst = CeilWithin(left - 0.5, state.clipX1, state.clipX2);

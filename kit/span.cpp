@@ -1,5 +1,6 @@
-// The renderer's inner loops. Each exists as plain C++ and, on x86-64, as SSE2 and AVX2 (combining) and
-// SSSE3 (sampling) versions chosen once by what the processor has; all give the same pixels.
+// The renderer's inner loops. Each exists as plain C++ and, on x86-64, as SSE2 and AVX2 (combining),
+// SSSE3 (sampling stretched rows) and AVX2 and AVX-512 (sampling turned rows) versions chosen once by what
+// the processor has; all give the same pixels.
 #include "kit/span.h"
 
 #include <algorithm>
@@ -38,6 +39,11 @@ void CombineScalar(uint32_t* dst, const uint32_t* src, int n, const Blend& b) {
 #if KIT_X86
 bool HasAvx2() {
   static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+  return has;
+}
+
+bool HasAvx512() {
+  static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx2"));
   return has;
 }
 
@@ -203,13 +209,175 @@ __attribute__((target("ssse3"))) void SampleRowSsse3(uint32_t* out, const uint32
   for (int i = groups * 4; i < plan.count; ++i) out[i] = row[plan.columns[i]] & keep;
 }
 
-// Four rows in the four lanes. Lanes compute what the scalar loop computes (IEEE additions, the same
-// limits, truncation), only side by side; a lane past its row's end goes on sampling inside the picture
-// and its pixels are not used.
+// How many steps from its start every one of n rows (u[r], v[r]) can take and still lie strictly inside
+// (-1, w) x (-1, h), where truncating a coordinate gives what truncating it limited to the picture gives
+// (toward zero, -0.5 gives 0 as 0 does); -1 when one does not start inside. The margin is far wider than
+// what a screen's width of additions can round away, so the bound holds for the sums as added.
+int UnlimitedSteps(const double* u, const double* v, int n, double du, double dv, int w, int h) {
+  constexpr double kMargin = 1.0 / 1024;
+  double steps = kScreenWidth + 4;
+  auto bound = [&](double start, double step, int size) {
+    const double lo = -1 + kMargin, hi = size - kMargin;
+    if (!(start > lo && start < hi)) {
+      steps = -1;  // outside already, or not a number
+    } else if (step > 0) {
+      steps = std::min(steps, (hi - start) / step);
+    } else if (step < 0) {
+      steps = std::min(steps, (lo - start) / step);
+    } else if (step != 0) {
+      steps = -1;  // not a number
+    }
+  };
+  for (int r = 0; r < n; ++r) {
+    bound(u[r], du, w);
+    bound(v[r], dv, h);
+  }
+  return steps < 0 ? -1 : static_cast<int>(steps) - 1;
+}
+
+// The vector samplers step rows side by side, one row in each lane, with the very additions the scalar
+// loop makes, the same limits and truncation. Pixels are made four steps at a time; a lane past its row's
+// end, or standing in for a row the batch does not have, goes on stepping and its pixels are not stored
+// past out's width or used. While every lane is sure to lie inside the picture for the next four steps,
+// the limits are left out: they change nothing there.
+
+// One step of four rows (AVX2): the pixel of each lane.
+template <bool kLimit>
+__attribute__((target("avx2"))) inline __m128i SampleFour(__m256d u, __m256d v, __m256d maxU, __m256d maxV,
+                                                          __m128i width, const int* base) {
+  if constexpr (kLimit) {
+    // max and min keep a coordinate where it lies inside, as the scalar comparisons do.
+    const __m256d zero = _mm256_setzero_pd();
+    u = _mm256_min_pd(_mm256_max_pd(u, zero), maxU);
+    v = _mm256_min_pd(_mm256_max_pd(v, zero), maxV);
+  }
+  const __m128i tu = _mm256_cvttpd_epi32(u), tv = _mm256_cvttpd_epi32(v);
+  return _mm_i32gather_epi32(base, _mm_add_epi32(_mm_mullo_epi32(tv, width), tu), 4);
+}
+
+// px[j] holds step i + j of rows first .. first + 3; turned around, each row gets its four pixels in a row.
+__attribute__((target("avx2"))) inline void StoreFourRows(const __m128i* px, uint32_t (*out)[kScreenWidth], int first,
+                                                          int count, int i) {
+  const __m128i t0 = _mm_unpacklo_epi32(px[0], px[1]), t1 = _mm_unpacklo_epi32(px[2], px[3]);
+  const __m128i t2 = _mm_unpackhi_epi32(px[0], px[1]), t3 = _mm_unpackhi_epi32(px[2], px[3]);
+  const __m128i rows[4] = {_mm_unpacklo_epi64(t0, t1), _mm_unpackhi_epi64(t0, t1), _mm_unpacklo_epi64(t2, t3),
+                           _mm_unpackhi_epi64(t2, t3)};
+  for (int r = 0; r < 4 && first + r < count; ++r) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out[first + r] + i), rows[r]);
+  }
+}
+
+// Eight rows as two vectors of four, stepped together so that neither waits on its own last addition.
+template <bool kLimit>
+__attribute__((target("avx2"))) inline void StepEightRowsAvx2(__m256d* u, __m256d* v, __m256d stepU, __m256d stepV,
+                                                              __m256d maxU, __m256d maxV, __m128i width,
+                                                              const int* base, uint32_t (*out)[kScreenWidth],
+                                                              int count, int i) {
+  __m128i px[2][4];
+#pragma GCC unroll 4
+  for (int j = 0; j < 4; ++j) {
+#pragma GCC unroll 2
+    for (int g = 0; g < 2; ++g) {
+      px[g][j] = SampleFour<kLimit>(u[g], v[g], maxU, maxV, width, base);
+      u[g] = _mm256_add_pd(u[g], stepU);
+      v[g] = _mm256_add_pd(v[g], stepV);
+    }
+  }
+  StoreFourRows(px[0], out, 0, count, i);
+  StoreFourRows(px[1], out, 4, count, i);
+}
+
+// Up to eight rows, from rows[0] into out[0].
+__attribute__((target("avx2"))) void SampleEightRowsAvx2(const AffineRow* rows, int count, double du, double dv,
+                                                         const uint32_t* pixels, int w, int h,
+                                                         uint32_t (*out)[kScreenWidth]) {
+  alignas(32) double u0[8], v0[8];
+  int longest = 0;
+  for (int r = 0; r < 8; ++r) {
+    const AffineRow& row = rows[r < count ? r : 0];
+    u0[r] = row.u;
+    v0[r] = row.v;
+    longest = std::max(longest, row.n);
+  }
+  __m256d u[2] = {_mm256_load_pd(u0), _mm256_load_pd(u0 + 4)};
+  __m256d v[2] = {_mm256_load_pd(v0), _mm256_load_pd(v0 + 4)};
+  const __m256d stepU = _mm256_set1_pd(du), stepV = _mm256_set1_pd(dv);
+  const __m256d maxU = _mm256_set1_pd(w - 1), maxV = _mm256_set1_pd(h - 1);
+  const __m128i width = _mm_set1_epi32(w);
+  const int* base = reinterpret_cast<const int*>(pixels);
+  const int inside = UnlimitedSteps(u0, v0, 8, du, dv, w, h);
+  int i = 0;
+  for (; i < longest && i + 3 <= inside; i += 4) {
+    StepEightRowsAvx2<false>(u, v, stepU, stepV, maxU, maxV, width, base, out, count, i);
+  }
+  for (; i < longest; i += 4) StepEightRowsAvx2<true>(u, v, stepU, stepV, maxU, maxV, width, base, out, count, i);
+}
+
 __attribute__((target("avx2"))) void SampleAffineRowsAvx2(const AffineRow* rows, int count, double du, double dv,
                                                           const uint32_t* pixels, int w, int h,
                                                           uint32_t (*out)[kScreenWidth]) {
-  double u0[kAffineBatch], v0[kAffineBatch];
+  for (int first = 0; first < count; first += 8) {
+    SampleEightRowsAvx2(rows + first, count - first, du, dv, pixels, w, h, out + first);
+  }
+}
+
+// One step of eight rows (512-bit lanes). The masked forms with every lane set are the plain operations.
+template <bool kLimit>
+__attribute__((target("avx512f,avx2"))) inline __m256i SampleEight(__m512d u, __m512d v, __m512d maxU, __m512d maxV,
+                                                                   __m256i width, const int* base) {
+  if constexpr (kLimit) {
+    const __m512d zero = _mm512_setzero_pd();
+    u = _mm512_maskz_min_pd(0xFF, _mm512_maskz_max_pd(0xFF, u, zero), maxU);
+    v = _mm512_maskz_min_pd(0xFF, _mm512_maskz_max_pd(0xFF, v, zero), maxV);
+  }
+  const __m256i tu = _mm512_maskz_cvttpd_epi32(0xFF, u), tv = _mm512_maskz_cvttpd_epi32(0xFF, v);
+  return _mm256_i32gather_epi32(base, _mm256_add_epi32(_mm256_mullo_epi32(tv, width), tu), 4);
+}
+
+// px[j] holds step i + j of rows first .. first + 7, row first + r in lane r. Each unpack works within a
+// 128-bit half, so the low halves end with rows first .. first + 3 and the high halves with the four after.
+__attribute__((target("avx512f,avx2"))) inline void StoreEightRows(const __m256i* px, uint32_t (*out)[kScreenWidth],
+                                                                   int first, int count, int i) {
+  const __m256i t0 = _mm256_unpacklo_epi32(px[0], px[1]), t1 = _mm256_unpacklo_epi32(px[2], px[3]);
+  const __m256i t2 = _mm256_unpackhi_epi32(px[0], px[1]), t3 = _mm256_unpackhi_epi32(px[2], px[3]);
+  const __m256i rows[4] = {_mm256_unpacklo_epi64(t0, t1), _mm256_unpackhi_epi64(t0, t1), _mm256_unpacklo_epi64(t2, t3),
+                           _mm256_unpackhi_epi64(t2, t3)};
+  for (int r = 0; r < 4; ++r) {
+    if (first + r < count) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out[first + r] + i), _mm256_castsi256_si128(rows[r]));
+    }
+    if (first + 4 + r < count) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out[first + 4 + r] + i), _mm256_extracti128_si256(rows[r], 1));
+    }
+  }
+}
+
+// Sixteen rows as two vectors of eight.
+template <bool kLimit>
+__attribute__((target("avx512f,avx2"))) inline void StepSixteenRows(__m512d* u, __m512d* v, __m512d stepU,
+                                                                    __m512d stepV, __m512d maxU, __m512d maxV,
+                                                                    __m256i width, const int* base,
+                                                                    uint32_t (*out)[kScreenWidth], int count, int i) {
+  __m256i px[2][4];
+#pragma GCC unroll 4
+  for (int j = 0; j < 4; ++j) {
+#pragma GCC unroll 2
+    for (int g = 0; g < 2; ++g) {
+      px[g][j] = SampleEight<kLimit>(u[g], v[g], maxU, maxV, width, base);
+      u[g] = _mm512_add_pd(u[g], stepU);
+      v[g] = _mm512_add_pd(v[g], stepV);
+    }
+  }
+  StoreEightRows(px[0], out, 0, count, i);
+  StoreEightRows(px[1], out, 8, count, i);
+}
+
+static_assert(kAffineBatch == 16, "the 512-bit sampler steps sixteen rows");
+
+__attribute__((target("avx512f,avx2"))) void SampleAffineRowsAvx512(const AffineRow* rows, int count, double du,
+                                                                    double dv, const uint32_t* pixels, int w, int h,
+                                                                    uint32_t (*out)[kScreenWidth]) {
+  alignas(64) double u0[kAffineBatch], v0[kAffineBatch];
   int longest = 0;
   for (int r = 0; r < kAffineBatch; ++r) {
     const AffineRow& row = rows[r < count ? r : 0];
@@ -217,30 +385,18 @@ __attribute__((target("avx2"))) void SampleAffineRowsAvx2(const AffineRow* rows,
     v0[r] = row.v;
     longest = std::max(longest, row.n);
   }
-  __m256d u = _mm256_loadu_pd(u0), v = _mm256_loadu_pd(v0);
-  const __m256d stepU = _mm256_set1_pd(du), stepV = _mm256_set1_pd(dv);
-  const __m256d zero = _mm256_setzero_pd();
-  const __m256d maxU = _mm256_set1_pd(w - 1), maxV = _mm256_set1_pd(h - 1);
-  const __m128i width = _mm_set1_epi32(w);
+  __m512d u[2] = {_mm512_load_pd(u0), _mm512_load_pd(u0 + 8)};
+  __m512d v[2] = {_mm512_load_pd(v0), _mm512_load_pd(v0 + 8)};
+  const __m512d stepU = _mm512_set1_pd(du), stepV = _mm512_set1_pd(dv);
+  const __m512d maxU = _mm512_set1_pd(w - 1), maxV = _mm512_set1_pd(h - 1);
+  const __m256i width = _mm256_set1_epi32(w);
   const int* base = reinterpret_cast<const int*>(pixels);
-  for (int i = 0; i < longest; i += 4) {
-    __m128i px[4];
-    for (int j = 0; j < 4; ++j) {
-      // max and min keep u where it lies inside, as the scalar comparisons do.
-      const __m128i tu = _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_max_pd(u, zero), maxU));
-      const __m128i tv = _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_max_pd(v, zero), maxV));
-      px[j] = _mm_i32gather_epi32(base, _mm_add_epi32(_mm_mullo_epi32(tv, width), tu), 4);
-      u = _mm256_add_pd(u, stepU);
-      v = _mm256_add_pd(v, stepV);
-    }
-    // px[j] holds pixel i + j of the four rows; turned around, each row gets its four pixels in a row.
-    const __m128i t0 = _mm_unpacklo_epi32(px[0], px[1]), t1 = _mm_unpacklo_epi32(px[2], px[3]);
-    const __m128i t2 = _mm_unpackhi_epi32(px[0], px[1]), t3 = _mm_unpackhi_epi32(px[2], px[3]);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out[0] + i), _mm_unpacklo_epi64(t0, t1));
-    if (count > 1) _mm_storeu_si128(reinterpret_cast<__m128i*>(out[1] + i), _mm_unpackhi_epi64(t0, t1));
-    if (count > 2) _mm_storeu_si128(reinterpret_cast<__m128i*>(out[2] + i), _mm_unpacklo_epi64(t2, t3));
-    if (count > 3) _mm_storeu_si128(reinterpret_cast<__m128i*>(out[3] + i), _mm_unpackhi_epi64(t2, t3));
+  const int inside = UnlimitedSteps(u0, v0, kAffineBatch, du, dv, w, h);
+  int i = 0;
+  for (; i < longest && i + 3 <= inside; i += 4) {
+    StepSixteenRows<false>(u, v, stepU, stepV, maxU, maxV, width, base, out, count, i);
   }
+  for (; i < longest; i += 4) StepSixteenRows<true>(u, v, stepU, stepV, maxU, maxV, width, base, out, count, i);
 }
 
 __attribute__((target("avx2"))) int AddAvx2(uint32_t* dst, const uint32_t* src, int n) {
@@ -412,11 +568,21 @@ void SampleAffineRows(const AffineRow* rows, int count, double du, double dv, co
   count = std::clamp(count, 0, kAffineBatch);
 #if KIT_X86
   // Rows are at most a screen wide, so the four-pixel steps stay inside out.
+  if (count > 0 && HasAvx512()) {
+    SampleAffineRowsAvx512(rows, count, du, dv, pixels, w, h, out);
+    return;
+  }
   if (count > 0 && HasAvx2()) {
     SampleAffineRowsAvx2(rows, count, du, dv, pixels, w, h, out);
     return;
   }
 #endif
+  for (int r = 0; r < count; ++r) SampleAffineRowScalar(rows[r], du, dv, pixels, w, h, out[r]);
+}
+
+void SampleAffineRowsScalar(const AffineRow* rows, int count, double du, double dv, const uint32_t* pixels, int w,
+                            int h, uint32_t (*out)[kScreenWidth]) {
+  count = std::clamp(count, 0, kAffineBatch);
   for (int r = 0; r < count; ++r) SampleAffineRowScalar(rows[r], du, dv, pixels, w, h, out[r]);
 }
 

@@ -62,12 +62,15 @@ struct AffineRow {
   double u = 0;
   double v = 0;
 };
-constexpr int kAffineBatch = 4;
+constexpr int kAffineBatch = 16;
 
 // Samples count (1..kAffineBatch) rows, row r into out[r]: pixel i is the picture's pixel at the row's
 // point after i steps, each coordinate limited to the picture and truncated. The rows are stepped side by
 // side with the very additions a row on its own would make, so every pixel is the same either way.
 void SampleAffineRows(const AffineRow* rows, int count, double du, double dv, const uint32_t* pixels, int w, int h,
                       uint32_t (*out)[kScreenWidth]);
+// The same, row after row and pixel by pixel: what the vector versions are held to.
+void SampleAffineRowsScalar(const AffineRow* rows, int count, double du, double dv, const uint32_t* pixels, int w,
+                            int h, uint32_t (*out)[kScreenWidth]);
 
 }  // namespace kit

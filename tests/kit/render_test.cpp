@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -461,6 +462,49 @@ TEST(KitNegativeSpan, VectorMatchesScalarOnEveryValueAndLength) {
         kit::NegativeSpanScalar(scalar.data() + start, n, tint);
         ASSERT_EQ(vector, scalar) << "tint " << tint[0] << "," << tint[1] << "," << tint[2] << " start " << start
                                   << " length " << n;
+      }
+    }
+  }
+}
+
+// The vector sampler of turned pictures against the row-by-row one: rows wholly inside the picture, rows
+// that leave it part-way over either edge or start outside it, steps that round as they are added, batches
+// of every size with rows of different lengths.
+TEST(KitAffineSampling, VectorMatchesScalarInsideAndAtEveryEdge) {
+  constexpr int kW = 37, kH = 23;
+  std::vector<uint32_t> picture(kW * kH);
+  for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<uint32_t>(i) * 2654435761u;
+  struct Case {
+    const char* name;
+    double u, v;      // the first row's start; each next row starts a little further on
+    double du, dv;
+    int n;            // the first row's length; each next row is 7 pixels shorter
+  };
+  const Case cases[] = {
+      {"inside all along", 0.3, 2.1, 0.0531, 0.0213, 300},
+      {"leaving over the far edges", 1.5, 0.5, 0.31, 0.17, 300},
+      {"leaving over 0 and past -1", 36.9, 22.7, -0.23, -0.11, 400},
+      {"starting past either end", -3.5, 24.2, 0.05, -0.02, 200},
+      {"between -1 and 0", -0.6, -0.4, 0.001, 0.0007, 640},
+      {"shrunk", 0.5, 20.5, 2.7, -1.3, 100},
+      {"still", 5.5, 7.25, 0, 0, 64},
+      {"tenths added up", 0.001, 0.002, 0.1, 0.03, 640},
+      {"a whole screen row ending on the far edges", 0.01, 0.01, (kW - 0.02) / 640, (kH - 0.02) / 640, 640},
+  };
+  static uint32_t vector[kit::kAffineBatch][kScreenWidth], scalar[kit::kAffineBatch][kScreenWidth];
+  for (const Case& c : cases) {
+    for (int count : {1, 3, 4, 5, 8, 9, 15, 16}) {
+      kit::AffineRow rows[kit::kAffineBatch];
+      for (int r = 0; r < count; ++r) {
+        rows[r].n = std::max(0, c.n - 7 * r);
+        rows[r].u = c.u + 0.37 * r;
+        rows[r].v = c.v - 0.29 * r;
+      }
+      kit::SampleAffineRows(rows, count, c.du, c.dv, picture.data(), kW, kH, vector);
+      kit::SampleAffineRowsScalar(rows, count, c.du, c.dv, picture.data(), kW, kH, scalar);
+      for (int r = 0; r < count; ++r) {
+        ASSERT_EQ(std::memcmp(vector[r], scalar[r], sizeof(uint32_t) * rows[r].n), 0)
+            << c.name << ", " << count << " rows, row " << r;
       }
     }
   }
