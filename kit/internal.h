@@ -29,6 +29,11 @@ void ResetPictureStore();
 // Off, every pixel is combined as it comes: the tests hold the two ways together.
 void UsePremultipliedCopies(bool on);
 
+// Whether turned draws leave out the pixels that sample only what changes nothing under the draw's blend
+// (render.cpp; on from the start). Off, every pixel is sampled and combined: the tests hold the two ways
+// together.
+void UseLiveBoxes(bool on);
+
 // Resolves a game path as ResolveGamePath does and records it in the file log set by KitSetFileLog
 // (files.cpp); everything that opens one of the game's files for reading goes through it.
 std::string ResolveGameFileForReading(const char* path);

@@ -19,6 +19,9 @@ struct Picture {
   // set by the store: what a draw over other pixels hides of them.
   std::vector<int> clearFrom;
   std::vector<int> clearTo;
+  // The smallest rectangle (inclusive) holding every pixel whose alpha is above 0, set by the store; empty
+  // (x1 < x0) when there is none. A draw that honours alpha changes nothing for the pixels outside it.
+  int liveX0 = 0, liveY0 = 0, liveX1 = -1, liveY1 = -1;
 };
 
 // Largest picture the decoders accept; anything bigger is treated as a broken file.

@@ -4,6 +4,7 @@
 // old handle the game still holds (sprite tables, tiles of a failed load) names nothing and draws nothing,
 // even after the slot has been given to a newer picture. Freed slots are reused oldest first, which keeps a
 // generation from coming round again for as long as possible.
+#include <algorithm>
 #include <cstring>
 #include <deque>
 
@@ -27,21 +28,35 @@ std::deque<int> freeSlots;
 int newImageBitDepth = 16;
 int newBlankImageAlpha = 0;
 
-// Where each row lets what is under it show through.
+// Where each row lets what is under it show through, and where the picture shows anything at all.
 void FindClearColumns(kit::Picture* picture) {
   picture->clearFrom.assign(static_cast<size_t>(picture->h), -1);
   picture->clearTo.assign(static_cast<size_t>(picture->h), -1);
+  picture->liveX0 = picture->w;
+  picture->liveY0 = picture->h;
+  picture->liveX1 = picture->liveY1 = -1;
   for (int y = 0; y < picture->h; ++y) {
     const uint32_t* row = picture->pixels.data() + static_cast<size_t>(y) * picture->w;
-    int first = -1, last = -1;
+    int first = -1, last = -1, shownFirst = -1, shownLast = -1;
     for (int x = 0; x < picture->w; ++x) {
-      if (row[x] >> 24 != 0xFF) {
+      const uint32_t alpha = row[x] >> 24;
+      if (alpha != 0xFF) {
         if (first < 0) first = x;
         last = x;
+      }
+      if (alpha != 0) {
+        if (shownFirst < 0) shownFirst = x;
+        shownLast = x;
       }
     }
     picture->clearFrom[y] = first;
     picture->clearTo[y] = last;
+    if (shownFirst >= 0) {
+      picture->liveX0 = std::min(picture->liveX0, shownFirst);
+      picture->liveX1 = std::max(picture->liveX1, shownLast);
+      picture->liveY0 = std::min(picture->liveY0, y);
+      picture->liveY1 = y;
+    }
   }
 }
 

@@ -100,9 +100,15 @@ struct PremultipliedKey {
   }
 };
 
+// A rectangle of picture pixels, inclusive; empty when x1 < x0.
+struct PixelBox {
+  int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+};
+
 struct PremultipliedCopy {
   PremultipliedKey key;
   std::vector<uint32_t> pixels;
+  PixelBox live;  // where the copy adds anything: its pixels that are not 0
   uint64_t lastUse = 0;
 };
 
@@ -120,11 +126,20 @@ struct PremultipliedCache {
 
 PremultipliedCache premultiplied;
 
+// Whether turned draws leave out the pixels that sample only what changes nothing (on from the start).
+bool useLiveBoxes = true;
+
 // The pixels a draw samples: a premultiplied copy for an additive draw where one is kept or worth making
-// (and the blend then adds it as it is), else the picture's own.
-const uint32_t* SourcePixels(const kit::Picture& p, kit::Blend* b, int64_t drawnPixels) {
+// (and the blend then adds it as it is), else the picture's own. When live is given it is set to the box
+// outside which every pixel sampled changes nothing under the draw's blend: a copy's pixels of 0 add
+// nothing, and a pixel of alpha 0 drawn by its alpha leaves what is under it.
+const uint32_t* SourcePixels(const kit::Picture& p, kit::Blend* b, int64_t drawnPixels, PixelBox* live = nullptr) {
   PremultipliedCache& cache = premultiplied;
   const size_t size = p.pixels.size();
+  if (live != nullptr) {
+    *live = PixelBox{0, 0, p.w - 1, p.h - 1};
+    if (b->useAlpha && useLiveBoxes) *live = PixelBox{p.liveX0, p.liveY0, p.liveX1, p.liveY1};
+  }
   if (!b->additive || !cache.enabled || size == 0 || size > kPremultipliedPixels) return p.pixels.data();
   PremultipliedKey key;
   key.serial = p.serial;
@@ -135,6 +150,7 @@ const uint32_t* SourcePixels(const kit::Picture& p, kit::Blend* b, int64_t drawn
     if (copy.key == key) {
       copy.lastUse = ++cache.clock;
       b->premultiplied = true;
+      if (live != nullptr && useLiveBoxes) *live = copy.live;
       return copy.pixels.data();
     }
   }
@@ -159,9 +175,18 @@ const uint32_t* SourcePixels(const kit::Picture& p, kit::Blend* b, int64_t drawn
     const size_t row = static_cast<size_t>(y) * p.w;
     BlendSpan(copy.pixels.data() + row, p.pixels.data() + row, p.w, *b);
   }
+  copy.live = PixelBox{p.w, p.h, -1, -1};
+  for (int y = 0; y < p.h; ++y) {
+    const uint32_t* row = copy.pixels.data() + static_cast<size_t>(y) * p.w;
+    for (int x = 0; x < p.w; ++x) {
+      if (row[x] == 0) continue;
+      copy.live = PixelBox{std::min(copy.live.x0, x), std::min(copy.live.y0, y), std::max(copy.live.x1, x), y};
+    }
+  }
   cache.pixels += size;
   cache.copies.push_back(std::move(copy));
   b->premultiplied = true;
+  if (live != nullptr && useLiveBoxes) *live = cache.copies.back().live;
   return cache.copies.back().pixels.data();
 }
 
@@ -173,10 +198,13 @@ int TransparentColourKey() { return state.colourKey; }
 
 void ResetDrawState() {
   state = DrawState{};
+  useLiveBoxes = true;
   const bool enabled = premultiplied.enabled;
   premultiplied = PremultipliedCache{};
   premultiplied.enabled = enabled;
 }
+
+void UseLiveBoxes(bool on) { useLiveBoxes = on; }
 
 void UsePremultipliedCopies(bool on) {
   premultiplied = PremultipliedCache{};
@@ -355,9 +383,44 @@ struct Edge {
   }
 };
 
-// Draws one affine-mapped triangle of picture p; pixels whose centres lie inside are drawn.
+// The steps k (0 <= k < n) at which a row starting at (u, v) and stepping by (du, dv) may sample a pixel
+// of the box: [*first, *end), found from the row's line with a step to spare at each end and a margin far
+// wider than what n additions can round away. Rows sample pixels limited to the picture and truncated, so
+// a box on the picture's edge takes in everything past that edge.
+void LiveSteps(double u, double v, double du, double dv, int n, const PixelBox& box, int w, int h, int* first,
+               int* end) {
+  *first = 0;
+  *end = n;
+  if (!std::isfinite(u) || !std::isfinite(v) || !std::isfinite(du) || !std::isfinite(dv)) return;
+  constexpr double kMargin = 1.0 / 1024, kFar = 1e300;
+  double from = 0, to = n;
+  auto keep = [&](double start, double step, int lo, int hi, int size) {
+    const double low = lo <= 0 ? -kFar : lo - kMargin;
+    const double high = hi >= size - 1 ? kFar : hi + 1 + kMargin;
+    if (step > 0) {
+      from = std::max(from, (low - start) / step - 1);
+      to = std::min(to, (high - start) / step + 1);
+    } else if (step < 0) {
+      from = std::max(from, (high - start) / step - 1);
+      to = std::min(to, (low - start) / step + 1);
+    } else if (!(start >= low && start < high)) {
+      to = from;
+    }
+  };
+  keep(u, du, box.x0, box.x1, w);
+  keep(v, dv, box.y0, box.y1, h);
+  if (!(from < to)) {
+    *end = 0;
+    return;
+  }
+  *first = static_cast<int>(std::floor(std::clamp(from, 0.0, double(n))));
+  *end = static_cast<int>(std::ceil(std::clamp(to, 0.0, double(n))));
+}
+
+// Draws one affine-mapped triangle of picture p; pixels whose centres lie inside are drawn, but for those
+// that sample outside the live box, which would change nothing.
 void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const kit::Picture& p, const uint32_t* pixels,
-                  const kit::Blend& blend) {
+                  const PixelBox& live, const kit::Blend& blend) {
   const double det = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
   if (det == 0) return;
   const double dudx = ((b.u - a.u) * (c.y - a.y) - (c.u - a.u) * (b.y - a.y)) / det;
@@ -371,8 +434,21 @@ void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const kit::
   kit::AffineRow batch[kit::kAffineBatch];
   int count = 0;
   auto flush = [&] {
-    kit::SampleAffineRows(batch, count, dudx, dvdx, pixels, p.w, p.h, rowSpans);
-    for (int r = 0; r < count; ++r) BlendSpan(Row(batch[r].y) + batch[r].x, rowSpans[r], batch[r].n, blend);
+    int first[kit::kAffineBatch], end[kit::kAffineBatch];
+    int batchFirst = kScreenWidth, batchEnd = 0;
+    for (int r = 0; r < count; ++r) {
+      LiveSteps(batch[r].u, batch[r].v, dudx, dvdx, batch[r].n, live, p.w, p.h, &first[r], &end[r]);
+      if (first[r] >= end[r]) continue;
+      batchFirst = std::min(batchFirst, first[r]);
+      batchEnd = std::max(batchEnd, end[r]);
+    }
+    if (batchFirst < batchEnd) {
+      kit::SampleAffineRows(batch, count, dudx, dvdx, pixels, p.w, p.h, rowSpans, batchFirst, batchEnd);
+      for (int r = 0; r < count; ++r) {
+        if (first[r] >= end[r]) continue;
+        BlendSpan(Row(batch[r].y) + batch[r].x + first[r], rowSpans[r] + first[r], end[r] - first[r], blend);
+      }
+    }
     count = 0;
   };
   const Edge edges[3] = {Edge(a, b), Edge(b, c), Edge(c, a)};
@@ -412,12 +488,14 @@ int DrawImageQuad(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3
   const int64_t top = std::max<int64_t>(std::min({y0, y1, y2, y3}), state.clipY1);
   const int64_t bottom = std::min<int64_t>(std::max({y0, y1, y2, y3}), state.clipY2);
   if (left >= right || top >= bottom) return 0;
-  const uint32_t* pixels = SourcePixels(*p, &b, (right - left) * (bottom - top));
+  PixelBox live;
+  const uint32_t* pixels = SourcePixels(*p, &b, (right - left) * (bottom - top), &live);
+  if (live.x1 < live.x0 || live.y1 < live.y0) return 0;  // nothing in the picture shows under this draw
   const double w = p->w, h = p->h;
   const Vertex topLeft{double(x0), double(y0), 0, 0}, topRight{double(x1), double(y1), w, 0};
   const Vertex bottomRight{double(x2), double(y2), w, h}, bottomLeft{double(x3), double(y3), 0, h};
-  DrawTriangle(topLeft, topRight, bottomRight, *p, pixels, b);
-  DrawTriangle(topLeft, bottomRight, bottomLeft, *p, pixels, b);
+  DrawTriangle(topLeft, topRight, bottomRight, *p, pixels, live, b);
+  DrawTriangle(topLeft, bottomRight, bottomLeft, *p, pixels, live, b);
   return 0;
 }
 

@@ -290,7 +290,7 @@ __attribute__((target("avx2"))) inline void StepEightRowsAvx2(__m256d* u, __m256
 // Up to eight rows, from rows[0] into out[0].
 __attribute__((target("avx2"))) void SampleEightRowsAvx2(const AffineRow* rows, int count, double du, double dv,
                                                          const uint32_t* pixels, int w, int h,
-                                                         uint32_t (*out)[kScreenWidth]) {
+                                                         uint32_t (*out)[kScreenWidth], int first, int end) {
   alignas(32) double u0[8], v0[8];
   int longest = 0;
   for (int r = 0; r < 8; ++r) {
@@ -306,18 +306,27 @@ __attribute__((target("avx2"))) void SampleEightRowsAvx2(const AffineRow* rows, 
   const __m128i width = _mm_set1_epi32(w);
   const int* base = reinterpret_cast<const int*>(pixels);
   const int inside = UnlimitedSteps(u0, v0, 8, du, dv, w, h);
+  end = std::min(end, longest);
   int i = 0;
-  for (; i < longest && i + 3 <= inside; i += 4) {
+  for (; i < first - 3; i += 4) {
+    for (int g = 0; g < 2; ++g) {
+      for (int j = 0; j < 4; ++j) {
+        u[g] = _mm256_add_pd(u[g], stepU);
+        v[g] = _mm256_add_pd(v[g], stepV);
+      }
+    }
+  }
+  for (; i < end && i + 3 <= inside; i += 4) {
     StepEightRowsAvx2<false>(u, v, stepU, stepV, maxU, maxV, width, base, out, count, i);
   }
-  for (; i < longest; i += 4) StepEightRowsAvx2<true>(u, v, stepU, stepV, maxU, maxV, width, base, out, count, i);
+  for (; i < end; i += 4) StepEightRowsAvx2<true>(u, v, stepU, stepV, maxU, maxV, width, base, out, count, i);
 }
 
 __attribute__((target("avx2"))) void SampleAffineRowsAvx2(const AffineRow* rows, int count, double du, double dv,
                                                           const uint32_t* pixels, int w, int h,
-                                                          uint32_t (*out)[kScreenWidth]) {
-  for (int first = 0; first < count; first += 8) {
-    SampleEightRowsAvx2(rows + first, count - first, du, dv, pixels, w, h, out + first);
+                                                          uint32_t (*out)[kScreenWidth], int first, int end) {
+  for (int r = 0; r < count; r += 8) {
+    SampleEightRowsAvx2(rows + r, count - r, du, dv, pixels, w, h, out + r, first, end);
   }
 }
 
@@ -376,7 +385,8 @@ static_assert(kAffineBatch == 16, "the 512-bit sampler steps sixteen rows");
 
 __attribute__((target("avx512f,avx2"))) void SampleAffineRowsAvx512(const AffineRow* rows, int count, double du,
                                                                     double dv, const uint32_t* pixels, int w, int h,
-                                                                    uint32_t (*out)[kScreenWidth]) {
+                                                                    uint32_t (*out)[kScreenWidth], int first,
+                                                                    int end) {
   alignas(64) double u0[kAffineBatch], v0[kAffineBatch];
   int longest = 0;
   for (int r = 0; r < kAffineBatch; ++r) {
@@ -392,11 +402,21 @@ __attribute__((target("avx512f,avx2"))) void SampleAffineRowsAvx512(const Affine
   const __m256i width = _mm256_set1_epi32(w);
   const int* base = reinterpret_cast<const int*>(pixels);
   const int inside = UnlimitedSteps(u0, v0, kAffineBatch, du, dv, w, h);
+  end = std::min(end, longest);
   int i = 0;
-  for (; i < longest && i + 3 <= inside; i += 4) {
+  // Up to first the steps are only taken, four at a time while a whole four lies before it.
+  for (; i < first - 3; i += 4) {
+    for (int g = 0; g < 2; ++g) {
+      for (int j = 0; j < 4; ++j) {
+        u[g] = _mm512_add_pd(u[g], stepU);
+        v[g] = _mm512_add_pd(v[g], stepV);
+      }
+    }
+  }
+  for (; i < end && i + 3 <= inside; i += 4) {
     StepSixteenRows<false>(u, v, stepU, stepV, maxU, maxV, width, base, out, count, i);
   }
-  for (; i < longest; i += 4) StepSixteenRows<true>(u, v, stepU, stepV, maxU, maxV, width, base, out, count, i);
+  for (; i < end; i += 4) StepSixteenRows<true>(u, v, stepU, stepV, maxU, maxV, width, base, out, count, i);
 }
 
 __attribute__((target("avx2"))) int AddAvx2(uint32_t* dst, const uint32_t* src, int n) {
@@ -463,10 +483,12 @@ __attribute__((target("avx2"))) int NegativeAvx2(uint32_t* dst, int n, const int
 #endif
 
 void SampleAffineRowScalar(const AffineRow& row, double du, double dv, const uint32_t* pixels, int w, int h,
-                           uint32_t* out) {
+                           uint32_t* out, int first, int end) {
   const double maxU = w - 1, maxV = h - 1;
   double u = row.u, v = row.v;
-  for (int i = 0; i < row.n; ++i, u += du, v += dv) {
+  end = std::min(end, row.n);
+  for (int i = 0; i < end; ++i, u += du, v += dv) {
+    if (i < first) continue;
     const int tu = static_cast<int>(u < 0 ? 0 : (u > maxU ? maxU : u));
     const int tv = static_cast<int>(v < 0 ? 0 : (v > maxV ? maxV : v));
     out[i] = pixels[static_cast<size_t>(tv) * w + tu];
@@ -564,26 +586,27 @@ void SampleRow(uint32_t* out, const uint32_t* sourceRow, const ColumnPlan& plan)
 }
 
 void SampleAffineRows(const AffineRow* rows, int count, double du, double dv, const uint32_t* pixels, int w, int h,
-                      uint32_t (*out)[kScreenWidth]) {
+                      uint32_t (*out)[kScreenWidth], int first, int end) {
   count = std::clamp(count, 0, kAffineBatch);
+  first = std::max(first, 0);
 #if KIT_X86
   // Rows are at most a screen wide, so the four-pixel steps stay inside out.
   if (count > 0 && HasAvx512()) {
-    SampleAffineRowsAvx512(rows, count, du, dv, pixels, w, h, out);
+    SampleAffineRowsAvx512(rows, count, du, dv, pixels, w, h, out, first, end);
     return;
   }
   if (count > 0 && HasAvx2()) {
-    SampleAffineRowsAvx2(rows, count, du, dv, pixels, w, h, out);
+    SampleAffineRowsAvx2(rows, count, du, dv, pixels, w, h, out, first, end);
     return;
   }
 #endif
-  for (int r = 0; r < count; ++r) SampleAffineRowScalar(rows[r], du, dv, pixels, w, h, out[r]);
+  for (int r = 0; r < count; ++r) SampleAffineRowScalar(rows[r], du, dv, pixels, w, h, out[r], first, end);
 }
 
 void SampleAffineRowsScalar(const AffineRow* rows, int count, double du, double dv, const uint32_t* pixels, int w,
-                            int h, uint32_t (*out)[kScreenWidth]) {
+                            int h, uint32_t (*out)[kScreenWidth], int first, int end) {
   count = std::clamp(count, 0, kAffineBatch);
-  for (int r = 0; r < count; ++r) SampleAffineRowScalar(rows[r], du, dv, pixels, w, h, out[r]);
+  for (int r = 0; r < count; ++r) SampleAffineRowScalar(rows[r], du, dv, pixels, w, h, out[r], first, end);
 }
 
 }  // namespace kit

@@ -66,11 +66,13 @@ constexpr int kAffineBatch = 16;
 
 // Samples count (1..kAffineBatch) rows, row r into out[r]: pixel i is the picture's pixel at the row's
 // point after i steps, each coordinate limited to the picture and truncated. The rows are stepped side by
-// side with the very additions a row on its own would make, so every pixel is the same either way.
+// side with the very additions a row on its own would make, so every pixel is the same either way. Only
+// pixels first .. end - 1 of each row need be sampled (the steps before first are still taken): out may
+// hold anything elsewhere.
 void SampleAffineRows(const AffineRow* rows, int count, double du, double dv, const uint32_t* pixels, int w, int h,
-                      uint32_t (*out)[kScreenWidth]);
+                      uint32_t (*out)[kScreenWidth], int first = 0, int end = kScreenWidth);
 // The same, row after row and pixel by pixel: what the vector versions are held to.
 void SampleAffineRowsScalar(const AffineRow* rows, int count, double du, double dv, const uint32_t* pixels, int w,
-                            int h, uint32_t (*out)[kScreenWidth]);
+                            int h, uint32_t (*out)[kScreenWidth], int first = 0, int end = kScreenWidth);
 
 }  // namespace kit

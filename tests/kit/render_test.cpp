@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "kit/cover.h"
@@ -286,6 +287,61 @@ TEST_F(KitRender, AdditiveDrawsFromPremultipliedCopiesMatchCombiningEachPixel) {
   }
 }
 
+// Turned draws leave out the pixels that sample only what changes nothing (alpha 0 drawn by alpha, a
+// premultiplied 0 added); the frame comes out as sampling and combining every pixel gives it, whatever part
+// of the picture shows and however the picture is turned, enlarged, shrunk or cut by the screen's edges.
+TEST_F(KitRender, TurnedDrawsLeaveOutOnlyWhatChangesNothing) {
+  constexpr int kW = 48, kH = 40;
+  // What shows: a box inside, a strip along an edge, a corner, one pixel, nothing, everything.
+  struct Shown {
+    const char* name;
+    int x0, y0, x1, y1;
+  };
+  const Shown shown[] = {{"inside", 20, 3, 26, 36},    {"left edge", 0, 10, 4, 30}, {"bottom right", 40, 33, 47, 39},
+                         {"one pixel", 31, 7, 31, 7}, {"nothing", 1, 1, 0, 0},     {"everything", 0, 0, kW - 1, kH - 1}};
+  struct Look {
+    int mode, value, trans;
+  };
+  const Look looks[] = {{kBlendAlpha, 255, 1}, {kBlendAlpha, 128, 1}, {kBlendAdd, 255, 1},
+                        {kBlendAdd, 100, 1},   {kBlendAdd, 255, 0},   {kBlendNone, 0, 1}};
+  for (const Shown& part : shown) {
+    // Shown by the mask in one picture, by black in an opaque one.
+    TestPicture colour = Noisy(kW, kH, 21), mask = SolidPicture(kW, kH, kOpaque), dark = Noisy(kW, kH, 21);
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        const bool inside = x >= part.x0 && x <= part.x1 && y >= part.y0 && y <= part.y1;
+        mask.At(x, y) = kOpaque | (inside ? 0xFFFFFF : 0);
+        if (!inside) dark.At(x, y) = kOpaque;
+      }
+    }
+    const int masked = CreateTestImage(colour, &mask), black = CreateTestImage(dark);
+    ASSERT_GE(masked, 0);
+    ASSERT_GE(black, 0);
+    auto drawAll = [&](const Look& l) {
+      PaintNoise(31);
+      SetBlendMode(l.mode, l.value);
+      for (int pic : {masked, black}) {
+        DrawImageQuad(400, 100, 620, 140, 580, 400, 360, 330, pic, l.trans);    // turned, enlarged
+        DrawImageQuad(-90, 60, 300, -40, 420, 500, 10, 610, pic, l.trans);      // past every edge
+        DrawImageQuad(200, 300, 170, 310, 180, 330, 210, 321, pic, l.trans);    // shrunk, mirrored
+        DrawImageQuad(100, 200, 300, 201, 300, 202, 100, 203, pic, l.trans);    // a sliver
+      }
+      return Screen();
+    };
+    for (const Look& l : looks) {
+      SCOPED_TRACE(testing::Message() << part.name << ", mode " << l.mode << " value " << l.value << " trans "
+                                      << l.trans);
+      kit::UseLiveBoxes(false);
+      const std::vector<uint32_t> every = drawAll(l);
+      kit::UseLiveBoxes(true);
+      const std::vector<uint32_t> first = drawAll(l);
+      const std::vector<uint32_t> again = drawAll(l);  // additive ones from the copies kept now
+      EXPECT_TRUE(first == every);
+      EXPECT_TRUE(again == every);
+    }
+  }
+}
+
 // A picture drawn under another leaves out the rows the other hides wholly, and only those: the frame
 // comes out as drawing both in full gives it.
 TEST_F(KitRender, DrawUnderLeavesOutOnlyWhatTheCoverHides) {
@@ -469,7 +525,7 @@ TEST(KitNegativeSpan, VectorMatchesScalarOnEveryValueAndLength) {
 
 // The vector sampler of turned pictures against the row-by-row one: rows wholly inside the picture, rows
 // that leave it part-way over either edge or start outside it, steps that round as they are added, batches
-// of every size with rows of different lengths.
+// of every size with rows of different lengths, whole rows and parts of them.
 TEST(KitAffineSampling, VectorMatchesScalarInsideAndAtEveryEdge) {
   constexpr int kW = 37, kH = 23;
   std::vector<uint32_t> picture(kW * kH);
@@ -500,11 +556,16 @@ TEST(KitAffineSampling, VectorMatchesScalarInsideAndAtEveryEdge) {
         rows[r].u = c.u + 0.37 * r;
         rows[r].v = c.v - 0.29 * r;
       }
-      kit::SampleAffineRows(rows, count, c.du, c.dv, picture.data(), kW, kH, vector);
-      kit::SampleAffineRowsScalar(rows, count, c.du, c.dv, picture.data(), kW, kH, scalar);
-      for (int r = 0; r < count; ++r) {
-        ASSERT_EQ(std::memcmp(vector[r], scalar[r], sizeof(uint32_t) * rows[r].n), 0)
-            << c.name << ", " << count << " rows, row " << r;
+      // The whole rows, and parts of them after steps only taken.
+      for (const auto& [first, end] : {std::pair{0, kScreenWidth}, {5, 37}, {100, 101}, {0, 3}, {297, 640}}) {
+        kit::SampleAffineRows(rows, count, c.du, c.dv, picture.data(), kW, kH, vector, first, end);
+        kit::SampleAffineRowsScalar(rows, count, c.du, c.dv, picture.data(), kW, kH, scalar, first, end);
+        for (int r = 0; r < count; ++r) {
+          const int n = std::min(end, rows[r].n) - first;
+          if (n <= 0) continue;
+          ASSERT_EQ(std::memcmp(vector[r] + first, scalar[r] + first, sizeof(uint32_t) * n), 0)
+              << c.name << ", " << count << " rows, row " << r << ", from " << first << " to " << end;
+        }
       }
     }
   }
