@@ -29,7 +29,7 @@ void ResetPictureStore();
 // Off, every pixel is combined as it comes: the tests hold the two ways together.
 void UsePremultipliedCopies(bool on);
 
-// Whether turned draws leave out the pixels that sample only what changes nothing under the draw's blend
+// Whether draws leave out the pixels that sample only what changes nothing under the draw's blend
 // (render.cpp; on from the start). Off, every pixel is sampled and combined: the tests hold the two ways
 // together.
 void UseLiveBoxes(bool on);

@@ -6,6 +6,7 @@
 // span kernel (span.cpp) combines it with the framebuffer under the blend mode, opacity and brightness.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -81,6 +82,30 @@ AxisMap MapAxis(int a1, int a2, int size, int clipLo, int clipHi, int* indices) 
   return m;
 }
 
+// The screen coordinates [from, to) of one axis of a stretched draw (as MapAxis maps it) whose pixels may
+// show source indices lo..hi, with a pixel to spare at each end.
+struct ScreenRange {
+  int from = 0, to = 0;
+};
+
+ScreenRange ScreenRangeOf(int a1, int a2, int size, int lo, int hi) {
+  const bool reversed = a1 > a2;
+  const double start = std::min(a1, a2), span = std::abs(static_cast<double>(a2) - a1);
+  if (reversed) {
+    const int flipped = size - 1 - hi;
+    hi = size - 1 - lo;
+    lo = flipped;
+  }
+  // Screen offset k shows floor((2k + 1) * size / (2 * span)): index lo from k = (2 span lo - size) / 2 size
+  // on, index hi up to k = (2 span (hi + 1) - size) / 2 size.
+  const double first = std::floor((2 * span * lo - size) / (2.0 * size)) - 1;
+  const double end = std::ceil((2 * span * (hi + 1) - size) / (2.0 * size)) + 1;
+  ScreenRange r;
+  r.from = static_cast<int>(std::clamp(start + first, double{INT32_MIN}, double{INT32_MAX}));
+  r.to = static_cast<int>(std::clamp(start + end, double{INT32_MIN}, double{INT32_MAX}));
+  return r;
+}
+
 alignas(16) uint32_t spanBuffer[kScreenWidth];
 alignas(16) uint32_t rowSpans[kit::kAffineBatch][kScreenWidth];
 
@@ -126,7 +151,7 @@ struct PremultipliedCache {
 
 PremultipliedCache premultiplied;
 
-// Whether turned draws leave out the pixels that sample only what changes nothing (on from the start).
+// Whether draws leave out the pixels that sample only what changes nothing (on from the start).
 bool useLiveBoxes = true;
 
 // The pixels a draw samples: a premultiplied copy for an additive draw where one is kept or worth making
@@ -273,13 +298,25 @@ int DrawStretched(int x1, int y1, int x2, int y2, int pic, int trans, const bool
   if (!b.visible) return 0;
   static kit::ColumnPlan plan;
   static int rows[kScreenHeight];
-  const AxisMap mx = MapAxis(x1, x2, p->w, state.clipX1, state.clipX2, plan.columns);
+  AxisMap mx = MapAxis(x1, x2, p->w, state.clipX1, state.clipX2, plan.columns);
   if (mx.count == 0) return 0;
-  const AxisMap my = MapAxis(y1, y2, p->h, state.clipY1, state.clipY2, rows);
+  AxisMap my = MapAxis(y1, y2, p->h, state.clipY1, state.clipY2, rows);
+  PixelBox live;
+  const uint32_t* pixels = SourcePixels(*p, &b, int64_t{mx.count} * my.count, &live);
+  if (live.x1 < live.x0 || live.y1 < live.y0) return 0;  // nothing in the picture shows under this draw
+  // Only the screen pixels that show the live box can change anything.
+  if (live.x0 > 0 || live.x1 < p->w - 1) {
+    const ScreenRange r = ScreenRangeOf(x1, x2, p->w, live.x0, live.x1);
+    mx = MapAxis(x1, x2, p->w, std::max(state.clipX1, r.from), std::min(state.clipX2, r.to), plan.columns);
+  }
+  if (live.y0 > 0 || live.y1 < p->h - 1) {
+    const ScreenRange r = ScreenRangeOf(y1, y2, p->h, live.y0, live.y1);
+    my = MapAxis(y1, y2, p->h, std::max(state.clipY1, r.from), std::min(state.clipY2, r.to), rows);
+  }
+  if (mx.count == 0) return 0;
   const int n = mx.count;
   plan.count = n;
   if (!mx.contiguous) kit::PlanGroups(&plan, p->w, b.plainCopy);
-  const uint32_t* pixels = SourcePixels(*p, &b, int64_t{n} * my.count);
   int sampledRow = -1;
   // A blended row comes out as the row above did when it shows the same source row over the same pixels:
   // then it is a copy of that row. Enlarged pictures over enlarged backgrounds are mostly such rows.

@@ -287,10 +287,10 @@ TEST_F(KitRender, AdditiveDrawsFromPremultipliedCopiesMatchCombiningEachPixel) {
   }
 }
 
-// Turned draws leave out the pixels that sample only what changes nothing (alpha 0 drawn by alpha, a
-// premultiplied 0 added); the frame comes out as sampling and combining every pixel gives it, whatever part
-// of the picture shows and however the picture is turned, enlarged, shrunk or cut by the screen's edges.
-TEST_F(KitRender, TurnedDrawsLeaveOutOnlyWhatChangesNothing) {
+// Draws leave out the pixels that sample only what changes nothing (alpha 0 drawn by alpha, a premultiplied
+// 0 added); the frame comes out as sampling and combining every pixel gives it, whatever part of the
+// picture shows and however the picture is stretched, mirrored, turned or cut by the screen's edges.
+TEST_F(KitRender, DrawsLeaveOutOnlyWhatChangesNothing) {
   constexpr int kW = 48, kH = 40;
   // What shows: a box inside, a strip along an edge, a corner, one pixel, nothing, everything.
   struct Shown {
@@ -325,6 +325,11 @@ TEST_F(KitRender, TurnedDrawsLeaveOutOnlyWhatChangesNothing) {
         DrawImageQuad(-90, 60, 300, -40, 420, 500, 10, 610, pic, l.trans);      // past every edge
         DrawImageQuad(200, 300, 170, 310, 180, 330, 210, 321, pic, l.trans);    // shrunk, mirrored
         DrawImageQuad(100, 200, 300, 201, 300, 202, 100, 203, pic, l.trans);    // a sliver
+        DrawImageStretched(3, 5, 203, 170, pic, l.trans);                        // enlarged
+        DrawImageStretched(430, 470, 250, 260, pic, l.trans);                    // mirrored and flipped
+        DrawImageStretched(300, 10, 280, 25, pic, l.trans);                      // shrunk, mirrored
+        DrawImageStretched(-300, -50, 700, 900, pic, l.trans);                   // past every edge
+        DrawImageStretched(600, 20, 600 + kW, 20 + kH, pic, l.trans);            // unscaled, cut off
       }
       return Screen();
     };
