@@ -29,9 +29,9 @@ void ResetPictureStore();
 // Off, every pixel is combined as it comes: the tests hold the two ways together.
 void UsePremultipliedCopies(bool on);
 
-// Whether draws leave out the pixels that sample only what changes nothing under the draw's blend
-// (render.cpp; on from the start). Off, every pixel is sampled and combined: the tests hold the two ways
-// together.
+// Whether draws leave out the pixels that sample only what changes nothing under the draw's blend, and
+// sample nothing where the draw's brightness leaves nothing of the picture's colours (render.cpp; on from
+// the start). Off, every pixel is sampled and combined: the tests hold the two ways together.
 void UseLiveBoxes(bool on);
 
 // Resolves a game path as ResolveGamePath does and records it in the file log set by KitSetFileLog

@@ -22,6 +22,7 @@ struct Picture {
   // The smallest rectangle (inclusive) holding every pixel whose alpha is above 0, set by the store; empty
   // (x1 < x0) when there is none. A draw that honours alpha changes nothing for the pixels outside it.
   int liveX0 = 0, liveY0 = 0, liveX1 = -1, liveY1 = -1;
+  bool opaque = false;  // every pixel's alpha is 255, set by the store
 };
 
 // Largest picture the decoders accept; anything bigger is treated as a broken file.

@@ -35,6 +35,7 @@ void FindClearColumns(kit::Picture* picture) {
   picture->liveX0 = picture->w;
   picture->liveY0 = picture->h;
   picture->liveX1 = picture->liveY1 = -1;
+  picture->opaque = true;
   for (int y = 0; y < picture->h; ++y) {
     const uint32_t* row = picture->pixels.data() + static_cast<size_t>(y) * picture->w;
     int first = -1, last = -1, shownFirst = -1, shownLast = -1;
@@ -51,6 +52,7 @@ void FindClearColumns(kit::Picture* picture) {
     }
     picture->clearFrom[y] = first;
     picture->clearTo[y] = last;
+    if (first >= 0) picture->opaque = false;
     if (shownFirst >= 0) {
       picture->liveX0 = std::min(picture->liveX0, shownFirst);
       picture->liveX1 = std::max(picture->liveX1, shownLast);

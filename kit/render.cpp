@@ -203,10 +203,13 @@ const uint32_t* SourcePixels(const kit::Picture& p, kit::Blend* b, int64_t drawn
   copy.live = PixelBox{p.w, p.h, -1, -1};
   for (int y = 0; y < p.h; ++y) {
     const uint32_t* row = copy.pixels.data() + static_cast<size_t>(y) * p.w;
-    for (int x = 0; x < p.w; ++x) {
-      if (row[x] == 0) continue;
-      copy.live = PixelBox{std::min(copy.live.x0, x), std::min(copy.live.y0, y), std::max(copy.live.x1, x), y};
-    }
+    uint32_t any = 0;
+    for (int x = 0; x < p.w; ++x) any |= row[x];  // a whole row at a time, most rows being all one or the other
+    if (any == 0) continue;
+    int first = 0, last = p.w - 1;
+    while (row[first] == 0) ++first;
+    while (row[last] == 0) --last;
+    copy.live = PixelBox{std::min(copy.live.x0, first), std::min(copy.live.y0, y), std::max(copy.live.x1, last), y};
   }
   cache.pixels += size;
   cache.copies.push_back(std::move(copy));
@@ -290,12 +293,24 @@ int SetTransparentColor(int r, int g, int b) {
 // ---------------------------------------------------------------------------------------------------------
 namespace {
 
+// Whether every pixel of p drawn under b comes out black at b's opacity: no brightness, and no alpha but
+// the full alpha of an opaque picture.
+bool BlackAtOneOpacity(const kit::Picture& p, const kit::Blend& b) {
+  const bool black = b.bright[0] == 0 && b.bright[1] == 0 && b.bright[2] == 0;
+  return useLiveBoxes && black && !b.additive && (!b.useAlpha || p.opaque);
+}
+
+// Whether a draw under b adds nothing anywhere: added with no brightness.
+bool AddsNothing(const kit::Blend& b) {
+  return useLiveBoxes && b.additive && b.bright[0] == 0 && b.bright[1] == 0 && b.bright[2] == 0;
+}
+
 // A stretched draw; rows whose hidden[] entry (by screen row) is set are left as they are.
 int DrawStretched(int x1, int y1, int x2, int y2, int pic, int trans, const bool* hidden) {
   const kit::Picture* p = kit::FindPicture(pic);
   if (p == nullptr) return -1;
   kit::Blend b = CurrentBlend(trans != 0);
-  if (!b.visible) return 0;
+  if (!b.visible || AddsNothing(b)) return 0;
   static kit::ColumnPlan plan;
   static int rows[kScreenHeight];
   AxisMap mx = MapAxis(x1, x2, p->w, state.clipX1, state.clipX2, plan.columns);
@@ -315,6 +330,14 @@ int DrawStretched(int x1, int y1, int x2, int y2, int pic, int trans, const bool
   }
   if (mx.count == 0) return 0;
   const int n = mx.count;
+  if (BlackAtOneOpacity(*p, b)) {
+    // Every pixel drawn is black at the draw's opacity, whatever the picture holds: nothing to sample.
+    std::fill(spanBuffer, spanBuffer + n, 0xFF000000u);
+    for (int k = 0; k < my.count; ++k) {
+      if (hidden == nullptr || !hidden[my.first + k]) BlendSpan(Row(my.first + k) + mx.first, spanBuffer, n, b);
+    }
+    return 0;
+  }
   plan.count = n;
   if (!mx.contiguous) kit::PlanGroups(&plan, p->w, b.plainCopy);
   int sampledRow = -1;
@@ -518,7 +541,7 @@ int DrawImageQuad(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3
   const kit::Picture* p = kit::FindPicture(pic);
   if (p == nullptr) return -1;
   kit::Blend b = CurrentBlend(trans != 0);
-  if (!b.visible) return 0;
+  if (!b.visible || AddsNothing(b)) return 0;
   // The pixels the quad can reach: its bounding box within the clip rectangle.
   const int64_t left = std::max<int64_t>(std::min({x0, x1, x2, x3}), state.clipX1);
   const int64_t right = std::min<int64_t>(std::max({x0, x1, x2, x3}), state.clipX2);

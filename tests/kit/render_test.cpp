@@ -288,8 +288,9 @@ TEST_F(KitRender, AdditiveDrawsFromPremultipliedCopiesMatchCombiningEachPixel) {
 }
 
 // Draws leave out the pixels that sample only what changes nothing (alpha 0 drawn by alpha, a premultiplied
-// 0 added); the frame comes out as sampling and combining every pixel gives it, whatever part of the
-// picture shows and however the picture is stretched, mirrored, turned or cut by the screen's edges.
+// 0 added, anything added with no brightness) and sample nothing for black drawn at one opacity; the frame
+// comes out as sampling and combining every pixel gives it, whatever part of the picture shows and however
+// the picture is stretched, mirrored, turned or cut by the screen's edges.
 TEST_F(KitRender, DrawsLeaveOutOnlyWhatChangesNothing) {
   constexpr int kW = 48, kH = 40;
   // What shows: a box inside, a strip along an edge, a corner, one pixel, nothing, everything.
@@ -300,10 +301,12 @@ TEST_F(KitRender, DrawsLeaveOutOnlyWhatChangesNothing) {
   const Shown shown[] = {{"inside", 20, 3, 26, 36},    {"left edge", 0, 10, 4, 30}, {"bottom right", 40, 33, 47, 39},
                          {"one pixel", 31, 7, 31, 7}, {"nothing", 1, 1, 0, 0},     {"everything", 0, 0, kW - 1, kH - 1}};
   struct Look {
-    int mode, value, trans;
+    int mode, value, trans, brightness;
   };
-  const Look looks[] = {{kBlendAlpha, 255, 1}, {kBlendAlpha, 128, 1}, {kBlendAdd, 255, 1},
-                        {kBlendAdd, 100, 1},   {kBlendAdd, 255, 0},   {kBlendNone, 0, 1}};
+  const Look looks[] = {{kBlendAlpha, 255, 1, 255}, {kBlendAlpha, 128, 1, 255}, {kBlendAdd, 255, 1, 255},
+                        {kBlendAdd, 100, 1, 255},   {kBlendAdd, 255, 0, 255},   {kBlendNone, 0, 1, 255},
+                        {kBlendAlpha, 128, 0, 0},   {kBlendAlpha, 200, 1, 0},   {kBlendNone, 0, 0, 0},
+                        {kBlendAdd, 255, 1, 0}};
   for (const Shown& part : shown) {
     // Shown by the mask in one picture, by black in an opaque one.
     TestPicture colour = Noisy(kW, kH, 21), mask = SolidPicture(kW, kH, kOpaque), dark = Noisy(kW, kH, 21);
@@ -320,6 +323,7 @@ TEST_F(KitRender, DrawsLeaveOutOnlyWhatChangesNothing) {
     auto drawAll = [&](const Look& l) {
       PaintNoise(31);
       SetBlendMode(l.mode, l.value);
+      SetDrawBrightness(l.brightness, l.brightness, l.brightness);
       for (int pic : {masked, black}) {
         DrawImageQuad(400, 100, 620, 140, 580, 400, 360, 330, pic, l.trans);    // turned, enlarged
         DrawImageQuad(-90, 60, 300, -40, 420, 500, 10, 610, pic, l.trans);      // past every edge
@@ -335,7 +339,7 @@ TEST_F(KitRender, DrawsLeaveOutOnlyWhatChangesNothing) {
     };
     for (const Look& l : looks) {
       SCOPED_TRACE(testing::Message() << part.name << ", mode " << l.mode << " value " << l.value << " trans "
-                                      << l.trans);
+                                      << l.trans << " brightness " << l.brightness);
       kit::UseLiveBoxes(false);
       const std::vector<uint32_t> every = drawAll(l);
       kit::UseLiveBoxes(true);
