@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "kit/cover.h"
@@ -130,12 +131,49 @@ struct PixelBox {
   int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
 };
 
+// A copy's rows are made as draws first need them, so a large picture of which a frame shows a part (a
+// stage layer) costs that part in the frame that makes the copy.
 struct PremultipliedCopy {
   PremultipliedKey key;
-  std::vector<uint32_t> pixels;
-  PixelBox live;  // where the copy adds anything: its pixels that are not 0
+  std::unique_ptr<uint32_t[]> pixels;
+  size_t size = 0;
+  std::vector<uint8_t> made;  // by row
+  int rowsLeft = 0;
+  PixelBox found;  // where the rows made so far add anything: their pixels that are not 0
   uint64_t lastUse = 0;
 };
+
+// Makes the rows of a copy that a draw samples (rows[0 .. count - 1], or all of them when rows is null)
+// and gives the box outside which the copy adds nothing: all of it while some rows are still to be made.
+// What the blend adds to black is what it adds: a row is the picture's row drawn additively onto zeros.
+PixelBox MakeRows(PremultipliedCopy* copy, const kit::Picture& p, const kit::Blend& b, const int* rows, int count) {
+  kit::Blend onto = b;
+  onto.premultiplied = false;
+  auto make = [&](int y) {
+    if (y < 0 || y >= p.h || copy->made[y]) return;
+    uint32_t* out = copy->pixels.get() + static_cast<size_t>(y) * p.w;
+    std::fill(out, out + p.w, 0u);
+    BlendSpan(out, p.pixels.data() + static_cast<size_t>(y) * p.w, p.w, onto);
+    copy->made[y] = 1;
+    --copy->rowsLeft;
+    uint32_t any = 0;
+    for (int x = 0; x < p.w; ++x) any |= out[x];  // a whole row at a time, most rows being all one or the other
+    if (any == 0) return;
+    int first = 0, last = p.w - 1;
+    while (out[first] == 0) ++first;
+    while (out[last] == 0) --last;
+    PixelBox& box = copy->found;
+    box = PixelBox{std::min(box.x0, first), std::min(box.y0, y), std::max(box.x1, last), std::max(box.y1, y)};
+  };
+  if (copy->rowsLeft > 0) {
+    if (rows == nullptr) {
+      for (int y = 0; y < p.h; ++y) make(y);
+    } else {
+      for (int k = 0; k < count; ++k) make(rows[k]);
+    }
+  }
+  return copy->rowsLeft == 0 ? copy->found : PixelBox{0, 0, p.w - 1, p.h - 1};
+}
 
 constexpr size_t kPremultipliedPixels = size_t{1} << 23;  // all copies together: 32 MB
 constexpr int kRecentDraws = 32;
@@ -155,10 +193,12 @@ PremultipliedCache premultiplied;
 bool useLiveBoxes = true;
 
 // The pixels a draw samples: a premultiplied copy for an additive draw where one is kept or worth making
-// (and the blend then adds it as it is), else the picture's own. When live is given it is set to the box
-// outside which every pixel sampled changes nothing under the draw's blend: a copy's pixels of 0 add
-// nothing, and a pixel of alpha 0 drawn by its alpha leaves what is under it.
-const uint32_t* SourcePixels(const kit::Picture& p, kit::Blend* b, int64_t drawnPixels, PixelBox* live = nullptr) {
+// (and the blend then adds it as it is), else the picture's own. The draw samples the picture's rows
+// rows[0 .. count - 1], or any row when rows is null. When live is given it is set to the box outside which
+// every pixel sampled changes nothing under the draw's blend: a copy's pixels of 0 add nothing, and a pixel
+// of alpha 0 drawn by its alpha leaves what is under it.
+const uint32_t* SourcePixels(const kit::Picture& p, kit::Blend* b, int64_t drawnPixels, const int* rows, int count,
+                             PixelBox* live = nullptr) {
   PremultipliedCache& cache = premultiplied;
   const size_t size = p.pixels.size();
   if (live != nullptr) {
@@ -174,9 +214,10 @@ const uint32_t* SourcePixels(const kit::Picture& p, kit::Blend* b, int64_t drawn
   for (PremultipliedCopy& copy : cache.copies) {
     if (copy.key == key) {
       copy.lastUse = ++cache.clock;
+      const PixelBox box = MakeRows(&copy, p, *b, rows, count);
       b->premultiplied = true;
-      if (live != nullptr && useLiveBoxes) *live = copy.live;
-      return copy.pixels.data();
+      if (live != nullptr && useLiveBoxes) *live = box;
+      return copy.pixels.get();
     }
   }
   const bool drawnLately = std::find(std::begin(cache.recent), std::end(cache.recent), key) != std::end(cache.recent);
@@ -188,34 +229,24 @@ const uint32_t* SourcePixels(const kit::Picture& p, kit::Blend* b, int64_t drawn
   while (cache.pixels + size > kPremultipliedPixels) {
     auto oldest = std::min_element(cache.copies.begin(), cache.copies.end(),
                                    [](const PremultipliedCopy& a, const PremultipliedCopy& c) { return a.lastUse < c.lastUse; });
-    cache.pixels -= oldest->pixels.size();
+    cache.pixels -= oldest->size;
     cache.copies.erase(oldest);
   }
   PremultipliedCopy copy;
   copy.key = key;
   copy.lastUse = ++cache.clock;
-  // What the blend adds to black is what it adds: the copy is the picture drawn additively onto zeros.
-  copy.pixels.assign(size, 0);
-  for (int y = 0; y < p.h; ++y) {
-    const size_t row = static_cast<size_t>(y) * p.w;
-    BlendSpan(copy.pixels.data() + row, p.pixels.data() + row, p.w, *b);
-  }
-  copy.live = PixelBox{p.w, p.h, -1, -1};
-  for (int y = 0; y < p.h; ++y) {
-    const uint32_t* row = copy.pixels.data() + static_cast<size_t>(y) * p.w;
-    uint32_t any = 0;
-    for (int x = 0; x < p.w; ++x) any |= row[x];  // a whole row at a time, most rows being all one or the other
-    if (any == 0) continue;
-    int first = 0, last = p.w - 1;
-    while (row[first] == 0) ++first;
-    while (row[last] == 0) --last;
-    copy.live = PixelBox{std::min(copy.live.x0, first), std::min(copy.live.y0, y), std::max(copy.live.x1, last), y};
-  }
+  copy.pixels.reset(new uint32_t[size]);
+  copy.size = size;
+  copy.made.assign(static_cast<size_t>(p.h), 0);
+  copy.rowsLeft = p.h;
+  copy.found = PixelBox{p.w, p.h, -1, -1};
   cache.pixels += size;
   cache.copies.push_back(std::move(copy));
+  PremultipliedCopy& kept = cache.copies.back();
+  const PixelBox box = MakeRows(&kept, p, *b, rows, count);
   b->premultiplied = true;
-  if (live != nullptr && useLiveBoxes) *live = cache.copies.back().live;
-  return cache.copies.back().pixels.data();
+  if (live != nullptr && useLiveBoxes) *live = box;
+  return kept.pixels.get();
 }
 
 }  // namespace
@@ -317,7 +348,7 @@ int DrawStretched(int x1, int y1, int x2, int y2, int pic, int trans, const bool
   if (mx.count == 0) return 0;
   AxisMap my = MapAxis(y1, y2, p->h, state.clipY1, state.clipY2, rows);
   PixelBox live;
-  const uint32_t* pixels = SourcePixels(*p, &b, int64_t{mx.count} * my.count, &live);
+  const uint32_t* pixels = SourcePixels(*p, &b, int64_t{mx.count} * my.count, rows, my.count, &live);
   if (live.x1 < live.x0 || live.y1 < live.y0) return 0;  // nothing in the picture shows under this draw
   // Only the screen pixels that show the live box can change anything.
   if (live.x0 > 0 || live.x1 < p->w - 1) {
@@ -549,7 +580,7 @@ int DrawImageQuad(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3
   const int64_t bottom = std::min<int64_t>(std::max({y0, y1, y2, y3}), state.clipY2);
   if (left >= right || top >= bottom) return 0;
   PixelBox live;
-  const uint32_t* pixels = SourcePixels(*p, &b, (right - left) * (bottom - top), &live);
+  const uint32_t* pixels = SourcePixels(*p, &b, (right - left) * (bottom - top), nullptr, 0, &live);
   if (live.x1 < live.x0 || live.y1 < live.y0) return 0;  // nothing in the picture shows under this draw
   const double w = p->w, h = p->h;
   const Vertex topLeft{double(x0), double(y0), 0, 0}, topRight{double(x1), double(y1), w, 0};

@@ -252,8 +252,9 @@ void PaintNoise(uint32_t seed) {
   }
 }
 
-// Additive draws may take their pixels from a copy with brightness and alpha applied beforehand; every
-// pixel comes out as combining each as it comes gives it, enlarged, shrunk, turned, drawn again.
+// Additive draws may take their pixels from a copy with brightness and alpha applied beforehand, its rows
+// made as draws first need them; every pixel comes out as combining each as it comes gives it, enlarged,
+// shrunk, turned, drawn again, part of the picture first and all of it after.
 TEST_F(KitRender, AdditiveDrawsFromPremultipliedCopiesMatchCombiningEachPixel) {
   const TestPicture picture = Noisy(37, 29, 5), mask = NoisyMask(37, 29, 6);
   const int pic = CreateTestImage(picture, &mask);
@@ -267,6 +268,7 @@ TEST_F(KitRender, AdditiveDrawsFromPremultipliedCopiesMatchCombiningEachPixel) {
     PaintNoise(77);
     SetBlendMode(kBlendAdd, l.opacity);
     SetDrawBrightness(l.r, l.g, l.b);
+    DrawImageStretched(3, 400, 203, 565, pic, l.trans);                    // its lower half off the screen
     DrawImageStretched(3, 5, 203, 170, pic, l.trans);                      // enlarged
     DrawImageStretched(300, 10, 280, 25, pic, l.trans);                    // shrunk and mirrored
     DrawImageStretched(300, 10, 280, 25, pic, l.trans);                    // the same again
