@@ -143,9 +143,14 @@ struct PremultipliedCopy {
   uint64_t lastUse = 0;
 };
 
-// Makes the rows of a copy that a draw samples (rows[0 .. count - 1], or all of them when rows is null)
-// and gives the box outside which the copy adds nothing: all of it while some rows are still to be made.
-// What the blend adds to black is what it adds: a row is the picture's row drawn additively onto zeros.
+// Rows of a copy made by one stretched draw at most; the rest of what it shows it combines from the
+// picture, so no frame pays for a whole large layer at once.
+constexpr int kRowsMadePerDraw = 64;
+
+// Makes the rows of a copy that a draw samples (rows[0 .. count - 1], up to kRowsMadePerDraw of them; all
+// of them when rows is null) and gives the box outside which the copy adds nothing: all of it while some
+// rows are still to be made. What the blend adds to black is what it adds: a row is the picture's row
+// drawn additively onto zeros.
 PixelBox MakeRows(PremultipliedCopy* copy, const kit::Picture& p, const kit::Blend& b, const int* rows, int count) {
   kit::Blend onto = b;
   onto.premultiplied = false;
@@ -169,7 +174,8 @@ PixelBox MakeRows(PremultipliedCopy* copy, const kit::Picture& p, const kit::Ble
     if (rows == nullptr) {
       for (int y = 0; y < p.h; ++y) make(y);
     } else {
-      for (int k = 0; k < count; ++k) make(rows[k]);
+      const int left = copy->rowsLeft;
+      for (int k = 0; k < count && left - copy->rowsLeft < kRowsMadePerDraw; ++k) make(rows[k]);
     }
   }
   return copy->rowsLeft == 0 ? copy->found : PixelBox{0, 0, p.w - 1, p.h - 1};
@@ -198,9 +204,10 @@ bool useLiveBoxes = true;
 // every pixel sampled changes nothing under the draw's blend: a copy's pixels of 0 add nothing, and a pixel
 // of alpha 0 drawn by its alpha leaves what is under it.
 const uint32_t* SourcePixels(const kit::Picture& p, kit::Blend* b, int64_t drawnPixels, const int* rows, int count,
-                             PixelBox* live = nullptr) {
+                             PixelBox* live = nullptr, const uint8_t** made = nullptr) {
   PremultipliedCache& cache = premultiplied;
   const size_t size = p.pixels.size();
+  if (made != nullptr) *made = nullptr;
   if (live != nullptr) {
     *live = PixelBox{0, 0, p.w - 1, p.h - 1};
     if (b->useAlpha && useLiveBoxes) *live = PixelBox{p.liveX0, p.liveY0, p.liveX1, p.liveY1};
@@ -217,6 +224,7 @@ const uint32_t* SourcePixels(const kit::Picture& p, kit::Blend* b, int64_t drawn
       const PixelBox box = MakeRows(&copy, p, *b, rows, count);
       b->premultiplied = true;
       if (live != nullptr && useLiveBoxes) *live = box;
+      if (made != nullptr && copy.rowsLeft > 0) *made = copy.made.data();
       return copy.pixels.get();
     }
   }
@@ -246,6 +254,7 @@ const uint32_t* SourcePixels(const kit::Picture& p, kit::Blend* b, int64_t drawn
   const PixelBox box = MakeRows(&kept, p, *b, rows, count);
   b->premultiplied = true;
   if (live != nullptr && useLiveBoxes) *live = box;
+  if (made != nullptr && kept.rowsLeft > 0) *made = kept.made.data();
   return kept.pixels.get();
 }
 
@@ -348,7 +357,9 @@ int DrawStretched(int x1, int y1, int x2, int y2, int pic, int trans, const bool
   if (mx.count == 0) return 0;
   AxisMap my = MapAxis(y1, y2, p->h, state.clipY1, state.clipY2, rows);
   PixelBox live;
-  const uint32_t* pixels = SourcePixels(*p, &b, int64_t{mx.count} * my.count, rows, my.count, &live);
+  const uint8_t* made = nullptr;  // of a copy with rows still to make: which are made
+  const kit::Blend direct = b;
+  const uint32_t* pixels = SourcePixels(*p, &b, int64_t{mx.count} * my.count, rows, my.count, &live, &made);
   if (live.x1 < live.x0 || live.y1 < live.y0) return 0;  // nothing in the picture shows under this draw
   // Only the screen pixels that show the live box can change anything.
   if (live.x0 > 0 || live.x1 < p->w - 1) {
@@ -382,7 +393,10 @@ int DrawStretched(int x1, int y1, int x2, int y2, int pic, int trans, const bool
       continue;
     }
     const bool aboveDrawn = k > 0 && (hidden == nullptr || !hidden[my.first + k - 1]);
-    const uint32_t* src = pixels + static_cast<size_t>(rows[k]) * p->w;
+    // A row the copy has not made yet comes from the picture, combined as it comes: the same pixels.
+    const bool fromCopy = made == nullptr || made[rows[k]] != 0;
+    const kit::Blend& rowBlend = fromCopy ? b : direct;
+    const uint32_t* src = (fromCopy ? pixels : p->pixels.data()) + static_cast<size_t>(rows[k]) * p->w;
     // Taken before this row is drawn, while both rows still hold what was under them.
     const bool nextSame = !b.plainCopy && k + 1 < my.count && rows[k + 1] == rows[k] &&
                           std::memcmp(dst, dst + kScreenWidth, sizeof(uint32_t) * n) == 0;
@@ -390,7 +404,7 @@ int DrawStretched(int x1, int y1, int x2, int y2, int pic, int trans, const bool
       // An enlarged row repeats the one above it exactly.
       std::memcpy(dst, dst - kScreenWidth, sizeof(uint32_t) * n);
     } else if (mx.contiguous) {
-      BlendSpan(dst, src + plan.columns[0], n, b);
+      BlendSpan(dst, src + plan.columns[0], n, rowBlend);
     } else if (b.plainCopy) {
       kit::SampleRow(dst, src, plan);
     } else {
@@ -399,7 +413,7 @@ int DrawStretched(int x1, int y1, int x2, int y2, int pic, int trans, const bool
         kit::SampleRow(spanBuffer, src, plan);
         sampledRow = rows[k];
       }
-      BlendSpan(dst, spanBuffer, n, b);
+      BlendSpan(dst, spanBuffer, n, rowBlend);
     }
     sameAsAbove = nextSame;
   }

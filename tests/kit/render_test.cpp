@@ -253,12 +253,15 @@ void PaintNoise(uint32_t seed) {
 }
 
 // Additive draws may take their pixels from a copy with brightness and alpha applied beforehand, its rows
-// made as draws first need them; every pixel comes out as combining each as it comes gives it, enlarged,
-// shrunk, turned, drawn again, part of the picture first and all of it after.
+// made as draws first need them, a few at a time; every pixel comes out as combining each as it comes gives
+// it, enlarged, shrunk, turned, drawn again, part of the picture first and all of it after.
 TEST_F(KitRender, AdditiveDrawsFromPremultipliedCopiesMatchCombiningEachPixel) {
   const TestPicture picture = Noisy(37, 29, 5), mask = NoisyMask(37, 29, 6);
   const int pic = CreateTestImage(picture, &mask);
+  const TestPicture tallPicture = Noisy(16, 300, 7), tallMask = NoisyMask(16, 300, 8);
+  const int tall = CreateTestImage(tallPicture, &tallMask);  // more rows than one draw makes of a copy
   ASSERT_GE(pic, 0);
+  ASSERT_GE(tall, 0);
   struct Look {
     int opacity, r, g, b, trans;
   };
@@ -274,6 +277,8 @@ TEST_F(KitRender, AdditiveDrawsFromPremultipliedCopiesMatchCombiningEachPixel) {
     DrawImageStretched(300, 10, 280, 25, pic, l.trans);                    // the same again
     DrawImageQuad(400, 100, 620, 140, 580, 400, 360, 330, pic, l.trans);  // turned
     DrawImageStretched(-50, 400, 700, 300, pic, l.trans);                  // flipped, off both sides
+    DrawImageStretched(500, 0, 540, 480, tall, l.trans);                    // part made, part combined
+    DrawImageStretched(600, 0, 630, 480, tall, l.trans);
     return Screen();
   };
   for (const Look& l : looks) {
