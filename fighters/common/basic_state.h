@@ -6,6 +6,8 @@
 // because the callers of one fighter differ in it and the first to meet the end makes the change.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 
 #include "common/data_tables.h"
@@ -69,6 +71,23 @@ struct HitReactionRows {
   int crouchingRow;
 };
 int HitReactionRow(std::span<const HitReactionRows> table, int reaction, bool crouching);
+
+// The box table's reactions with the crouch and counter hits' raised heavy reactions 8 and 9 added after 7,
+// shown on 7's rows: what the drawing of fighters whose boxes have no rows for 8 and 9 reads.
+template <std::size_t N>
+constexpr std::array<HitReactionRows, N + 2> WithRaisedHeavyReactions(const HitReactionRows (&box)[N]) {
+  std::array<HitReactionRows, N + 2> out{};
+  std::size_t n = 0;
+  for (const HitReactionRows& r : box) {
+    out[n++] = r;
+    if (r.reaction == 7) {
+      out[n++] = {8, r.standingRow, r.crouchingRow};
+      out[n++] = {9, r.standingRow, r.crouchingRow};
+    }
+  }
+  if (n != N + 2) throw "the box table has no reaction 7";  // not a constant expression: fails the build
+  return out;
+}
 
 // The column of the tumble row by vertical speed (up positive): 0 above 3.0, 1 above 0.0, 2 above -3.0,
 // else 3.

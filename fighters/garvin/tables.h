@@ -516,24 +516,9 @@ inline constexpr CpuPlanRow kGarvinPlans[] = {
 // The drawing: the basic states from the rows of the form with the intro and the win pose, each move's
 // picture from the row its drawing reads in the form, and the effect layers of 27 moves.
 // ---------------------------------------------------------------------------------------------------------
-// clang-format off
 // The reactions as the box rows give them, and the crouch or counter hit's raised heavy reactions (8 and
 // 9) drawn as the heaviest one.
-// reaction  standing  crouching
-constexpr HitReactionRows kGarvinDrawReactionRows[] = {
-  {   0,     30,       31 },
-  {   1,     32,       31 },
-  {   2,     33,       34 },
-  {   3,     35,       34 },
-  {   4,     36,       37 },
-  {   5,     38,       37 },
-  {   6,     39,       40 },
-  {   7,     41,       40 },
-  {   8,     41,       40 },
-  {   9,     41,       40 },
-  {  30,     50,       51 },
-};
-// clang-format on
+constexpr auto kGarvinDrawReactionRows = WithRaisedHeavyReactions(kGarvinReactionRows);
 
 constexpr int kGarvinIntroRow = 20;  // raised by the form like every basic-state row
 constexpr int kGarvinWinRow = 23;

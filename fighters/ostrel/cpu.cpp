@@ -38,11 +38,6 @@ void ChoosePlan(int player) {
   }
 }
 
-// The string's next plan once the current attack has connected or ended.
-void LinkAfter(FighterRecord& f, int step, int pressedAt, int next) {
-  if (step > pressedAt && f.attackArmed == 0) SwitchPlan(f, next);
-}
-
 // Down, down-back, back with the button: command 10, the weapon of the button.
 void WeaponCommand(const CpuInput& pad, int step, int button) {
   if (step == 4) pad.Down();
@@ -84,12 +79,12 @@ void WritePlanStep(int player, int plan, const CpuInput& pad) {
     case 4:
     case 5:
       if (step == 2) pad.Press(plan - 4);
-      LinkAfter(f, step, 2, plan + 1);
+      HandOverWhenSpent(f, 2, plan + 1);  // the string goes on once the attack is spent
       break;
     case 6:
     case 7:
       if (step == 6) pad.Press(plan - 4);
-      LinkAfter(f, step, 8, plan + 1);
+      HandOverWhenSpent(f, 8, plan + 1);
       break;
     case 8:
       // Forward, down, down-forward: the rising special.

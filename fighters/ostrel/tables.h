@@ -512,22 +512,7 @@ constexpr OstrelRainDrop kOstrelRain[] = {
 // ---------------------------------------------------------------------------------------------------------
 // The drawing's hit reactions: the crouch and counter hits' 8 and 9 show the heaviest reaction's rows;
 // the thrown reactions and 50 show nothing (the throw overlay shows the fighter).
-// clang-format off
-// reaction  standing  crouching
-constexpr HitReactionRows kOstrelDrawReactionRows[] = {
-  {   0,     30,       31 },
-  {   1,     32,       31 },
-  {   2,     33,       34 },
-  {   3,     35,       34 },
-  {   4,     36,       37 },
-  {   5,     38,       37 },
-  {   6,     39,       40 },
-  {   7,     41,       40 },
-  {   8,     41,       40 },
-  {   9,     41,       40 },
-  {  30,     50,       51 },
-};
-// clang-format on
+constexpr auto kOstrelDrawReactionRows = WithRaisedHeavyReactions(kOstrelReactionRows);
 
 // The basic states as drawn: the box rows, with the win pose, the intro and the drawing's reactions.
 constexpr BasicRows kOstrelDrawRows = [] {
