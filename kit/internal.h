@@ -34,6 +34,11 @@ void UsePremultipliedCopies(bool on);
 // the start). Off, every pixel is sampled and combined: the tests hold the two ways together.
 void UseLiveBoxes(bool on);
 
+// Whether large draws, the clear and the screen negative are shared between a few worker threads, a band of
+// rows each (workers.cpp; on from the start, and again at every ResetDrawState). Off, every row is drawn on
+// the calling thread: the tests hold the two ways together.
+void UseWorkers(bool on);
+
 // Resolves a game path as ResolveGamePath does and records it in the file log set by KitSetFileLog
 // (files.cpp); everything that opens one of the game's files for reading goes through it.
 std::string ResolveGameFileForReading(const char* path);
