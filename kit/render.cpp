@@ -161,30 +161,45 @@ constexpr int kRowsMadePerDraw = 64;
 // rows are still to be made. What the blend adds to black is what it adds: a row is the picture's row
 // drawn additively onto zeros.
 PixelBox MakeRows(PremultipliedCopy* copy, const kit::Picture& p, const kit::Blend& b, const int* rows, int count) {
-  kit::Blend onto = b;
-  onto.premultiplied = false;
-  auto make = [&](int y) {
-    if (y < 0 || y >= p.h || copy->made[y]) return;
-    uint32_t* out = copy->pixels.get() + static_cast<size_t>(y) * p.w;
-    std::fill(out, out + p.w, 0u);
-    BlendSpan(out, p.pixels.data() + static_cast<size_t>(y) * p.w, p.w, onto);
-    copy->made[y] = 1;
-    --copy->rowsLeft;
-    uint32_t any = 0;
-    for (int x = 0; x < p.w; ++x) any |= out[x];  // a whole row at a time, most rows being all one or the other
-    if (any == 0) return;
-    int first = 0, last = p.w - 1;
-    while (out[first] == 0) ++first;
-    while (out[last] == 0) --last;
-    PixelBox& box = copy->found;
-    box = PixelBox{std::min(box.x0, first), std::min(box.y0, y), std::max(box.x1, last), std::max(box.y1, y)};
-  };
   if (copy->rowsLeft > 0) {
+    // The rows to make, each once; marked made here, as nothing reads the marks while they are made.
+    std::vector<int> todo;
+    auto want = [&](int y) {
+      if (y < 0 || y >= p.h || copy->made[y]) return;
+      copy->made[y] = 1;
+      todo.push_back(y);
+    };
     if (rows == nullptr) {
-      for (int y = 0; y < p.h; ++y) make(y);
+      for (int y = 0; y < p.h; ++y) want(y);
     } else {
-      const int left = copy->rowsLeft;
-      for (int k = 0; k < count && left - copy->rowsLeft < kRowsMadePerDraw; ++k) make(rows[k]);
+      for (int k = 0; k < count && todo.size() < size_t{kRowsMadePerDraw}; ++k) want(rows[k]);
+    }
+    copy->rowsLeft -= static_cast<int>(todo.size());
+    kit::Blend onto = b;
+    onto.premultiplied = false;
+    // What each thread's rows add anything at, joined once all are made.
+    PixelBox found[kit::kMaxWorkers];
+    std::fill(std::begin(found), std::end(found), PixelBox{p.w, p.h, -1, -1});
+    const int made = static_cast<int>(todo.size());
+    kit::ForEachShare(made, int64_t{made} * p.w, [&](int from, int to, int slot) {
+      for (int i = from; i < to; ++i) {
+        const int y = todo[i];
+        uint32_t* out = copy->pixels.get() + static_cast<size_t>(y) * p.w;
+        std::fill(out, out + p.w, 0u);
+        BlendSpan(out, p.pixels.data() + static_cast<size_t>(y) * p.w, p.w, onto);
+        uint32_t any = 0;
+        for (int x = 0; x < p.w; ++x) any |= out[x];  // a whole row at a time, most rows being all one or the other
+        if (any == 0) continue;
+        int first = 0, last = p.w - 1;
+        while (out[first] == 0) ++first;
+        while (out[last] == 0) --last;
+        PixelBox& box = found[slot];
+        box = PixelBox{std::min(box.x0, first), std::min(box.y0, y), std::max(box.x1, last), std::max(box.y1, y)};
+      }
+    });
+    for (const PixelBox& f : found) {
+      PixelBox& box = copy->found;
+      box = PixelBox{std::min(box.x0, f.x0), std::min(box.y0, f.y0), std::max(box.x1, f.x1), std::max(box.y1, f.y1)};
     }
   }
   return copy->rowsLeft == 0 ? copy->found : PixelBox{0, 0, p.w - 1, p.h - 1};

@@ -10,6 +10,10 @@
 // taken: a thread takes a band by setting its bit, so a band is never drawn twice, and a thread that looks
 // late at a draw already done finds a different number there and takes nothing.
 //
+// Waking a sleeping thread can cost the thread that wakes it tens of microseconds, so a worker done with
+// its spin dozes: it looks for work every tenth of a millisecond, and the drawing thread wakes none. Only
+// after a long while with no large draw does a worker sleep until the next large draw wakes it.
+//
 // A forked child has none of its parent's threads: it leaves the parent's pool alone and starts its own at
 // its first large draw. At exit the workers are stopped and joined.
 #include "kit/workers.h"
@@ -41,6 +45,10 @@ using Clock = std::chrono::steady_clock;
 // How long a worker that has finished looks for the next draw before it sleeps: longer than the gap
 // between two large draws of one frame, far shorter than the gap between frames.
 constexpr auto kSpinTime = std::chrono::microseconds(50);
+// How often a dozing worker looks for work, and how long it dozes before it sleeps: longer than the gap
+// between two frames, so it sleeps only when nothing is drawn.
+constexpr auto kDozeStep = std::chrono::microseconds(100);
+constexpr auto kDozeFor = std::chrono::milliseconds(50);
 
 // Slabs of the screen's rows, owned in turn by each thread: enough that a draw of a third of the screen's
 // height finds work for every thread, few enough that a band is worth handing out.
@@ -81,9 +89,9 @@ class Pool {
 
   int Threads() const { return threads_; }
 
-  // The rows [first, end) must lie on the screen, across at least two slabs.
-  void Run(int first, int end, kit::BandFunction draw, void* context) {
-    const int firstSlab = first / kSlabRows, endSlab = (end - 1) / kSlabRows + 1;
+  // Hands out the rows [first, end), cut every slabRows rows, across at least two and at most kSlabs slabs.
+  void Run(int first, int end, int slabRows, kit::BandFunction draw, void* context) {
+    const int firstSlab = first / slabRows, endSlab = (end - 1) / slabRows + 1;
     const int bands = endSlab - firstSlab;
     const uint32_t taken = kAllSlabs & ~(((uint32_t{1} << bands) - 1) << firstSlab);
     ++draws_;
@@ -92,6 +100,7 @@ class Pool {
     context_.store(context, std::memory_order_relaxed);
     first_.store(first, std::memory_order_relaxed);
     end_.store(end, std::memory_order_relaxed);
+    slabRows_.store(slabRows, std::memory_order_relaxed);
     finished_.store(0, std::memory_order_relaxed);
     word_.store(Word(draws_, taken));
     if (sleepers_.load() > 0) {
@@ -123,10 +132,11 @@ class Pool {
       const kit::BandFunction fn = draw_.load(std::memory_order_relaxed);
       void* const context = context_.load(std::memory_order_relaxed);
       const int first = first_.load(std::memory_order_relaxed), end = end_.load(std::memory_order_relaxed);
+      const int rows = slabRows_.load(std::memory_order_relaxed);
       if (!word_.compare_exchange_weak(w, w | take, std::memory_order_acq_rel, std::memory_order_acquire)) continue;
       for (uint32_t bits = take; bits != 0; bits &= bits - 1) {
         const int slab = std::countr_zero(bits);
-        fn(context, std::max(first, slab * kSlabRows), std::min(end, (slab + 1) * kSlabRows), slot);
+        fn(context, std::max(first, slab * rows), std::min(end, (slab + 1) * rows), slot);
       }
       finished_.fetch_add(std::popcount(take), std::memory_order_release);
       w = word_.load(std::memory_order_acquire);
@@ -146,10 +156,17 @@ class Pool {
         idleSince = Clock::now();
         continue;
       }
-      if (Clock::now() - idleSince < kSpinTime) {
+      const auto idle = Clock::now() - idleSince;
+      if (idle < kSpinTime) {
         Pause();
         continue;
       }
+      if (idle < kDozeFor) {
+        std::this_thread::sleep_for(kDozeStep);
+        continue;
+      }
+      // Counted before the last look at the word, and the drawing thread looks at the count after moving
+      // the word on: one of the two sees the other, so no draw is missed.
       std::unique_lock<std::mutex> lock(mutex_);
       sleepers_.fetch_add(1);
       wake_.wait(lock, [&] { return stop_.load() || DrawOf(word_.load()) != seen; });
@@ -170,7 +187,7 @@ class Pool {
   alignas(64) std::atomic<uint64_t> word_{Word(0, kAllSlabs)};
   std::atomic<kit::BandFunction> draw_{nullptr};
   std::atomic<void*> context_{nullptr};
-  std::atomic<int> first_{0}, end_{0};
+  std::atomic<int> first_{0}, end_{0}, slabRows_{1};
   alignas(64) std::atomic<int> finished_{0};
 };
 
@@ -219,7 +236,22 @@ void RunInBands(int first, int end, int64_t pixels, BandFunction draw, void* con
     draw(context, first, end, 0);
     return;
   }
-  p->Run(first, end, draw, context);
+  p->Run(first, end, kSlabRows, draw, context);
+}
+
+void RunInShares(int count, int64_t pixels, BandFunction work, void* context) {
+  if (count <= 0) return;
+  if (!useWorkers || pixels < kBandedPixels || count < 2) {
+    work(context, 0, count, 0);
+    return;
+  }
+  Pool* p = ThePool();
+  if (p->Threads() == 1) {
+    work(context, 0, count, 0);
+    return;
+  }
+  const int threads = std::min(p->Threads(), count);
+  p->Run(0, count, (count + threads - 1) / threads, work, context);
 }
 
 }  // namespace kit

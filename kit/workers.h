@@ -30,11 +30,22 @@ constexpr int64_t kBandedPixels = 16 * 1024;
 using BandFunction = void (*)(void* context, int from, int to, int slot);
 void RunInBands(int first, int end, int64_t pixels, BandFunction draw, void* context);
 
+// As RunInBands, for work that is no draw's screen rows: items [0, count) of a list, shared out evenly,
+// pixels being what all of them together write.
+void RunInShares(int count, int64_t pixels, BandFunction work, void* context);
+
 template <typename Draw>
 void ForEachBand(int first, int end, int64_t pixels, Draw&& draw) {
   using D = std::remove_reference_t<Draw>;
   RunInBands(first, end, pixels, [](void* c, int from, int to, int slot) { (*static_cast<D*>(c))(from, to, slot); },
              &draw);
+}
+
+template <typename Work>
+void ForEachShare(int count, int64_t pixels, Work&& work) {
+  using W = std::remove_reference_t<Work>;
+  RunInShares(count, pixels, [](void* c, int from, int to, int slot) { (*static_cast<W*>(c))(from, to, slot); },
+              &work);
 }
 
 }  // namespace kit

@@ -423,8 +423,9 @@ TEST_F(KitRender, DrawUnderLeavesOutOnlyWhatTheCoverHides) {
 TEST_F(KitRender, DrawsSharedBetweenWorkersMatchDrawingOnOneThread) {
   const TestPicture colour = Noisy(53, 41, 11), mask = NoisyMask(53, 41, 12);
   const int masked = CreateTestImage(colour, &mask), opaque = CreateTestImage(Noisy(53, 41, 13));
-  const TestPicture tallColour = Noisy(64, 400, 14), tallMask = NoisyMask(64, 400, 15);
-  const int tall = CreateTestImage(tallColour, &tallMask);  // more rows than one draw makes of its copy
+  // More rows than one draw makes of its copy, wide enough that the rows made are shared out too.
+  const TestPicture tallColour = Noisy(320, 400, 14), tallMask = NoisyMask(320, 400, 15);
+  const int tall = CreateTestImage(tallColour, &tallMask);
   TestPicture coverMask = SolidPicture(40, 120, kOpaque | 0xFFFFFF);
   for (int y = 50; y < 70; ++y) coverMask.At(7, y) = kOpaque;  // rows the cover leaves showing
   const int cover = CreateTestImage(Noisy(40, 120, 16), &coverMask);
@@ -469,6 +470,11 @@ TEST_F(KitRender, DrawsSharedBetweenWorkersMatchDrawingOnOneThread) {
        }},
       {"black at one opacity", [&] { look(kBlendAlpha, 100, 0); DrawImageStretched(20, 10, 620, 470, opaque, 1); }},
       {"turned, additive", [&] { look(kBlendAdd, 255, 255); DrawImageQuad(320, -60, 700, 240, 320, 540, -60, 240, masked, 1); }},
+      {"turned, additive, its whole copy made at once",
+       [&] {
+         look(kBlendAdd, 200, 255);
+         DrawImageQuad(300, -40, 680, 250, 330, 530, -50, 230, tall, 1);
+       }},
       {"turned, alpha", [&] { look(kBlendAlpha, 180, 255); DrawImageQuad(40, 20, 610, 90, 560, 460, 10, 400, masked, 1); }},
       {"rectangles",
        [&] {
