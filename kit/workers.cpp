@@ -101,14 +101,13 @@ class Pool {
     first_.store(first, std::memory_order_relaxed);
     end_.store(end, std::memory_order_relaxed);
     slabRows_.store(slabRows, std::memory_order_relaxed);
-    finished_.store(0, std::memory_order_relaxed);
     word_.store(Word(draws_, taken));
     if (sleepers_.load() > 0) {
       std::lock_guard<std::mutex> lock(mutex_);
       wake_.notify_all();
     }
     TakeBands(draws_, 0);
-    for (int spins = 0; finished_.load(std::memory_order_acquire) < bands; ++spins) {
+    for (int spins = 0; Finished(draws_) < bands; ++spins) {
       if (spins < 4096) {
         Pause();
       } else {
@@ -118,6 +117,16 @@ class Pool {
   }
 
  private:
+  // How many bands of draw number `draw` are done.
+  int Finished(uint32_t draw) const {
+    int n = 0;
+    for (int slot = 0; slot < threads_; ++slot) {
+      const uint64_t d = done_[slot].bands.load(std::memory_order_acquire);
+      if (DrawOf(d) == draw) n += static_cast<int>(TakenOf(d));
+    }
+    return n;
+  }
+
   // Draws bands of draw number `draw` until none is left: all of the slot's own slabs at once, then any
   // other's one at a time (from the bottom, away from where its owner starts).
   void TakeBands(uint32_t draw, int slot) {
@@ -138,7 +147,10 @@ class Pool {
         const int slab = std::countr_zero(bits);
         fn(context, std::max(first, slab * rows), std::min(end, (slab + 1) * rows), slot);
       }
-      finished_.fetch_add(std::popcount(take), std::memory_order_release);
+      // Only this slot writes its count: no other thread waits for the line.
+      const uint64_t was = done_[slot].bands.load(std::memory_order_relaxed);
+      const uint64_t count = (DrawOf(was) == draw ? TakenOf(was) : 0) + std::popcount(take);
+      done_[slot].bands.store(Word(draw, static_cast<uint32_t>(count)), std::memory_order_release);
       w = word_.load(std::memory_order_acquire);
     }
   }
@@ -188,7 +200,11 @@ class Pool {
   std::atomic<kit::BandFunction> draw_{nullptr};
   std::atomic<void*> context_{nullptr};
   std::atomic<int> first_{0}, end_{0}, slabRows_{1};
-  alignas(64) std::atomic<int> finished_{0};
+  // Each slot's count of the bands it has drawn, with the draw's number, on a line of its own.
+  struct alignas(64) Done {
+    std::atomic<uint64_t> bands{Word(0, 0)};
+  };
+  Done done_[kit::kMaxWorkers];
 };
 
 bool useWorkers = true;
