@@ -3,7 +3,7 @@
 // and a banner. Reports frames per second, the 17 ms budget as a multiple of one frame's drawing
 // ("x_budget"; at least 2x, so even a frame full of large additive slashes leaves time for the rest of the
 // game) and the best frame's drawing as a multiple of the framebuffer memcpy ("x_memcpy"; the aim is at
-// most 25x).
+// most 25x), beside it the same with every row drawn on one thread ("x_memcpy_one_core").
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include "bench/yardstick.h"
 #include "common/battle_images.h"
 #include "common/fighter_record.h"
+#include "kit/internal.h"
 #include "kit/kit.h"
 #include "shell/scene.h"
 #include "shell/settings.h"
@@ -78,15 +79,21 @@ void SetUpCrowdedFrame() {
 void DrawCrowdedBattleFrame(benchmark::State& state) {
   SetUpCrowdedFrame();
   const double memcpyNs = yardstick::MemcpyNs();
-  double best = 1e30;
-  for (auto _ : state) {
+  auto timed = [] {
     const auto start = yardstick::Clock::now();
     DrawBattle();
     benchmark::DoNotOptimize(KitFramebuffer()[0]);
     benchmark::ClobberMemory();
-    best = std::min(best, yardstick::NsSince(start));
-  }
+    return yardstick::NsSince(start);
+  };
+  double best = 1e30;
+  for (auto _ : state) best = std::min(best, timed());
+  kit::UseWorkers(false);
+  double oneCore = 1e30;
+  for (int64_t i = 0; i < std::min<int64_t>(state.iterations(), 500); ++i) oneCore = std::min(oneCore, timed());
+  kit::UseWorkers(true);
   state.counters["x_memcpy"] = best / memcpyNs;
+  state.counters["x_memcpy_one_core"] = oneCore / memcpyNs;
   state.SetItemsProcessed(state.iterations());
   state.counters["x_budget"] =
       benchmark::Counter(17.0e-3 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

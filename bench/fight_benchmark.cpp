@@ -13,6 +13,8 @@
 //   x_memcpy_p99     the 99th percentile
 //   x_memcpy_worst   the slowest frame (super flashes included); the aim is at most 15x
 //   x_memcpy_draw    the mean drawing alone, the frame drawn once more after each step
+// Played with the draws shared between the kit's worker threads (workers:1, as the game runs) and with
+// every row drawn on the one thread that draws (workers:0).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include "bench/fresh_start.h"
 #include "bench/yardstick.h"
 #include "common/fighter_record.h"
+#include "kit/internal.h"
 #include "kit/kit.h"
 #include "shell/scene.h"
 #include "tests/support/fresh_state.h"
@@ -101,6 +104,7 @@ Fight PlayRecordedFight() {
 
 void TolvarFightFrames(benchmark::State& state) {
   const double memcpyNs = yardstick::MemcpyNs();
+  kit::UseWorkers(state.range(0) != 0);
   std::vector<double> best;
   double drawNs = 0;
   for (auto _ : state) {
@@ -109,6 +113,7 @@ void TolvarFightFrames(benchmark::State& state) {
       const Fight fight = PlayRecordedFight();
       if (fight.frameNs.empty() || (!best.empty() && fight.frameNs.size() != best.size())) {
         state.SkipWithError("the recorded fight did not play the same way");
+        kit::UseWorkers(true);
         return;
       }
       if (best.empty()) best = fight.frameNs;
@@ -119,6 +124,7 @@ void TolvarFightFrames(benchmark::State& state) {
     for (double ns : best) total += ns;
     state.SetIterationTime(total * 1e-9);
   }
+  kit::UseWorkers(true);
   std::vector<double> sorted = best;
   std::sort(sorted.begin(), sorted.end());
   const auto at = [&](double q) { return sorted[static_cast<size_t>(q * static_cast<double>(sorted.size() - 1))]; };
@@ -132,4 +138,11 @@ void TolvarFightFrames(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(TolvarFightFrames)->Setup(FreshStart)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TolvarFightFrames)
+    ->Setup(FreshStart)
+    ->ArgName("workers")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

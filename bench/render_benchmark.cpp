@@ -1,6 +1,7 @@
 // The renderer against the plainest thing a frame can cost: one memcpy of the framebuffer. Each draw
 // reports its best time as a multiple of that yardstick's best, measured in the same run ("x_memcpy"); the
-// aims are a full-screen opaque stretched draw within 3x and a full-screen alpha draw within 6x.
+// aims are a full-screen opaque stretched draw within 3x and a full-screen alpha draw within 6x. Beside it,
+// the same with every row drawn on one thread ("x_memcpy_one_core").
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -8,6 +9,7 @@
 
 #include "bench/fresh_start.h"
 #include "bench/yardstick.h"
+#include "kit/internal.h"
 #include "kit/kit.h"
 #include "tests/support/pictures.h"
 
@@ -41,15 +43,21 @@ int MakePicture(const TestPicture& p) {
 template <typename Draw>
 void Measure(benchmark::State& state, int64_t pixelsPerDraw, Draw draw) {
   const double memcpyNs = yardstick::MemcpyNs();
-  double best = 1e30;
-  for (auto _ : state) {
+  auto timed = [&] {
     const auto start = Clock::now();
     draw();
     benchmark::DoNotOptimize(KitFramebuffer());
     benchmark::ClobberMemory();
-    best = std::min(best, std::chrono::duration<double, std::nano>(Clock::now() - start).count());
-  }
+    return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+  };
+  double best = 1e30;
+  for (auto _ : state) best = std::min(best, timed());
+  kit::UseWorkers(false);
+  double oneCore = 1e30;
+  for (int64_t i = 0; i < std::min<int64_t>(state.iterations(), 1000); ++i) oneCore = std::min(oneCore, timed());
+  kit::UseWorkers(true);
   state.counters["x_memcpy"] = best / memcpyNs;
+  state.counters["x_memcpy_one_core"] = oneCore / memcpyNs;
   state.SetItemsProcessed(state.iterations() * pixelsPerDraw);
 }
 

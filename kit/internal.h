@@ -35,8 +35,9 @@ void UsePremultipliedCopies(bool on);
 void UseLiveBoxes(bool on);
 
 // Whether large draws, the clear and the screen negative are shared between a few worker threads, a band of
-// rows each (workers.cpp; on from the start, and again at every ResetDrawState). Off, every row is drawn on
-// the calling thread: the tests hold the two ways together.
+// rows each (workers.cpp; on from the start, and kept through ResetDrawState, so a benchmark can play a
+// whole fight either way). Off, every row is drawn on the calling thread: the tests hold the two ways
+// together.
 void UseWorkers(bool on);
 
 // Resolves a game path as ResolveGamePath does and records it in the file log set by KitSetFileLog

@@ -291,7 +291,6 @@ int TransparentColourKey() { return state.colourKey; }
 void ResetDrawState() {
   state = DrawState{};
   useLiveBoxes = true;
-  UseWorkers(true);
   const bool enabled = premultiplied.enabled;
   premultiplied = PremultipliedCache{};
   premultiplied.enabled = enabled;
