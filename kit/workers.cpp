@@ -10,9 +10,11 @@
 // taken: a thread takes a band by setting its bit, so a band is never drawn twice, and a thread that looks
 // late at a draw already done finds a different number there and takes nothing.
 //
-// Waking a sleeping thread can cost the thread that wakes it tens of microseconds, so a worker done with
-// its spin dozes: it looks for work every tenth of a millisecond, and the drawing thread wakes none. Only
-// after a long while with no large draw does a worker sleep until the next large draw wakes it.
+// A worker done with its spin sleeps until the next large draw wakes it: the first large draw of a frame
+// pays for the wake-up (about ten microseconds, at times several tens on a virtual machine), the rest of
+// the frame's find the workers spinning. Dozing instead (waking every tenth of a millisecond to look for
+// work) spares that wake-up, which shows only in the first frame after a long pause, but costs a quarter
+// of a core all the while the game runs.
 //
 // A forked child has none of its parent's threads: it leaves the parent's pool alone and starts its own at
 // its first large draw. At exit the workers are stopped and joined.
@@ -45,10 +47,6 @@ using Clock = std::chrono::steady_clock;
 // How long a worker that has finished looks for the next draw before it sleeps: longer than the gap
 // between two large draws of one frame, far shorter than the gap between frames.
 constexpr auto kSpinTime = std::chrono::microseconds(50);
-// How often a dozing worker looks for work, and how long it dozes before it sleeps: longer than the gap
-// between two frames, so it sleeps only when nothing is drawn.
-constexpr auto kDozeStep = std::chrono::microseconds(100);
-constexpr auto kDozeFor = std::chrono::milliseconds(50);
 
 // Slabs of the screen's rows, owned in turn by each thread: enough that a draw of a third of the screen's
 // height finds work for every thread, few enough that a band is worth handing out.
@@ -168,13 +166,8 @@ class Pool {
         idleSince = Clock::now();
         continue;
       }
-      const auto idle = Clock::now() - idleSince;
-      if (idle < kSpinTime) {
+      if (Clock::now() - idleSince < kSpinTime) {
         Pause();
-        continue;
-      }
-      if (idle < kDozeFor) {
-        std::this_thread::sleep_for(kDozeStep);
         continue;
       }
       // Counted before the last look at the word, and the drawing thread looks at the count after moving
