@@ -17,7 +17,9 @@
 // of a core all the while the game runs.
 //
 // A forked child has none of its parent's threads: it leaves the parent's pool alone and starts its own at
-// its first large draw. At exit the workers are stopped and joined.
+// its first large draw. A fork waits until every worker has started: a thread still starting may hold a lock
+// of the thread library (or of a sanitizer's runtime) that the child would find held for ever, and hang
+// when it starts threads of its own. At exit the workers are stopped and joined.
 #include "kit/workers.h"
 
 #include <pthread.h>
@@ -87,6 +89,10 @@ class Pool {
 
   int Threads() const { return threads_; }
 
+  void WaitUntilStarted() const {
+    while (started_.load() < threads_ - 1) std::this_thread::yield();
+  }
+
   // Hands out the rows [first, end), cut every slabRows rows, across at least two and at most kSlabs slabs.
   void Run(int first, int end, int slabRows, kit::BandFunction draw, void* context) {
     const int firstSlab = first / slabRows, endSlab = (end - 1) / slabRows + 1;
@@ -155,6 +161,7 @@ class Pool {
 
   void Work(int slot) {
     pthread_setname_np(pthread_self(), "draw worker");
+    started_.fetch_add(1);
     uint32_t seen = 0;
     Clock::time_point idleSince = Clock::now();
     for (;;) {
@@ -185,6 +192,7 @@ class Pool {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::atomic<int> sleepers_{0};
+  std::atomic<int> started_{0};
   std::atomic<bool> stop_{false};
   uint32_t draws_ = 0;  // the calling thread's alone
   // The hand-out word and the draw it hands out share a cache line, which a worker reads in one fetch; the
@@ -206,6 +214,10 @@ std::unique_ptr<Pool> pool;
 // threads are not here to join).
 std::vector<Pool*>* leftByFork = nullptr;
 
+void BeforeFork() {
+  if (pool != nullptr) pool->WaitUntilStarted();
+}
+
 void AfterForkInChild() {
   if (pool == nullptr) return;
   if (leftByFork == nullptr) leftByFork = new std::vector<Pool*>;
@@ -220,7 +232,7 @@ int HardwareThreads() {
 
 Pool* ThePool() {
   if (pool == nullptr) {
-    static const bool registered = pthread_atfork(nullptr, nullptr, AfterForkInChild) == 0;
+    static const bool registered = pthread_atfork(BeforeFork, nullptr, AfterForkInChild) == 0;
     (void)registered;
     pool = std::make_unique<Pool>(std::clamp(HardwareThreads(), 1, kit::kMaxWorkers));
   }
