@@ -18,7 +18,6 @@
 #include "bench/yardstick.h"
 #include "common/battle_images.h"
 #include "common/fighter_record.h"
-#include "kit/internal.h"
 #include "kit/kit.h"
 #include "shell/scene.h"
 #include "shell/settings.h"
@@ -79,21 +78,9 @@ void SetUpCrowdedFrame() {
 void DrawCrowdedBattleFrame(benchmark::State& state) {
   SetUpCrowdedFrame();
   const double memcpyNs = yardstick::MemcpyNs();
-  auto timed = [] {
-    const auto start = yardstick::Clock::now();
-    DrawBattle();
-    benchmark::DoNotOptimize(KitFramebuffer()[0]);
-    benchmark::ClobberMemory();
-    return yardstick::NsSince(start);
-  };
-  double best = 1e30;
-  for (auto _ : state) best = std::min(best, timed());
-  kit::UseWorkers(false);
-  double oneCore = 1e30;
-  for (int64_t i = 0; i < std::min<int64_t>(state.iterations(), 500); ++i) oneCore = std::min(oneCore, timed());
-  kit::UseWorkers(true);
-  state.counters["x_memcpy"] = best / memcpyNs;
-  state.counters["x_memcpy_one_core"] = oneCore / memcpyNs;
+  const yardstick::BestTimes best = yardstick::BestBothWays(state, 500, [] { DrawBattle(); });
+  state.counters["x_memcpy"] = best.pooled / memcpyNs;
+  state.counters["x_memcpy_one_core"] = best.oneCore / memcpyNs;
   state.SetItemsProcessed(state.iterations());
   state.counters["x_budget"] =
       benchmark::Counter(17.0e-3 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -9,13 +9,11 @@
 
 #include "bench/fresh_start.h"
 #include "bench/yardstick.h"
-#include "kit/internal.h"
 #include "kit/kit.h"
 #include "tests/support/pictures.h"
 
 namespace {
 
-using yardstick::Clock;
 using yardstick::kScreenBytes;
 
 // A picture with colour everywhere, so no draw can skip work; mask alpha in bands of 0, 255 and between.
@@ -43,21 +41,9 @@ int MakePicture(const TestPicture& p) {
 template <typename Draw>
 void Measure(benchmark::State& state, int64_t pixelsPerDraw, Draw draw) {
   const double memcpyNs = yardstick::MemcpyNs();
-  auto timed = [&] {
-    const auto start = Clock::now();
-    draw();
-    benchmark::DoNotOptimize(KitFramebuffer());
-    benchmark::ClobberMemory();
-    return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-  };
-  double best = 1e30;
-  for (auto _ : state) best = std::min(best, timed());
-  kit::UseWorkers(false);
-  double oneCore = 1e30;
-  for (int64_t i = 0; i < std::min<int64_t>(state.iterations(), 1000); ++i) oneCore = std::min(oneCore, timed());
-  kit::UseWorkers(true);
-  state.counters["x_memcpy"] = best / memcpyNs;
-  state.counters["x_memcpy_one_core"] = oneCore / memcpyNs;
+  const yardstick::BestTimes best = yardstick::BestBothWays(state, 1000, draw);
+  state.counters["x_memcpy"] = best.pooled / memcpyNs;
+  state.counters["x_memcpy_one_core"] = best.oneCore / memcpyNs;
   state.SetItemsProcessed(state.iterations() * pixelsPerDraw);
 }
 

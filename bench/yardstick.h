@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "kit/internal.h"
 #include "kit/kit.h"
 
 namespace yardstick {
@@ -38,6 +39,30 @@ inline double MemcpyNs() {
 
 inline double NsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+}
+
+// The best nanoseconds of draw (drawing to the framebuffer), once per benchmark iteration with the kit's
+// draw workers, then up to oneCoreRuns times with every row drawn on one thread.
+struct BestTimes {
+  double pooled = 1e30;
+  double oneCore = 1e30;
+};
+
+template <typename Draw>
+BestTimes BestBothWays(benchmark::State& state, int64_t oneCoreRuns, Draw&& draw) {
+  auto timed = [&] {
+    const auto start = Clock::now();
+    draw();
+    benchmark::DoNotOptimize(KitFramebuffer()[0]);
+    benchmark::ClobberMemory();
+    return NsSince(start);
+  };
+  BestTimes best;
+  for (auto _ : state) best.pooled = std::min(best.pooled, timed());
+  kit::UseWorkers(false);
+  for (int64_t i = 0; i < std::min(state.iterations(), oneCoreRuns); ++i) best.oneCore = std::min(best.oneCore, timed());
+  kit::UseWorkers(true);
+  return best;
 }
 
 }  // namespace yardstick

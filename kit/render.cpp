@@ -140,6 +140,11 @@ struct PixelBox {
   int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
 };
 
+// The smallest box holding both; an empty box made as {w, h, -1, -1} adds nothing.
+PixelBox Joined(const PixelBox& a, const PixelBox& b) {
+  return PixelBox{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
 // A copy's rows are made as draws first need them, so a large picture of which a frame shows a part (a
 // stage layer) costs that part in the frame that makes the copy.
 struct PremultipliedCopy {
@@ -193,14 +198,10 @@ PixelBox MakeRows(PremultipliedCopy* copy, const kit::Picture& p, const kit::Ble
         int first = 0, last = p.w - 1;
         while (out[first] == 0) ++first;
         while (out[last] == 0) --last;
-        PixelBox& box = found[slot];
-        box = PixelBox{std::min(box.x0, first), std::min(box.y0, y), std::max(box.x1, last), std::max(box.y1, y)};
+        found[slot] = Joined(found[slot], PixelBox{first, y, last, y});
       }
     });
-    for (const PixelBox& f : found) {
-      PixelBox& box = copy->found;
-      box = PixelBox{std::min(box.x0, f.x0), std::min(box.y0, f.y0), std::max(box.x1, f.x1), std::max(box.y1, f.y1)};
-    }
+    for (const PixelBox& f : found) copy->found = Joined(copy->found, f);
   }
   return copy->rowsLeft == 0 ? copy->found : PixelBox{0, 0, p.w - 1, p.h - 1};
 }

@@ -239,6 +239,14 @@ Pool* ThePool() {
   return pool.get();
 }
 
+// The pool to share work of this many pixels with, or null when it is better done on the calling thread:
+// too small, not divisible, the workers off, or one hardware thread.
+Pool* PoolWorthSharing(int64_t pixels, bool divisible) {
+  if (!useWorkers || pixels < kit::kBandedPixels || !divisible) return nullptr;
+  Pool* p = ThePool();
+  return p->Threads() > 1 ? p : nullptr;
+}
+
 }  // namespace
 
 namespace kit {
@@ -247,13 +255,9 @@ void UseWorkers(bool on) { useWorkers = on; }
 
 void RunInBands(int first, int end, int64_t pixels, BandFunction draw, void* context) {
   if (first >= end) return;
-  const bool oneSlab = first / kSlabRows == (end - 1) / kSlabRows;
-  if (!useWorkers || pixels < kBandedPixels || oneSlab || first < 0 || end > kScreenHeight) {
-    draw(context, first, end, 0);
-    return;
-  }
-  Pool* p = ThePool();
-  if (p->Threads() == 1) {
+  const bool acrossSlabs = first / kSlabRows != (end - 1) / kSlabRows && first >= 0 && end <= kScreenHeight;
+  Pool* p = PoolWorthSharing(pixels, acrossSlabs);
+  if (p == nullptr) {
     draw(context, first, end, 0);
     return;
   }
@@ -262,12 +266,8 @@ void RunInBands(int first, int end, int64_t pixels, BandFunction draw, void* con
 
 void RunInShares(int count, int64_t pixels, BandFunction work, void* context) {
   if (count <= 0) return;
-  if (!useWorkers || pixels < kBandedPixels || count < 2) {
-    work(context, 0, count, 0);
-    return;
-  }
-  Pool* p = ThePool();
-  if (p->Threads() == 1) {
+  Pool* p = PoolWorthSharing(pixels, count >= 2);
+  if (p == nullptr) {
     work(context, 0, count, 0);
     return;
   }

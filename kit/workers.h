@@ -34,18 +34,20 @@ void RunInBands(int first, int end, int64_t pixels, BandFunction draw, void* con
 // pixels being what all of them together write.
 void RunInShares(int count, int64_t pixels, BandFunction work, void* context);
 
+// The band function that calls a lambda given as the context.
+template <typename F>
+void CallBand(void* context, int from, int to, int slot) {
+  (*static_cast<F*>(context))(from, to, slot);
+}
+
 template <typename Draw>
 void ForEachBand(int first, int end, int64_t pixels, Draw&& draw) {
-  using D = std::remove_reference_t<Draw>;
-  RunInBands(first, end, pixels, [](void* c, int from, int to, int slot) { (*static_cast<D*>(c))(from, to, slot); },
-             &draw);
+  RunInBands(first, end, pixels, CallBand<std::remove_reference_t<Draw>>, &draw);
 }
 
 template <typename Work>
 void ForEachShare(int count, int64_t pixels, Work&& work) {
-  using W = std::remove_reference_t<Work>;
-  RunInShares(count, pixels, [](void* c, int from, int to, int slot) { (*static_cast<W*>(c))(from, to, slot); },
-              &work);
+  RunInShares(count, pixels, CallBand<std::remove_reference_t<Work>>, &work);
 }
 
 }  // namespace kit
