@@ -100,13 +100,15 @@ struct Player {
 bool OpenResampler(Player& p) {
   if (!kit::GetMixerFormat(&p.mix)) return false;
   AVCodecContext* in = p.audio.context;
-  AVChannelLayout inLayout;
+  // Both layouts start empty: the copy clears its destination first, and a layout left as the stack had
+  // it may read as a custom map that it would free; the default fills only part of one.
+  AVChannelLayout inLayout{};
   if (in->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || in->ch_layout.nb_channels <= 0) {
     av_channel_layout_default(&inLayout, std::max(1, in->ch_layout.nb_channels));
   } else if (av_channel_layout_copy(&inLayout, &in->ch_layout) < 0) {
     return false;
   }
-  AVChannelLayout outLayout;
+  AVChannelLayout outLayout{};
   av_channel_layout_default(&outLayout, p.mix.channels);
   const AVSampleFormat outFormat = p.mix.isFloat ? AV_SAMPLE_FMT_FLT : AV_SAMPLE_FMT_S16;
   const int made = swr_alloc_set_opts2(&p.resampler, &outLayout, outFormat, p.mix.rate, &inLayout,

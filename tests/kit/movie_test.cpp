@@ -313,6 +313,32 @@ TEST_F(KitMovieSound, SoundIsMixed) {
   EXPECT_GT(loud, 1000);
 }
 
+// Stack bytes left by earlier calls must never be taken for a libav struct that a libav call clears before
+// filling: a channel layout of custom order frees its map. The stack under the caller is filled with
+// layouts of custom order whose map points into a static array, at both 8-byte phases, and the movie
+// opened on each; reading such a layout as the sound's frees what malloc never gave.
+alignas(16) unsigned char notFromMalloc[64];
+
+__attribute__((noinline, no_sanitize_address)) void FillStackWithCustomLayouts(int phase) {
+  constexpr int kWords = 32768;  // 256 KB, far below any frame the movie's start uses
+  uint64_t words[kWords];
+  const uint64_t map = reinterpret_cast<uintptr_t>(notFromMalloc + 16);
+  for (int i = 0; i < kWords; ++i) words[i] = (i + phase) % 2 == 0 ? uint64_t{AV_CHANNEL_ORDER_CUSTOM} : map;
+  // Kept, so the stores are made.
+  asm volatile("" : : "r"(words) : "memory");
+}
+
+TEST_F(KitMovie, OpensOnAStackLeftLookingLikeChannelLayouts) {
+  for (int phase = 0; phase < 2; ++phase) {
+    FillStackWithCustomLayouts(phase);
+    pressType = SDL_KEYDOWN;
+    pressAt = 2;
+    kit::SetMovieFrameHook(PressDuringMovie);
+    EXPECT_EQ(PlayMovieFile("op.mpg", 1, 0), 0);
+    EXPECT_EQ(kit::LastMovieStats().framesShown, 2) << "phase " << phase;
+  }
+}
+
 int headlessPressAt = 0;
 void HeadlessPress(int shown) {
   if (shown == headlessPressAt) KitSetPadState(kPadSecond, 16 | 1);
