@@ -98,7 +98,7 @@ void DrawEffectLayer(int player, int layer, int row, int column, LayerStrength s
 }
 
 void DrawEffectLayers(int player, int row, int column, LayerStrength strength, const LayerTint* tint) {
-  if (afterImagePass == 1) return;
+  if (afterImagePass != 0) return;
   for (int layer = 0; layer < kEffectLayerCount; ++layer) {
     DrawEffectLayer(player, layer, row, column, strength, tint);
   }

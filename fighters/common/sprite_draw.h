@@ -95,7 +95,7 @@ void DrawEffectLayer(int player, int layer, int row, int column, LayerStrength s
 // Draws the three effect layers of `row` at `column`, layer 0 first, each additively at its strength,
 // placed like a sprite with its x offset mirrored, without shadow or fade; the blend mode is none
 // afterwards. A negative effect sprite is no effect on that layer (0 is a picture); a number past the
-// effect pictures or a missing picture draws nothing. Nothing at all during the after-image pass. With a
+// effect pictures or a missing picture draws nothing. Nothing at all while any after-image pass runs. With a
 // tint, each drawn layer is tinted while the column is below its frame and the brightness is full after it.
 void DrawEffectLayers(int player, int row, int column, LayerStrength strength,
                       const LayerTint* tint = nullptr);

@@ -106,17 +106,17 @@ TEST(SpriteDraw, EffectLayersAddAtTheirStrengthInLayerOrder) {
 TEST(SpriteDraw, EffectLayersDrawNothingForGhostsOrPicturesThatAreNotThere) {
   struct Case {
     int sprite;
-    bool ghostPass;
+    int pass;  // any pass but 0 is a ghost's
   };
-  const Case cases[] = {{0, true}, {500, false}, {3, false}};  // 3 has no picture
+  const Case cases[] = {{0, 1}, {0, 2}, {500, 0}, {3, 0}};  // 3 has no picture
   for (const Case& c : cases) {
     WideFighter(0);
     fighterEffectSprites[0][0] = Solid(4, 4, kRed);
     SetLayer(0, 161, 2, c.sprite, 0, 0, 255);
-    afterImagePass = c.ghostPass ? 1 : 0;
+    afterImagePass = c.pass;
     DrawEffectLayers(0, 161, 2, FixedStrength(128));
     afterImagePass = 0;
-    EXPECT_EQ(ScreenPixel(100 + 240, 446), 0u) << "sprite " << c.sprite;
+    EXPECT_EQ(ScreenPixel(100 + 240, 446), 0u) << "sprite " << c.sprite << " pass " << c.pass;
     EXPECT_TRUE(DrawingStateAtRest());
   }
 }
