@@ -198,7 +198,7 @@ constexpr BoxOffsets kXYLeft = BoxOffsets::kXAndYFacingLeft;
 constexpr MoveBoxSource kMirrakMoveAttackBoxes[] = {
   MirrakBoxes( 0, kNone), MirrakBoxes( 2, kNone), MirrakBoxes( 3, kNone), MirrakBoxes( 4, kNone),
   MirrakBoxes( 5, kXY),   MirrakBoxes( 6, kXY),   MirrakBoxes( 7, kNone), MirrakBoxes( 8, kXY),
-  MirrakBoxes( 9, kXY),   MirrakBoxes(10, kNone), MirrakBoxes(11, kYLeft), MirrakBoxes(12, kXY),
+  MirrakBoxes( 9, kXY),   MirrakBoxes(10, kNone), MirrakBoxes(11, kNone), MirrakBoxes(12, kXY),
   MirrakBoxes(13, kXY),   MirrakBoxes(14, kXY),   MirrakBoxes(16, kX),    MirrakBoxes(17, kX),
   MirrakBoxes(18, kXY),   MirrakBoxes(23, kX),    MirrakBoxes(24, kX),    MirrakBoxes(25, kX),
   MirrakBoxes(30, kXY),   MirrakBoxes(33, kXY),   MirrakBoxes(36, kXY),   MirrakBoxes(37, kXY),

@@ -50,6 +50,9 @@ TEST(MirrakBoxes, EachMovesOffsetModeInBothFacings) {
       // hurt boxes: y only facing left, no x
       {Kind::kHurt, 11, 10, 6, 20, 30, 90, 200, 0, {260, 330, 30, 200}},
       {Kind::kHurt, 11, 10, 6, 20, 30, 90, 200, 1, {150, 220, 36, 206}},
+      // move 11's attack boxes take neither offset, in either facing
+      {Kind::kAttack, 11, 10, -7, 20, 210, 90, 300, 0, {260, 330, 210, 300}},
+      {Kind::kAttack, 11, 10, -7, 20, 210, 90, 300, 1, {150, 220, 210, 300}},
   };
   // clang-format on
   for (const Case& c : cases) {
