@@ -78,18 +78,23 @@ constexpr int kTapTimerBlocked = 24;
 constexpr int kMotionCommandParried = 3;  // the recogniser's third motion restarts after a parry
 }  // namespace
 
-bool TakeGuardDamage(FighterRecord& v, float guardDamage) {
+bool WearDownGuard(FighterRecord& v, float guardDamage) {
   v.guardGauge -= guardDamage;
   v.guardRegenDelay = kGuardRegenDelay;
   if (v.guardGauge >= kGuardCrushBelow) return false;
-  PlayBattleSound(kSoundGuardCrush);
-  PlayBattleSound(kSoundGuardCrushShatter);
-  SpawnPoolEffect(kPoolGuardCrushShards, TruncateToInt(v.posX + v.spriteWidth / 2),
-                  TruncateToInt(v.posY + v.spriteHeight / 2), v.facing);
   v.hitStun = kGuardCrushStun;
   v.hitReaction = kGuardCrushReaction;
   v.guardGauge = kGuardGaugeFull;
   v.guardState = kGuardNone;
+  return true;
+}
+
+bool TakeGuardDamage(FighterRecord& v, float guardDamage) {
+  if (!WearDownGuard(v, guardDamage)) return false;
+  PlayBattleSound(kSoundGuardCrush);
+  PlayBattleSound(kSoundGuardCrushShatter);
+  SpawnPoolEffect(kPoolGuardCrushShards, TruncateToInt(v.posX + v.spriteWidth / 2),
+                  TruncateToInt(v.posY + v.spriteHeight / 2), v.facing);
   return true;
 }
 

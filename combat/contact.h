@@ -31,7 +31,10 @@ bool FindContact(const FighterRecord& a, const FighterRecord& v, int* i, int* j,
 inline float BodyCentre(const FighterRecord& f) { return f.posX + f.spriteWidth / 2; }
 
 // Takes `guardDamage` from the defender's guard gauge and holds its refill back. Below the crush line the
-// guard breaks: the crush sounds and shards, a stagger, the gauge full again and no guard. True on a crush.
+// guard breaks: a stagger, the gauge full again and no guard. True on a crush; nothing is heard or shown.
+bool WearDownGuard(FighterRecord& v, float guardDamage);
+// The same, and a crush is heard (its two sounds) and seen (its shards): a guard broken by a fighter's own
+// attack or by an attack object.
 bool TakeGuardDamage(FighterRecord& v, float guardDamage);
 
 // A parry in window `window` of an attack from a side facing `attackFacing` (0 right), with the attack's

@@ -33,11 +33,12 @@ bool ClassConnects(int guardClass, const FighterRecord& v) {
   }
 }
 
-// No chip damage; the spark stands at the victim's front edge, at the attack box's middle height.
+// No chip damage; the spark stands at the victim's front edge, at the attack box's middle height. A guard
+// the second figure crushes breaks quietly: only the guard sound, and no shards.
 void Guard(int player, int victim, int c) {
   FighterRecord& t = partnerFighters[player];
   FighterRecord& v = fighters[victim];
-  if (TakeGuardDamage(v, static_cast<float>(t.guardDamage))) t.blockStunGiven = 0;
+  if (WearDownGuard(v, static_cast<float>(t.guardDamage))) t.blockStunGiven = 0;
   if (t.guardSound > 0) PlayBattleSound(t.guardSound);
   globalFreeze = t.hitStopOnGuard;
   v.blockStun = t.blockStunGiven;

@@ -116,6 +116,7 @@ TEST(TisselHitCheck, TheHundredthGuardedHitCrushesTheGuard) {
   v.guardState = 2;
   v.crouching = 1;
   for (int n = 1; n <= 100; ++n) {
+    if (n == 100) testsupport::TakeSoundLog();
     t.attackArmed = 1;
     v.blockStun = 0;
     TisselHitCheck(0);
@@ -129,9 +130,12 @@ TEST(TisselHitCheck, TheHundredthGuardedHitCrushesTheGuard) {
   EXPECT_EQ(v.guardState, 0);
   EXPECT_EQ(v.blockStun, 0) << "no guard-stun after a crush";
   EXPECT_EQ(t.blockStunGiven, 0);
-  const std::vector<std::string> log = testsupport::TakeSoundLog();
-  EXPECT_EQ(log.back(), Sound(21)) << "the guard sound still plays";
+  EXPECT_EQ(testsupport::TakeSoundLog(), std::vector<std::string>{Sound(21)})
+      << "the guard sound alone: the second figure's crush has no sounds of its own";
   EXPECT_EQ(guardSparks[0].age, 1);
+  for (const EffectEntry& e : effectPools[kPoolGuardCrushShards]) {
+    EXPECT_EQ(e.age, 0) << "the second figure's crush leaves no shards";
+  }
 }
 
 TEST(TisselHitCheck, OnlyThePairsSecondFigureHitsAndOnlyInAMove) {
