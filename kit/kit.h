@@ -91,7 +91,7 @@ constexpr int kPlayLoop = 3;        // looped until stopped
 int LoadSoundFromMemory(const void* bytes, int size);  // decodes WAV or Ogg Vorbis: handle or -1
 int PlaySoundHandle(int h, int type, int restart);   // plays once (1) or looped (3); restart rewinds
 int StopSoundHandle(int h);                          // stops a playing sound
-int IsSoundPlaying(int h);                           // 1 while the sound plays
+int IsSoundPlaying(int h);                           // 1 while the sound plays, 0 if not, -1 for no sound
 int SetSoundVolume(int volume, int h);               // sets a sound's volume
 int DeleteSound(int h);                              // releases one sound
 int DeleteAllSounds();                               // releases every sound and stops the track slot

@@ -464,8 +464,10 @@ int StopSoundHandle(int h) {
 }
 
 int IsSoundPlaying(int h) {
+  // A handle that names no sound is an error, not "not playing": the game starts a sound only on 0.
   const Sound* s = Find(h);
-  return s && IsPlaying(*s) ? 1 : 0;
+  if (!s) return -1;
+  return IsPlaying(*s) ? 1 : 0;
 }
 
 int SetSoundVolume(int volume, int h) {

@@ -111,7 +111,6 @@ TEST(KitSound, VolumeStopAndDeletedHandles) {
   SetSoundVolume(8500, a);
   PlaySoundHandle(a, kPlayLoop, 1);
   EXPECT_EQ(DeleteSound(a), 0);
-  EXPECT_EQ(IsSoundPlaying(a), 0) << "deleting stops the sound";
   const int b = Load(MakeWav(200));
   EXPECT_NE(b, a) << "a deleted handle never names a newer sound";
   EXPECT_EQ(PlaySoundHandle(a, kPlayLoop, 1), -1);
@@ -119,7 +118,9 @@ TEST(KitSound, VolumeStopAndDeletedHandles) {
   EXPECT_EQ(PlaySoundHandle(-1, kPlayBackground, 1), -1);
   PlaySoundHandle(b, kPlayLoop, 1);
   DeleteAllSounds();
-  EXPECT_EQ(IsSoundPlaying(b), 0);
+  // A handle that names no sound (none, deleted, deleted with all, never given out) is an error, which a
+  // caller must not take for "not playing".
+  for (int h : {-1, a, b, b + 1, 1 << 30}) EXPECT_EQ(IsSoundPlaying(h), -1) << "handle " << h;
   EXPECT_EQ(KitSoundLog(), (Log{"volume " + std::to_string(a) + " 8500", "play " + std::to_string(a) + " 3 1",
                                 "play " + std::to_string(a) + " 3 1", "play -1 1 1",
                                 "play " + std::to_string(b) + " 3 1"}));
@@ -230,7 +231,7 @@ TEST(KitSoundDevice, AFramesBurstOfSoundsAllPlay) {
   EXPECT_EQ(PlaySoundHandle(handles[0], kPlayLoop, 1), 0) << "a restart finds a channel again";
   EXPECT_EQ(IsSoundPlaying(handles[0]), 1);
   DeleteAllSounds();
-  EXPECT_EQ(IsSoundPlaying(handles[1]), 0);
+  EXPECT_EQ(IsSoundPlaying(handles[1]), -1) << "deleted with all the others: no sound to ask after";
   EndLibrary();
 }
 

@@ -11,9 +11,11 @@
 #include "common/fighter_record.h"
 #include "common/match_state.h"
 #include "common/numeric.h"
+#include "common/scene_handles.h"
 #include "fighters/dunmor/dunmor.h"
 #include "kit/kit.h"
 #include "tests/support/fighter_fixture.h"
+#include "tests/support/sounds.h"
 
 using namespace testsupport;
 
@@ -225,6 +227,13 @@ TEST(DunmorScript, TheRunningThrowCarriesSlamsAndTosses) {
 TEST(DunmorScript, TheDiveCarriesWithItsAirSoundThenDrops) {
   FighterRecord& f = Dunmor(1);
   FighterRecord& o = fighters[1];
+  // The air sound is a real one, so the kit can tell whether it still sounds.
+  KitInitHeadless();
+  const std::vector<uint8_t> wav = MakeWav(500);
+  const int air = LoadSoundFromMemory(wav.data(), static_cast<int>(wav.size()));
+  ASSERT_GE(air, 0);
+  sceneSounds[33] = air;
+  const std::string playAir = "play " + std::to_string(air) + " 1 1";
   FillPlacementRow(60);
   o.knockdownTimer = 50;
   Step(f, 22, 10);
@@ -233,9 +242,15 @@ TEST(DunmorScript, TheDiveCarriesWithItsAirSoundThenDrops) {
   EXPECT_EQ(o.knockdownTimer, 20);
   Step(f, 22, 20);
   EXPECT_FLOAT_EQ(f.speedY, 60.0f);
-  EXPECT_EQ(TakeSoundLog(), (std::vector<std::string>{Voice(24), Stop(31), Sound(33)}));
+  EXPECT_EQ(TakeSoundLog(), (std::vector<std::string>{Voice(24), Stop(31), playAir}));
+  Step(f, 22, 119);
+  EXPECT_EQ(TakeSoundLog(), std::vector<std::string>{Stop(31)}) << "still sounding: not started again";
+  KitAdvanceClock(501);
   Step(f, 22, 120);
-  EXPECT_EQ(TakeSoundLog(), (std::vector<std::string>{Stop(31), Sound(33)})) << "while in the air";
+  EXPECT_EQ(TakeSoundLog(), (std::vector<std::string>{Stop(31), playAir})) << "ended while in the air";
+  sceneSounds[33] = -1;
+  Step(f, 22, 120);
+  EXPECT_EQ(TakeSoundLog(), std::vector<std::string>{Stop(31)}) << "no sound to ask after: none started";
   Step(f, 22, 121);
   EXPECT_EQ(TakeSoundLog(), std::vector<std::string>{});
   Step(f, 22, 122);
