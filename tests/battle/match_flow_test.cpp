@@ -165,6 +165,11 @@ TEST(MatchFlow, ContinuePromptTakesOnlyANewPress) {
 TEST(MatchFlow, StoryLadderLookupsAreBounded) {
   EXPECT_EQ(StoryOpponent(0, 0), 1);
   EXPECT_EQ(StoryOpponent(7, 5), 6);
+  // Every ladder ends against ostrel but ostrel's own, which ends against mirrak.
+  for (int id = 0; id < kCharacterCount; ++id) {
+    const int last = id == kCharacterOstrel ? kCharacterMirrak : kCharacterOstrel;
+    EXPECT_EQ(StoryOpponent(id, 5), last) << "id " << id;
+  }
   EXPECT_EQ(StoryOpponent(-1, 0), 0);
   EXPECT_EQ(StoryOpponent(8, 0), 0);
   EXPECT_EQ(StoryOpponent(0, 10), 0);
