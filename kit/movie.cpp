@@ -5,6 +5,10 @@
 // A movie ends at its last picture, when the window is closed, or (unless the caller forbids skipping) at a
 // key, pad button or mouse button pressed while it plays; a key already held when it starts only repeats
 // and does not end it. A movie that is missing or does not decode ends at once.
+//
+// With CORVANE_MOVIE_REPORT set in the environment, each movie ends with a line on stderr saying how many
+// pictures it showed (or that it did not play), so a run in a real window can be checked from outside
+// without having to catch a picture on the screen.
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -17,6 +21,8 @@ extern "C" {
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -233,19 +239,7 @@ int PlayHeadless() {
   return 0;
 }
 
-}  // namespace
-
-namespace kit {
-
-const MovieStats& LastMovieStats() { return lastStats; }
-
-void SetMovieFrameHook(void (*hook)(int)) { frameHook = hook; }
-
-}  // namespace kit
-
-int PlayMovieFile(const char* path, int, int skip) {
-  lastStats = kit::MovieStats{};
-  if (kit::IsHeadless()) return PlayHeadless();
+int PlayInWindow(const char* path, int skip) {
   if (!kit::Window()) return -1;
   const std::string file = kit::ResolveGameFileForReading(path);
   if (file.empty()) return -1;
@@ -298,6 +292,34 @@ int PlayMovieFile(const char* path, int, int skip) {
   // Keys and buttons pressed during the movie were for the movie, not for the game that goes on.
   kit::ForgetPresses();
   return 0;
+}
+
+void ReportMovie(const char* path, int result) {
+  if (!std::getenv("CORVANE_MOVIE_REPORT")) return;
+  if (result != 0) {
+    std::fprintf(stderr, "movie %s: not played\n", path ? path : "");
+  } else {
+    std::fprintf(stderr, "movie %s: %d pictures%s\n", path ? path : "", lastStats.framesShown,
+                 lastStats.skipped ? ", skipped" : "");
+  }
+  std::fflush(stderr);
+}
+
+}  // namespace
+
+namespace kit {
+
+const MovieStats& LastMovieStats() { return lastStats; }
+
+void SetMovieFrameHook(void (*hook)(int)) { frameHook = hook; }
+
+}  // namespace kit
+
+int PlayMovieFile(const char* path, int, int skip) {
+  lastStats = kit::MovieStats{};
+  const int result = kit::IsHeadless() ? PlayHeadless() : PlayInWindow(path, skip);
+  ReportMovie(path, result);
+  return result;
 }
 
 void KitSetMovieLength(int frames) { headlessMovieLength = frames > 0 ? frames : 0; }

@@ -313,6 +313,33 @@ TEST_F(KitMovieSound, SoundIsMixed) {
   EXPECT_GT(loud, 1000);
 }
 
+// Asked to, each movie says on stderr what it showed, so a run in a real window can be checked by it.
+TEST_F(KitMovie, ReportsWhatItShowedWhenAsked) {
+  struct Case {
+    const char* file;
+    int pressAt;  // 0: no press
+    const char* line;
+  };
+  const Case cases[] = {
+      {"op.mpg", 0, "movie op.mpg: 50 pictures\n"},
+      {"op.mpg", 6, "movie op.mpg: 6 pictures, skipped\n"},
+      {"missing.mpg", 0, "movie missing.mpg: not played\n"},
+  };
+  kit::SetMovieFrameHook(PressDuringMovie);
+  pressType = SDL_KEYDOWN;
+  setenv("CORVANE_MOVIE_REPORT", "1", 1);
+  for (const Case& c : cases) {
+    pressAt = c.pressAt;
+    ::testing::internal::CaptureStderr();
+    PlayMovieFile(c.file, 1, 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.line);
+  }
+  unsetenv("CORVANE_MOVIE_REPORT");
+  ::testing::internal::CaptureStderr();
+  PlayMovieFile("missing.mpg", 1, 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "quiet unless asked";
+}
+
 // Stack bytes left by earlier calls must never be taken for a libav struct that a libav call clears before
 // filling: a channel layout of custom order frees its map. The stack under the caller is filled with
 // layouts of custom order whose map points into a static array, at both 8-byte phases, and the movie

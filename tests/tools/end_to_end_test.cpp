@@ -3,6 +3,7 @@
 // starts and exits cleanly in an empty folder too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,9 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Drives the program inside the virtual display: screenshots by ImageMagick, keys by xdotool (held for a
-// few frames so a frame's poll sees them). Writes name=value lines to results: the exit status, the mean
-// brightness of each screenshot, the pixels that differ between two of them, and when the window opened,
-// how many times Escape was sent and when the program had gone, for a failure's message.
+// few frames so a frame's poll sees them). Writes name=value lines to results: the exit status, the movie's
+// own report of what it showed, the mean brightness of each screenshot, the pixels that differ between two
+// of them, and when the window opened, how many times Escape was sent and when the program had gone, for a
+// failure's message. Every wait ends as soon as the program has gone, so a crash fails the run at once.
 constexpr const char* kDriver = R"SH(
 set -u
 work="$1"; program="$2"; out="$3"; mode="$4"
@@ -32,51 +34,58 @@ results="$out/results"
 : > "$results"
 note() { echo "$1" >> "$results"; }
 cd "$work"
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null CORVANE_MOVIE_REPORT=1
 # Libraries below the kit (D-Bus) keep some memory to the end; that is theirs, not the game's.
 export ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}"
 "$program" > "$out/program.log" 2>&1 &
 pid=$!
+alive() { kill -0 "$pid" 2>/dev/null; }
 # Every xdotool call is bounded: a focus that never arrives (--sync) must not stall the run.
 x() { timeout 5 xdotool "$@" 2>/dev/null; }
 window() { x search --onlyvisible --pid "$pid" | head -1; }
-# Screenshots are raw RGB, taken with one program call each, so a busy machine still catches the movie;
-# they are measured after the run.
+# Screenshots are raw RGB, taken with one program call each; they are measured after the run.
 shot() { import -window root -depth 8 "rgb:$out/$1.rgb" 2>/dev/null; }
-black() { [ -z "$(tr -d '\000' < "$out/$1.rgb" | head -c 1)" ]; }
 same() { cmp -s "$out/$1.rgb" "$out/$2.rgb"; }
 press() { x keydown "$1"; sleep 0.15; x keyup "$1"; sleep 0.3; }
-# The window may take a while to open on a busy machine (and the sanitized build starts slowly); the wait
-# is bounded by time, not by a count of tries, as each try is slow when the machine is.
+# The movie's line in the program's output: it comes when the movie has ended, however slowly it played.
+movie() { grep -m 1 '^movie op.mpg: ' "$out/program.log"; }
+# The waits are bounded by time, not by a count of tries, as each try is slow when the machine is (and the
+# sanitized build starts slowly).
 win=""
-while [ "$SECONDS" -lt 90 ]; do
+while [ "$SECONDS" -lt 90 ] && alive; do
   win=$(window)
   [ -n "$win" ] && break
-  kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
 note "window=${win:-none}"
 note "window_after=${SECONDS}s"
 [ -n "$win" ] && x windowfocus --sync "$win"
+while [ "$SECONDS" -lt 120 ] && alive && [ -z "$(movie)" ]; do sleep 0.1; done
+note "movie=$(movie)"
 if [ "$mode" = tree ]; then
-  # The scenes are waited for rather than timed: the movie is the first picture that is not black, the
-  # title the first after it that stands still and is not the movie's.
-  for i in $(seq 1 150); do shot movie; black movie || break; sleep 0.1; done
-  cp "$out/movie.rgb" "$out/previous.rgb"
-  for i in $(seq 1 150); do
-    shot title
-    same title previous && ! same title movie && break
-    cp "$out/title.rgb" "$out/previous.rgb"
-    sleep 0.1
+  # Once the movie has ended the screen holds its last picture until the title's first frame. The title
+  # is known by its highlight moving on two presses of Down running: only one change can be the scene's.
+  # The menu stops at its last item, so the presses it took are no matter: six more reach the last item,
+  # and up from there is the options item.
+  shot after
+  changes=0
+  downs=0
+  while [ "$changes" -lt 2 ] && [ "$downs" -lt 30 ] && alive; do
+    mv "$out/after.rgb" "$out/before.rgb"
+    press Down; shot after
+    downs=$((downs + 1))
+    if same before after; then changes=0; else changes=$((changes + 1)); fi
   done
-  press Down; shot cursor
-  press Down; press Down; press Down; press Down   # to the options item
-  press z; shot options                            # confirm opens the options panel
-  press Right                                      # difficulty 1 -> 2
-  press z                                          # confirm closes the panel
-  pictures="movie title cursor options"
+  note "downs=$downs"
+  mv "$out/before.rgb" "$out/title.rgb"; mv "$out/after.rgb" "$out/cursor.rgb"
+  for i in 1 2 3 4 5 6; do alive && press Down; done
+  alive && press Up                                # to the options item
+  alive && press z && shot options                 # confirm opens the options panel
+  alive && press Right                             # difficulty 1 -> 2
+  alive && press z                                 # confirm closes the panel
+  pictures="title cursor options"
 else
-  sleep 2; shot empty
+  shot empty
   pictures="empty"
 fi
 # Escape is held for a few frames, and again every few seconds until the program has gone (focusing the
@@ -86,7 +95,7 @@ escapes=0
 next=0
 end=$((SECONDS + 120))
 while [ "$SECONDS" -lt "$end" ]; do
-  if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; status=$?; break; fi
+  if ! alive; then wait "$pid"; status=$?; break; fi
   if [ "$SECONDS" -ge "$next" ]; then
     win=$(window)
     [ -n "$win" ] && x windowfocus --sync "$win"
@@ -104,12 +113,14 @@ note "status=$status"
 note "escapes=$escapes"
 note "gone_after=${SECONDS}s"
 for p in $pictures; do
+  [ -f "$out/$p.rgb" ] || continue
   convert -size 640x480 -depth 8 "rgb:$out/$p.rgb" "$out/$p.png"
   echo "$p=$(convert "$out/$p.png" -format '%[fx:mean]' info:)" >> "$results"
 done
 if [ "$mode" = tree ]; then
-  for pair in "movie title" "title cursor" "cursor options"; do
+  for pair in "title cursor" "cursor options"; do
     set -- $pair
+    [ -f "$out/$1.png" ] && [ -f "$out/$2.png" ] || continue
     echo "$1_$2=$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1)" >> "$results"
   done
 fi
@@ -138,17 +149,38 @@ double Number(const std::map<std::string, std::string>& r, const std::string& ke
   return it == r.end() || it->second.empty() ? -1.0 : std::atof(it->second.c_str());
 }
 
-// What the driver saw of the run, and the end of the program's own output: the message of a failed exit.
+// What the driver saw of the run, and the program's own output: the message of a failed exit. A
+// sanitizer's report is given whole, from its first line; other output only at its end.
 std::string RunReport(const std::map<std::string, std::string>& r, const TempDir& out) {
   std::ostringstream report;
-  for (const char* key : {"window", "window_after", "escapes", "gone_after", "focused"}) {
+  for (const char* key : {"window", "window_after", "movie", "downs", "escapes", "gone_after", "focused"}) {
     if (r.count(key)) report << key << "=" << r.at(key) << " ";
   }
   std::ifstream in(out.Join("program.log"));
   std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (log.size() > 2000) log = "..." + log.substr(log.size() - 2000);
+  size_t from = std::string::npos;
+  for (const char* start : {"==ERROR: ", "runtime error: ", "==WARNING: "})
+    from = std::min(from, log.find(start));
+  if (from != std::string::npos) {
+    from = log.rfind('\n', from);
+    log = log.substr(from == std::string::npos ? 0 : from + 1, 30000);
+  } else if (log.size() > 2000) {
+    log = "..." + log.substr(log.size() - 2000);
+  }
   report << "\nprogram output:\n" << log;
   return report.str();
+}
+
+// The pictures the opening movie reported showing, -1 without its report or when it was cut short.
+int MoviePictures(const std::map<std::string, std::string>& r) {
+  auto it = r.find("movie");
+  int pictures = -1;
+  char rest = 0;
+  if (it == r.end() ||
+      std::sscanf(it->second.c_str(), "movie op.mpg: %d pictures%c", &pictures, &rest) != 1) {
+    return -1;
+  }
+  return pictures;
 }
 
 std::vector<int32_t> Ints(const fs::path& file) {
@@ -163,10 +195,10 @@ TEST(EndToEnd, PlaysTheMovieShowsTheTitleTakesKeysAndExitsOnEscape) {
   TempDir work, out;
   fs::copy(fs::path(CORVANE_BINARY_DIR) / "assets", work.Path(), fs::copy_options::recursive);
   const auto r = RunInWindow(work.Path(), "tree", out);
-  EXPECT_EQ(r.count("status") ? r.at("status") : "none", "0") << "exits with status 0 on Escape; " << RunReport(r, out);
-  EXPECT_GT(Number(r, "movie"), 0.01) << "the opening movie is on the screen";
+  ASSERT_EQ(r.count("status") ? r.at("status") : "none", "0")
+      << "exits with status 0 on Escape; " << RunReport(r, out);
+  EXPECT_GE(MoviePictures(r), 50) << "the opening movie plays all its few seconds at 25 pictures a second";
   EXPECT_GT(Number(r, "title"), 0.01) << "the title is on the screen";
-  EXPECT_GT(Number(r, "movie_title"), 1000) << "the title is not the movie's frame";
   EXPECT_GT(Number(r, "title_cursor"), 0) << "a cursor key moves the menu's highlight";
   EXPECT_GT(Number(r, "cursor_options"), 0) << "confirm on the options item opens the panel";
   // The options edited with the keys are written back at exit, and the story-clear file with them.
@@ -181,8 +213,9 @@ TEST(EndToEnd, PlaysTheMovieShowsTheTitleTakesKeysAndExitsOnEscape) {
 TEST(EndToEnd, StartsInAnEmptyFolderShowsBlackAndExitsOnEscape) {
   TempDir work, out;
   const auto r = RunInWindow(work.Path(), "empty", out);
-  EXPECT_EQ(r.count("status") ? r.at("status") : "none", "0")
+  ASSERT_EQ(r.count("status") ? r.at("status") : "none", "0")
       << "no crash without any asset file; " << RunReport(r, out);
+  EXPECT_EQ(r.count("movie") ? r.at("movie") : "none", "movie op.mpg: not played");
   EXPECT_GE(Number(r, "empty"), 0.0) << "a screenshot was taken";
   EXPECT_LT(Number(r, "empty"), 0.01) << "black frames";
   EXPECT_TRUE(fs::exists(fs::path(work.Path()) / "op.dat"));
