@@ -40,9 +40,125 @@ uint32_t Le32(const uint8_t* p) {
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// PNG
+// PNG of palette indices, a row at a time
+// ---------------------------------------------------------------------------------------------------------
+// The game's sprite sheets and most of its pictures are palette PNGs, tens of millions of pixels for a
+// fight. libpng's simplified reader takes every pixel through its general transforms; here libpng hands
+// over each row's raw indices and one table of 256 entries gives the pixels, laid out as libpng's own
+// palette expansion lays them out (an index past the palette black, past the transparency table opaque),
+// so the pixels are the simplified reader's. Interlaced files and files with colour-space chunks (whose
+// colours the simplified reader converts) go the simplified way, as does every other kind of PNG.
+struct PngMemory {
+  const uint8_t* bytes;
+  size_t size;
+  size_t pos;
+};
+
+void PngReadMemory(png_structp png, png_bytep out, size_t n) {
+  PngMemory* memory = static_cast<PngMemory*>(png_get_io_ptr(png));
+  if (n > memory->size - memory->pos) png_error(png, "the file ends early");
+  std::memcpy(out, memory->bytes + memory->pos, n);
+  memory->pos += n;
+}
+
+// The simplified reader keeps its messages to itself; so does this one.
+[[noreturn]] void PngFail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void PngWarn(png_structp, png_const_charp) {}
+
+enum class Indexed { kDecoded, kRefused, kNotIndexed };
+
+// What the rows of indices go into: a new picture's pixels, or (mask set) the alpha of an existing
+// picture's pixels, from the blue of each mask pixel.
+struct IndexedTarget {
+  Picture* picture;
+  bool mask;
+  png_bytep row = nullptr;  // one row of indices, freed by the caller
+};
+
+// Holds no object with a destructor, so libpng's error jump out of it skips none.
+Indexed ReadIndexedPng(png_structp png, png_infop info, PngMemory* memory, IndexedTarget* target) {
+  if (setjmp(png_jmpbuf(png))) return Indexed::kRefused;
+  png_set_read_fn(png, memory, PngReadMemory);
+  png_read_info(png, info);
+  png_uint_32 w = 0, h = 0;
+  int depth = 0, colourType = 0, interlace = 0;
+  png_get_IHDR(png, info, &w, &h, &depth, &colourType, &interlace, nullptr, nullptr);
+  if (colourType != PNG_COLOR_TYPE_PALETTE || interlace != PNG_INTERLACE_NONE ||
+      png_get_valid(png, info, PNG_INFO_gAMA | PNG_INFO_sRGB | PNG_INFO_iCCP | PNG_INFO_cHRM) != 0) {
+    return Indexed::kNotIndexed;
+  }
+  if (!SizeAcceptable(w, h) || !PngClaimFits(w, h, memory->size)) return Indexed::kRefused;
+  Picture* picture = target->picture;
+  if (target->mask && (static_cast<int64_t>(w) != picture->w || static_cast<int64_t>(h) != picture->h)) {
+    return Indexed::kRefused;
+  }
+  png_colorp palette = nullptr;
+  int colours = 0;
+  png_get_PLTE(png, info, &palette, &colours);
+  png_bytep alphas = nullptr;
+  int alphaCount = 0;
+  if (png_get_valid(png, info, PNG_INFO_tRNS) != 0) png_get_tRNS(png, info, &alphas, &alphaCount, nullptr);
+  uint32_t table[256];
+  for (int i = 0; i < 256; ++i) {
+    const bool listed = palette != nullptr && i < colours;
+    const uint32_t r = listed ? palette[i].red : 0, g = listed ? palette[i].green : 0;
+    const uint32_t b = listed ? palette[i].blue : 0;
+    table[i] = target->mask ? b << 24 : Argb(alphas != nullptr && i < alphaCount ? alphas[i] : 255, r, g, b);
+  }
+  if (depth < 8) png_set_packing(png);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != w) return Indexed::kNotIndexed;
+  target->row = static_cast<png_bytep>(png_malloc(png, w));
+  if (!target->mask) {
+    picture->w = static_cast<int>(w);
+    picture->h = static_cast<int>(h);
+    picture->pixels.resize(static_cast<size_t>(w) * h);
+  }
+  const png_bytep row = target->row;
+  for (png_uint_32 y = 0; y < h; ++y) {
+    png_read_row(png, row, nullptr);
+    uint32_t* dst = picture->pixels.data() + static_cast<size_t>(y) * w;
+    if (target->mask) {
+      for (png_uint_32 x = 0; x < w; ++x) dst[x] = (dst[x] & 0xFFFFFF) | table[row[x]];
+    } else {
+      for (png_uint_32 x = 0; x < w; ++x) dst[x] = table[row[x]];
+    }
+  }
+  return Indexed::kDecoded;
+}
+
+Indexed DecodeIndexedPng(const uint8_t* bytes, size_t size, IndexedTarget* target) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFail, PngWarn);
+  if (png == nullptr) return Indexed::kNotIndexed;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return Indexed::kNotIndexed;
+  }
+  PngMemory memory{bytes, size, 0};
+  const Indexed result = ReadIndexedPng(png, info, &memory, target);
+  if (target->row != nullptr) png_free(png, target->row);
+  target->row = nullptr;
+  png_destroy_read_struct(&png, &info, nullptr);
+  return result;
+}
+
+bool IsPng(const uint8_t* bytes, size_t size) {
+  return size >= 4 && bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G';
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// PNG, any other kind, through libpng's simplified reader
 // ---------------------------------------------------------------------------------------------------------
 bool DecodePng(const uint8_t* bytes, size_t size, Picture* out) {
+  Picture pic;
+  IndexedTarget target{&pic, false};
+  const Indexed indexed = DecodeIndexedPng(bytes, size, &target);
+  if (indexed != Indexed::kNotIndexed) {
+    if (indexed == Indexed::kRefused) return false;
+    *out = std::move(pic);
+    return true;
+  }
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
@@ -53,7 +169,6 @@ bool DecodePng(const uint8_t* bytes, size_t size, Picture* out) {
   }
   // BGRA bytes in memory are 0xAARRGGBB words on the little-endian machines we build for.
   image.format = PNG_FORMAT_BGRA;
-  Picture pic;
   pic.w = static_cast<int>(image.width);
   pic.h = static_cast<int>(image.height);
   pic.pixels.resize(static_cast<size_t>(pic.w) * pic.h);
@@ -442,12 +557,26 @@ bool DecodeDds(const uint8_t* bytes, size_t size, Picture* out) {
 
 bool DecodePicture(const uint8_t* bytes, size_t size, Picture* out) {
   if (bytes == nullptr || size < 4) return false;
-  if (bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G') return DecodePng(bytes, size, out);
+  if (IsPng(bytes, size)) return DecodePng(bytes, size, out);
   if (bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return DecodeJpeg(bytes, size, out);
   if (bytes[0] == 'B' && bytes[1] == 'M') return DecodeBmp(bytes, size, out);
   if (bytes[0] == 'D' && bytes[1] == 'D' && bytes[2] == 'S' && bytes[3] == ' ') return DecodeDds(bytes, size, out);
   // TGA has no signature: its header is checked field by field instead.
   return DecodeTga(bytes, size, out);
+}
+
+bool DecodeMaskInto(const uint8_t* bytes, size_t size, Picture* picture) {
+  if (bytes == nullptr) return false;
+  if (IsPng(bytes, size)) {
+    IndexedTarget target{picture, true};
+    const Indexed indexed = DecodeIndexedPng(bytes, size, &target);
+    if (indexed != Indexed::kNotIndexed) return indexed == Indexed::kDecoded;
+  }
+  Picture mask;
+  if (!DecodePicture(bytes, size, &mask) || mask.w != picture->w || mask.h != picture->h) return false;
+  for (size_t i = 0; i < picture->pixels.size(); ++i)
+    picture->pixels[i] = (picture->pixels[i] & 0xFFFFFF) | (mask.pixels[i] & 0xFF) << 24;
+  return true;
 }
 
 }  // namespace kit

@@ -40,6 +40,11 @@ void UseLiveBoxes(bool on);
 // together.
 void UseWorkers(bool on);
 
+// Whether the sprites of a sheet and the pictures of a tile sheet are decoded side by side on a few threads
+// of the picture code's own (pictures.cpp; on from the start, and kept through a reset, as UseWorkers).
+// Off, every picture is decoded on the calling thread: the same pictures either way.
+void UseDecodeThreads(bool on);
+
 // Resolves a game path as ResolveGamePath does and records it in the file log set by KitSetFileLog
 // (files.cpp); everything that opens one of the game's files for reading goes through it.
 std::string ResolveGameFileForReading(const char* path);

@@ -67,9 +67,21 @@ int GetImageSize(int pic, int* w, int* h);           // 0 and the size; -1 and 0
 // Pictures
 // Formats: PNG, JPEG, BMP, TGA, DDS. A mask's blue channel becomes the alpha; a picture given as its own mask
 // uses its own blue channel. Handles carry a generation: a deleted handle never names a newer picture.
+// A batch is decoded side by side on a few threads and gets the handles one call per picture in turn would
+// get. A batch can also be decoded ahead while the frames go on; the batch asked for later with the very same
+// bytes (and colour key) then takes those pictures. Deleting every picture drops what was never asked for.
 // ---------------------------------------------------------------------------------------------------------
 int CreateImageFromMemory(const void* bytes, int size, const void* maskBytes, int maskSize,
                           int useTransparency, int reserved);  // decodes a picture: handle or -1
+struct ImageSource {  // one picture of a batch: what CreateImageFromMemory takes
+  const void* bytes;
+  int size;
+  const void* maskBytes;
+  int maskSize;
+  int useTransparency;
+};
+int CreateImagesFromMemory(const ImageSource* sources, int count, int* handles);  // decodes a batch: 0 or -1
+int DecodeImagesAhead(const ImageSource* sources, int count);  // starts decoding a batch ahead: 0, or -1 if not
 int CreateImageTilesFromMemory(const void* bytes, int size, int count, int across, int down, int w, int h,
                                int* handles, int useTransparency, const void* maskBytes,
                                int maskSize);        // cuts count tiles row by row: 0, or -1 in every handle

@@ -5,8 +5,13 @@
 // even after the slot has been given to a newer picture. Freed slots are reused oldest first, which keeps a
 // generation from coming round again for as long as possible.
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <deque>
+#include <future>
+#include <memory>
+#include <system_error>
+#include <thread>
 
 #include "kit/internal.h"
 #include "kit/kit.h"
@@ -24,36 +29,43 @@ struct Slot {
 };
 
 std::vector<Slot> slots;
+bool decodeThreads = true;
 std::deque<int> freeSlots;
 int newImageBitDepth = 16;
 int newBlankImageAlpha = 0;
 
-// Where each row lets what is under it show through, and where the picture shows anything at all.
-void FindClearColumns(kit::Picture* picture) {
+// Takes the colour key out (alpha 0 where the colour matched; key -1 for none) and finds where each row
+// lets what is under it show through and where the picture shows anything at all: one pass over pixels a
+// decoder has just written, while they are still in the cache.
+void FinishPicture(kit::Picture* picture, int key) {
   picture->clearFrom.assign(static_cast<size_t>(picture->h), -1);
   picture->clearTo.assign(static_cast<size_t>(picture->h), -1);
   picture->liveX0 = picture->w;
   picture->liveY0 = picture->h;
   picture->liveX1 = picture->liveY1 = -1;
   picture->opaque = true;
+  const uint32_t keyed = static_cast<uint32_t>(key);
+  const int w = picture->w;
   for (int y = 0; y < picture->h; ++y) {
-    const uint32_t* row = picture->pixels.data() + static_cast<size_t>(y) * picture->w;
-    int first = -1, last = -1, shownFirst = -1, shownLast = -1;
-    for (int x = 0; x < picture->w; ++x) {
-      const uint32_t alpha = row[x] >> 24;
-      if (alpha != 0xFF) {
-        if (first < 0) first = x;
-        last = x;
-      }
-      if (alpha != 0) {
-        if (shownFirst < 0) shownFirst = x;
-        shownLast = x;
-      }
+    uint32_t* row = picture->pixels.data() + static_cast<size_t>(y) * w;
+    if (key >= 0) {
+      for (int x = 0; x < w; ++x) row[x] &= (row[x] & 0xFFFFFF) == keyed ? 0xFFFFFFu : 0xFFFFFFFFu;
     }
-    picture->clearFrom[y] = first;
-    picture->clearTo[y] = last;
-    if (first >= 0) picture->opaque = false;
-    if (shownFirst >= 0) {
+    // Each end found from its own side: a sprite's clear margins are all that is looked at of most rows.
+    int first = 0;
+    while (first < w && row[first] >> 24 == 0xFF) ++first;
+    if (first < w) {
+      int last = w - 1;
+      while (row[last] >> 24 == 0xFF) --last;
+      picture->clearFrom[y] = first;
+      picture->clearTo[y] = last;
+      picture->opaque = false;
+    }
+    int shownFirst = 0;
+    while (shownFirst < w && row[shownFirst] >> 24 == 0) ++shownFirst;
+    if (shownFirst < w) {
+      int shownLast = w - 1;
+      while (row[shownLast] >> 24 == 0) --shownLast;
       picture->liveX0 = std::min(picture->liveX0, shownFirst);
       picture->liveX1 = std::max(picture->liveX1, shownLast);
       picture->liveY0 = std::min(picture->liveY0, y);
@@ -62,6 +74,39 @@ void FindClearColumns(kit::Picture* picture) {
   }
 }
 
+// How many threads decode a batch, the calling one among them: while the game waits for the batch, as many
+// as there are cores (up to 8); for a batch decoded ahead while the frames go on, half of them, so the
+// frame loop and its drawing keep cores of their own.
+int DecodeThreads(bool ahead) {
+  constexpr int kMostThreads = 8;
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return decodeThreads ? std::max(1, std::min(kMostThreads, ahead ? cores / 2 : cores)) : 1;
+}
+
+// Runs decode(i) for every i below count: on the calling thread and up to threads - 1 of its own, each
+// taking the next picture not yet taken, all joined before it returns. With few pictures the calling
+// thread decodes them all; a thread that cannot be started leaves its share to the others.
+template <typename Decode>
+void DecodeSideBySide(int count, int threads, Decode&& decode) {
+  constexpr int kPicturesPerThread = 4;  // below this a thread costs more to start than it saves
+  threads = std::min(threads, count / kPicturesPerThread);
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) decode(i);
+  };
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads; ++t) {
+    try {
+      helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
+  work();
+  for (std::thread& helper : helpers) helper.join();
+}
+
+// Takes a finished picture into a free slot.
 int Store(kit::Picture&& picture) {
   static uint64_t nextSerial = 0;
   int index;
@@ -78,7 +123,6 @@ int Store(kit::Picture&& picture) {
   slot.used = true;
   slot.picture = std::move(picture);
   slot.picture.serial = ++nextSerial;
-  FindClearColumns(&slot.picture);
   return slot.generation << 16 | index;
 }
 
@@ -98,35 +142,107 @@ int SlotOf(int handle) {
   return slot.used && slot.generation == handle >> 16 ? index : -1;
 }
 
-// Decodes a picture with its mask and colour key applied. A mask is present when maskBytes is given; a
-// mask of another size, or either set of bytes not decoding, fails.
-bool DecodeWithMask(const void* bytes, int size, const void* maskBytes, int maskSize, int useTransparency,
-                    kit::Picture* out) {
+// Decodes a picture with its mask and the colour key (-1 for none) applied, finished for the store. A mask
+// is present when maskBytes is given; a mask of another size, or either set of bytes not decoding, fails.
+// Reads nothing but its arguments, so pictures can be decoded side by side.
+bool DecodeWithMask(const void* bytes, int size, const void* maskBytes, int maskSize, int key, kit::Picture* out) {
   if (bytes == nullptr || size <= 0) return false;
   kit::Picture picture;
   if (!kit::DecodePicture(static_cast<const uint8_t*>(bytes), static_cast<size_t>(size), &picture)) return false;
   if (maskBytes != nullptr) {
     if (maskSize <= 0) return false;
-    kit::Picture mask;
-    const bool ownMask = maskBytes == bytes && maskSize == size;
-    if (ownMask) {
-      mask.w = picture.w;
-      mask.h = picture.h;
-    } else if (!kit::DecodePicture(static_cast<const uint8_t*>(maskBytes), static_cast<size_t>(maskSize), &mask)) {
+    if (maskBytes == bytes && maskSize == size) {
+      for (uint32_t& p : picture.pixels) p = (p & 0xFFFFFF) | (p & 0xFF) << 24;
+    } else if (!kit::DecodeMaskInto(static_cast<const uint8_t*>(maskBytes), static_cast<size_t>(maskSize),
+                                    &picture)) {
       return false;
     }
-    if (mask.w != picture.w || mask.h != picture.h) return false;
-    const std::vector<uint32_t>& maskPixels = ownMask ? picture.pixels : mask.pixels;
-    for (size_t i = 0; i < picture.pixels.size(); ++i)
-      picture.pixels[i] = (picture.pixels[i] & 0xFFFFFF) | (maskPixels[i] & 0xFF) << 24;
   }
-  const int key = kit::TransparentColourKey();
-  if (useTransparency && key >= 0) {
-    for (uint32_t& p : picture.pixels)
-      if ((p & 0xFFFFFF) == static_cast<uint32_t>(key)) p &= 0xFFFFFF;
-  }
+  FinishPicture(&picture, key);
   *out = std::move(picture);
   return true;
+}
+
+int KeyFor(int useTransparency) { return useTransparency ? kit::TransparentColourKey() : -1; }
+
+// A batch decoded ahead of the CreateImagesFromMemory call that will ask for it, on a thread of its own and
+// from copies of its bytes. The call that comes with the very same bytes, the same masks and the same colour
+// key takes its pictures instead of decoding them; they go into the store only then, in the batch's order,
+// so the handles and pictures are the ones decoding there and then would have made.
+struct Ahead {
+  struct Part {
+    size_t at = 0;  // of the picture bytes, then of the mask bytes, in `bytes`
+    size_t maskAt = 0;
+    int size = 0;
+    int maskSize = 0;
+    int key = -1;
+    bool hasMask = false;
+    bool ownMask = false;  // the picture given as its own mask
+  };
+  std::vector<uint8_t> bytes;
+  std::vector<Part> parts;
+  std::vector<kit::Picture> pictures;
+  std::unique_ptr<bool[]> decoded;
+  std::atomic<bool> dropped{false};
+  std::promise<void> done;
+  std::thread thread;
+
+  ~Ahead() {
+    dropped = true;
+    if (thread.joinable()) thread.join();
+  }
+};
+
+constexpr size_t kMostAhead = 4;  // a fight asks for at most four sheets ahead (two fighters, two partners)
+std::vector<std::unique_ptr<Ahead>> ahead;
+std::shared_future<void> lastAhead;  // done once every batch asked for so far is
+
+Ahead::Part PartOf(const ImageSource& s) {
+  Ahead::Part part;
+  part.size = s.bytes != nullptr ? s.size : 0;
+  part.hasMask = s.maskBytes != nullptr;
+  part.ownMask = part.hasMask && s.maskBytes == s.bytes && s.maskSize == s.size;
+  part.maskSize = part.hasMask && !part.ownMask ? s.maskSize : 0;
+  part.key = KeyFor(s.useTransparency);
+  return part;
+}
+
+bool SameBytes(const uint8_t* kept, const void* given, int size) {
+  return size <= 0 || std::memcmp(kept, given, static_cast<size_t>(size)) == 0;
+}
+
+bool Matches(const Ahead& batch, const ImageSource* sources, int count) {
+  if (static_cast<size_t>(count) != batch.parts.size()) return false;
+  for (int i = 0; i < count; ++i) {
+    const Ahead::Part& kept = batch.parts[i];
+    const Ahead::Part given = PartOf(sources[i]);
+    if (kept.size != given.size || kept.maskSize != given.maskSize || kept.key != given.key ||
+        kept.hasMask != given.hasMask || kept.ownMask != given.ownMask) {
+      return false;
+    }
+    if (!SameBytes(batch.bytes.data() + kept.at, sources[i].bytes, kept.size) ||
+        !SameBytes(batch.bytes.data() + kept.maskAt, sources[i].maskBytes, kept.maskSize)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void DecodePart(const Ahead& batch, int i, kit::Picture* out, bool* decoded) {
+  const Ahead::Part& part = batch.parts[i];
+  // What DecodeWithMask refuses before decoding anything: no bytes, or a mask with no bytes.
+  if (part.size <= 0 || (part.hasMask && !part.ownMask && part.maskSize <= 0)) {
+    *decoded = false;
+    return;
+  }
+  const uint8_t* bytes = batch.bytes.data() + part.at;
+  const uint8_t* mask = !part.hasMask ? nullptr : part.ownMask ? bytes : batch.bytes.data() + part.maskAt;
+  *decoded = DecodeWithMask(bytes, part.size, mask, part.ownMask ? part.size : part.maskSize, part.key, out);
+}
+
+void DropAhead() {
+  ahead.clear();
+  lastAhead = {};
 }
 
 }  // namespace
@@ -137,6 +253,8 @@ const Picture* FindPicture(int handle) {
   const int index = SlotOf(handle);
   return index < 0 ? nullptr : &slots[index].picture;
 }
+
+void UseDecodeThreads(bool on) { decodeThreads = on; }
 
 void ResetPictureStore() {
   DeleteAllImages();
@@ -150,8 +268,77 @@ void ResetPictureStore() {
 int CreateImageFromMemory(const void* bytes, int size, const void* maskBytes, int maskSize, int useTransparency,
                           int /*reserved*/) {
   kit::Picture picture;
-  if (!DecodeWithMask(bytes, size, maskBytes, maskSize, useTransparency, &picture)) return -1;
+  if (!DecodeWithMask(bytes, size, maskBytes, maskSize, KeyFor(useTransparency), &picture)) return -1;
   return Store(std::move(picture));
+}
+
+int CreateImagesFromMemory(const ImageSource* sources, int count, int* handles) {
+  if (sources == nullptr || handles == nullptr || count <= 0) return -1;
+  std::vector<kit::Picture> pictures;
+  std::unique_ptr<bool[]> decoded;
+  const auto found = std::find_if(ahead.begin(), ahead.end(),
+                                  [&](const std::unique_ptr<Ahead>& batch) { return Matches(*batch, sources, count); });
+  if (found != ahead.end()) {
+    (*found)->thread.join();
+    pictures = std::move((*found)->pictures);
+    decoded = std::move((*found)->decoded);
+    ahead.erase(found);
+  } else {
+    pictures.resize(static_cast<size_t>(count));
+    decoded.reset(new bool[static_cast<size_t>(count)]());
+    DecodeSideBySide(count, DecodeThreads(false), [&](int i) {
+      const ImageSource& s = sources[i];
+      decoded[i] = DecodeWithMask(s.bytes, s.size, s.maskBytes, s.maskSize, KeyFor(s.useTransparency), &pictures[i]);
+    });
+  }
+  // Into the store in the batch's order, so every handle is the one a call per picture would have given.
+  for (int i = 0; i < count; ++i) handles[i] = decoded[i] ? Store(std::move(pictures[i])) : -1;
+  return 0;
+}
+
+int DecodeImagesAhead(const ImageSource* sources, int count) {
+  if (!decodeThreads || sources == nullptr || count <= 0) return -1;
+  auto batch = std::make_unique<Ahead>();
+  size_t total = 0;
+  for (int i = 0; i < count; ++i) {
+    const Ahead::Part part = PartOf(sources[i]);
+    total += static_cast<size_t>(std::max(0, part.size)) + static_cast<size_t>(std::max(0, part.maskSize));
+  }
+  batch->bytes.resize(total);
+  size_t at = 0;
+  for (int i = 0; i < count; ++i) {
+    Ahead::Part part = PartOf(sources[i]);
+    part.at = at;
+    if (part.size > 0) std::memcpy(batch->bytes.data() + at, sources[i].bytes, static_cast<size_t>(part.size));
+    at += static_cast<size_t>(std::max(0, part.size));
+    part.maskAt = at;
+    if (part.maskSize > 0) {
+      std::memcpy(batch->bytes.data() + at, sources[i].maskBytes, static_cast<size_t>(part.maskSize));
+    }
+    at += static_cast<size_t>(std::max(0, part.maskSize));
+    batch->parts.push_back(part);
+  }
+  batch->pictures.resize(static_cast<size_t>(count));
+  batch->decoded.reset(new bool[static_cast<size_t>(count)]());
+  Ahead* b = batch.get();
+  const int threads = DecodeThreads(true);
+  // One batch after the other, in the order they were asked for: the first one is asked for first.
+  std::shared_future<void> before = lastAhead;
+  lastAhead = b->done.get_future().share();
+  try {
+    b->thread = std::thread([b, count, threads, before] {
+      if (before.valid()) before.wait();
+      DecodeSideBySide(count, threads, [b](int i) {
+        if (!b->dropped) DecodePart(*b, i, &b->pictures[i], &b->decoded[i]);
+      });
+      b->done.set_value();
+    });
+  } catch (const std::system_error&) {
+    return -1;  // decoded when asked for, then
+  }
+  if (ahead.size() >= kMostAhead) ahead.erase(ahead.begin());
+  ahead.push_back(std::move(batch));
+  return 0;
 }
 
 int CreateImageTilesFromMemory(const void* bytes, int size, int count, int across, int down, int w, int h,
@@ -177,6 +364,7 @@ int CreateImageTilesFromMemory(const void* bytes, int size, int count, int acros
     for (int y = 0; y < h; ++y)
       std::memcpy(tile.pixels.data() + static_cast<size_t>(y) * w,
                   sheet.pixels.data() + static_cast<size_t>(top + y) * sheet.w + left, sizeof(uint32_t) * w);
+    FinishPicture(&tile, -1);  // the sheet's colour key is out already
     handles[i] = Store(std::move(tile));
     if (handles[i] < 0) {
       for (int j = 0; j < i; ++j) DeleteImage(handles[j]);
@@ -210,6 +398,8 @@ int DeleteImage(int pic) {
 }
 
 int DeleteAllImages() {
+  // What was decoded ahead for pictures never asked for goes too.
+  DropAhead();
   for (int i = 0; i < static_cast<int>(slots.size()); ++i)
     if (slots[i].used) Release(i);
   return 0;

@@ -50,6 +50,54 @@ std::vector<uint8_t> EncodePng(const TestPicture& picture, bool withAlpha) {
   return out;
 }
 
+namespace {
+
+void AppendToVector(png_structp png, png_bytep data, size_t length) {
+  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodePalettePng(const PalettePicture& picture) {
+  std::vector<uint8_t> out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    throw std::runtime_error("palette png write");
+  }
+  png_set_write_fn(png, &out, AppendToVector, nullptr);
+  png_set_check_for_invalid_index(png, 0);  // indices past the palette are written as given
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.w), static_cast<png_uint_32>(picture.h), picture.depth,
+               PNG_COLOR_TYPE_PALETTE, picture.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  std::vector<png_color> colours;
+  std::vector<png_byte> alphas;
+  for (size_t i = 0; i < picture.colours.size(); ++i) {
+    const uint32_t c = picture.colours[i];
+    colours.push_back({static_cast<png_byte>(c >> 16), static_cast<png_byte>(c >> 8), static_cast<png_byte>(c)});
+    if (c >> 24 != 0xFF) alphas.resize(i + 1, 0xFF);
+    if (c >> 24 != 0xFF) alphas[i] = static_cast<png_byte>(c >> 24);
+  }
+  png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
+  if (!alphas.empty()) png_set_tRNS(png, info, alphas.data(), static_cast<int>(alphas.size()), nullptr);
+  if (picture.gamma > 0) png_set_gAMA(png, info, picture.gamma);
+  png_write_info(png, info);
+  if (picture.depth < 8) png_set_packing(png);
+  const int passes = png_set_interlace_handling(png);
+  std::vector<uint8_t> row(static_cast<size_t>(picture.w));
+  for (int pass = 0; pass < passes; ++pass) {
+    for (int y = 0; y < picture.h; ++y) {
+      std::memcpy(row.data(), picture.indices.data() + static_cast<size_t>(y) * picture.w, row.size());
+      png_write_row(png, row.data());
+    }
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
 std::vector<uint8_t> EncodeJpeg(const TestPicture& picture, int quality) {
   jpeg_compress_struct info;
   jpeg_error_mgr error;

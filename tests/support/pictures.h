@@ -23,6 +23,18 @@ TestPicture SplitPicture(int w, int h, uint32_t left, uint32_t right);
 TestPicture GreyPicture(int w, int h, uint8_t level);
 
 std::vector<uint8_t> EncodePng(const TestPicture& picture, bool withAlpha = false);
+// A palette PNG as the game's trees store their pictures: one index a pixel, the colours as 0xAARRGGBB (the
+// alphas below 255, up to the last of them, go into a transparency chunk); indices may lie past the palette.
+struct PalettePicture {
+  int w = 0;
+  int h = 0;
+  std::vector<uint8_t> indices;
+  std::vector<uint32_t> colours;
+  int depth = 8;            // 1, 2, 4 or 8 bits an index
+  bool interlaced = false;  // Adam7
+  double gamma = 0;         // a gAMA chunk with this gamma when above 0
+};
+std::vector<uint8_t> EncodePalettePng(const PalettePicture& picture);
 std::vector<uint8_t> EncodeJpeg(const TestPicture& picture, int quality = 95);
 std::vector<uint8_t> EncodeBmp(const TestPicture& picture);  // 24-bit, bottom-up rows
 std::vector<uint8_t> EncodeTga(const TestPicture& picture, bool withAlpha = false);  // bottom-left origin

@@ -1,0 +1,241 @@
+// Palette PNGs, read a row of indices at a time, against libpng's simplified reader; pictures made in
+// batches, side by side or decoded ahead, against one call per picture.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "kit/internal.h"
+#include "kit/kit.h"
+#include "kit/picture_store.h"
+#include "tests/support/pictures.h"
+
+namespace {
+
+constexpr uint32_t kOpaque = 0xFF000000u;
+
+class KitPictureBatches : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetDrawingKit();
+    SetTransparentColor(0, 255, 0);
+  }
+};
+
+}  // namespace
+
+namespace {
+
+// What libpng's simplified reader makes of a PNG, 0xAARRGGBB: the pixels every PNG must decode to.
+std::vector<uint32_t> SimplifiedRead(const std::vector<uint8_t>& bytes, int* w, int* h) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return {};
+  image.format = PNG_FORMAT_BGRA;
+  std::vector<uint32_t> pixels(static_cast<size_t>(image.width) * image.height);
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
+  *w = static_cast<int>(image.width);
+  *h = static_cast<int>(image.height);
+  return pixels;
+}
+
+std::vector<uint32_t> PixelsOf(int handle) {
+  const kit::Picture* p = kit::FindPicture(handle);
+  return p ? std::vector<uint32_t>(p->pixels.begin(), p->pixels.end()) : std::vector<uint32_t>{};
+}
+
+// Five colours, one see-through and one half, and indices running past them where the depth allows.
+PalettePicture Indexed(int depth, int w = 7, int h = 5) {
+  PalettePicture p;
+  p.w = w;
+  p.h = h;
+  p.depth = depth;
+  p.colours = {0xFF102030, 0x00FF0000, 0xFF00FF00, 0x80123456, 0xFFFFFFFF};
+  p.colours.resize(std::min<size_t>(p.colours.size(), size_t{1} << depth));
+  const int values = 1 << std::min(depth, 3);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) p.indices.push_back(static_cast<uint8_t>((x * 3 + y * 5) % values));
+  return p;
+}
+
+}  // namespace
+
+TEST_F(KitPictureBatches, PalettePngsDecodeAsTheSimplifiedReaderReadsThem) {
+  struct Case {
+    const char* name;
+    PalettePicture picture;
+  };
+  PalettePicture opaque = Indexed(8);
+  opaque.colours = {0xFF102030, 0xFF00FF00, 0xFF336699};
+  PalettePicture interlaced = Indexed(8, 9, 9);
+  interlaced.interlaced = true;
+  PalettePicture linear = Indexed(8);
+  linear.gamma = 1.0;  // the simplified reader turns these colours to sRGB
+  const Case cases[] = {
+      {"8-bit, indices past the palette and its transparency", Indexed(8)},
+      {"8-bit, no transparency table", opaque},
+      {"4-bit, odd width", Indexed(4)},
+      {"2-bit", Indexed(2, 13, 3)},
+      {"1-bit", Indexed(1, 9, 2)},
+      {"interlaced", interlaced},
+      {"with a gamma chunk", linear},
+  };
+  const std::vector<uint8_t> flat = EncodePng(SolidPicture(7, 5, kOpaque | 0x405060));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<uint8_t> bytes = EncodePalettePng(c.picture);
+    int w = 0, h = 0;
+    const std::vector<uint32_t> expected = SimplifiedRead(bytes, &w, &h);
+    ASSERT_FALSE(expected.empty());
+    const int plain = CreateImageFromMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, 0, 0, 0);
+    EXPECT_EQ(PixelsOf(plain), expected) << "the same pixels, alpha and all";
+    if (w != 7 || h != 5) continue;
+    // As another picture's mask, each pixel's blue becomes that picture's alpha.
+    const int masked = CreateImageFromMemory(flat.data(), static_cast<int>(flat.size()), bytes.data(),
+                                             static_cast<int>(bytes.size()), 0, 0);
+    std::vector<uint32_t> alphaFromBlue;
+    for (uint32_t p : expected) alphaFromBlue.push_back((p & 0xFF) << 24 | 0x405060);
+    EXPECT_EQ(PixelsOf(masked), alphaFromBlue);
+  }
+  const std::vector<uint8_t> bytes = EncodePalettePng(Indexed(8));
+  const std::vector<uint8_t> otherSize = EncodePalettePng(Indexed(8, 6, 5));
+  EXPECT_EQ(CreateImageFromMemory(flat.data(), static_cast<int>(flat.size()), otherSize.data(),
+                                  static_cast<int>(otherSize.size()), 0, 0),
+            -1)
+      << "a palette mask of another size";
+  for (size_t length = 0; length + 12 < bytes.size(); ++length) {
+    const std::vector<uint8_t> prefix(bytes.begin(), bytes.begin() + static_cast<long>(length));
+    ASSERT_EQ(CreateImageFromMemory(prefix.data(), static_cast<int>(length), nullptr, 0, 1, 0), -1)
+        << length << " of " << bytes.size() << " bytes";
+    if (length == 0) continue;  // no bytes at all is no mask
+    ASSERT_EQ(CreateImageFromMemory(flat.data(), static_cast<int>(flat.size()), prefix.data(),
+                                    static_cast<int>(length), 1, 0),
+              -1)
+        << "a mask cut to " << length << " of " << bytes.size() << " bytes";
+  }
+}
+
+namespace {
+
+// A batch of every kind of source: palette pictures with palette masks (enough of them that several
+// threads share the work), an own mask, no mask, undecodable bytes, a mask of another size, no bytes.
+struct Batch {
+  std::vector<std::vector<uint8_t>> files;
+  std::vector<ImageSource> sources;
+
+  Batch() {
+    files.push_back(EncodePng(SplitPicture(3, 2, kOpaque | 0xFFFFFF, kOpaque | 0x123456)));
+    files.push_back({1, 2, 3, 4, 5, 6, 7, 8});
+    files.push_back(EncodePalettePng(Indexed(8, 5, 5)));
+    for (int i = 0; i < 40; ++i) {
+      PalettePicture p = Indexed(8, 16 + i % 5, 12);
+      p.colours[0] = 0xFF000000u | static_cast<uint32_t>(i * 0x030507);
+      files.push_back(EncodePalettePng(p));
+      std::reverse(p.indices.begin(), p.indices.end());
+      files.push_back(EncodePalettePng(p));
+    }
+    auto add = [&](size_t file, size_t mask, bool noMask = false) {
+      sources.push_back({files[file].data(), static_cast<int>(files[file].size()),
+                         noMask ? nullptr : files[mask].data(), noMask ? 0 : static_cast<int>(files[mask].size()), 1});
+    };
+    add(0, 0);        // its own mask
+    add(0, 0, true);  // no mask
+    add(1, 0);        // not a picture
+    add(3, 2);        // a mask of another size
+    sources.push_back({nullptr, 0, nullptr, 0, 1});
+    for (size_t i = 3; i + 1 < files.size(); i += 2) add(i, i + 1);
+  }
+};
+
+// Each source made by a call of its own: its pixels, or nothing where it gives -1.
+std::vector<std::vector<uint32_t>> OneByOne(const Batch& batch) {
+  std::vector<std::vector<uint32_t>> pictures;
+  for (const ImageSource& s : batch.sources) {
+    const int h = CreateImageFromMemory(s.bytes, s.size, s.maskBytes, s.maskSize, s.useTransparency, 0);
+    pictures.push_back(PixelsOf(h));
+    DeleteImage(h);
+  }
+  return pictures;
+}
+
+// The batch's pictures, checked to have gone into the store in the batch's order.
+std::vector<std::vector<uint32_t>> Made(const std::vector<int>& handles) {
+  std::vector<std::vector<uint32_t>> pictures;
+  uint64_t serial = 0;
+  for (int h : handles) {
+    pictures.push_back(PixelsOf(h));
+    if (const kit::Picture* p = kit::FindPicture(h)) {
+      EXPECT_GT(p->serial, serial) << "stored in the batch's order";
+      serial = p->serial;
+    } else {
+      EXPECT_EQ(h, -1);
+    }
+  }
+  return pictures;
+}
+
+// Stores one picture and gives its serial, which counts every picture stored before it.
+uint64_t NextSerial() {
+  const int h = CreateTestImage(SolidPicture(1, 1, kOpaque));
+  const uint64_t serial = kit::FindPicture(h)->serial;
+  DeleteImage(h);
+  return serial;
+}
+
+}  // namespace
+
+TEST_F(KitPictureBatches, ABatchMakesWhatOneCallPerPictureMakes) {
+  const Batch batch;
+  const std::vector<std::vector<uint32_t>> expected = OneByOne(batch);
+  const int count = static_cast<int>(batch.sources.size());
+  for (bool threads : {true, false}) {
+    SCOPED_TRACE(threads ? "side by side" : "on one thread");
+    kit::UseDecodeThreads(threads);
+    std::vector<int> handles(batch.sources.size(), 0);
+    ASSERT_EQ(CreateImagesFromMemory(batch.sources.data(), count, handles.data()), 0);
+    EXPECT_EQ(Made(handles), expected);
+  }
+  kit::UseDecodeThreads(true);
+  EXPECT_EQ(CreateImagesFromMemory(batch.sources.data(), 0, nullptr), -1);
+}
+
+TEST_F(KitPictureBatches, PicturesDecodedAheadAreTakenOnlyByTheSameBytesUnderTheSameKey) {
+  const Batch batch;
+  const std::vector<std::vector<uint32_t>> expected = OneByOne(batch);
+  const int count = static_cast<int>(batch.sources.size());
+  std::vector<int> handles(batch.sources.size(), 0);
+
+  uint64_t before = NextSerial();
+  ASSERT_EQ(DecodeImagesAhead(batch.sources.data(), count), 0);
+  EXPECT_EQ(NextSerial(), before + 1) << "nothing goes into the store until the batch is asked for";
+  const Batch copy;  // the same bytes at other addresses
+  ASSERT_EQ(CreateImagesFromMemory(copy.sources.data(), count, handles.data()), 0);
+  EXPECT_EQ(Made(handles), expected);
+
+  // Asked for with other bytes, or after the colour key changed, or once dropped: decoded there and then.
+  Batch other;
+  other.sources[3] = other.sources[5];
+  const std::vector<std::vector<uint32_t>> otherExpected = OneByOne(other);
+  ASSERT_EQ(DecodeImagesAhead(batch.sources.data(), count), 0);
+  ASSERT_EQ(CreateImagesFromMemory(other.sources.data(), count, handles.data()), 0);
+  EXPECT_EQ(Made(handles), otherExpected);
+
+  ASSERT_EQ(DecodeImagesAhead(batch.sources.data(), count), 0);
+  SetTransparentColor(0xFF, 0xFF, 0xFF);  // the palettes' last colour, seen through now
+  const std::vector<std::vector<uint32_t>> keyedExpected = OneByOne(batch);
+  ASSERT_NE(keyedExpected, expected);
+  ASSERT_EQ(CreateImagesFromMemory(batch.sources.data(), count, handles.data()), 0);
+  EXPECT_EQ(Made(handles), keyedExpected);
+
+  ASSERT_EQ(DecodeImagesAhead(batch.sources.data(), count), 0);
+  DeleteAllImages();
+  ASSERT_EQ(CreateImagesFromMemory(batch.sources.data(), count, handles.data()), 0);
+  EXPECT_EQ(Made(handles), keyedExpected);
+
+  kit::UseDecodeThreads(false);
+  EXPECT_EQ(DecodeImagesAhead(batch.sources.data(), count), -1) << "on one thread nothing is decoded ahead";
+  kit::UseDecodeThreads(true);
+}
