@@ -208,6 +208,36 @@ bool Wanted(unsigned when) {
   return false;
 }
 
+// The file names of a batch of masked pictures (picture k and its mask), made from printf formats, loaded
+// into consecutive table entries in one go.
+struct MaskedBatch {
+  static constexpr int kMost = kEffectPictureCount;
+  static constexpr int kNameLength = 64;
+  char pictures[kMost][kNameLength];
+  char masks[kMost][kNameLength];
+  const char* pictureNames[kMost];
+  const char* maskNames[kMost];
+  int count = 0;
+};
+
+// Adds picture and mask names to the batch; the formats may take the number n.
+void AddToBatch(MaskedBatch* batch, const char* pictureFormat, const char* maskFormat, const char* folder, int n) {
+  const int k = batch->count++;
+  if (folder != nullptr) {
+    std::snprintf(batch->pictures[k], MaskedBatch::kNameLength, pictureFormat, folder, n);
+    std::snprintf(batch->masks[k], MaskedBatch::kNameLength, maskFormat, folder, n);
+  } else {
+    std::snprintf(batch->pictures[k], MaskedBatch::kNameLength, pictureFormat, n);
+    std::snprintf(batch->masks[k], MaskedBatch::kNameLength, maskFormat, n);
+  }
+  batch->pictureNames[k] = batch->pictures[k];
+  batch->maskNames[k] = batch->masks[k];
+}
+
+void LoadBatch(const MaskedBatch& batch, int32_t* handles) {
+  LoadMaskedImages(batch.count, batch.pictureNames, batch.maskNames, handles);
+}
+
 int LoadPicture(const char* picture, const char* mask) {
   if (mask == nullptr) return LoadImageFile(picture);
   return LoadMaskedImage(picture, mask == kOwn ? picture : mask);
@@ -220,13 +250,9 @@ void Load(const PictureLoad& row, int* table) {
     LoadMaskedImageTiles(row.picture, mask, row.tiles, row.across, row.down, row.width, row.height,
                          &table[row.entry]);
   } else if (row.series > 0) {
-    for (int k = 0; k < row.series; k++) {
-      char picture[64];
-      char maskName[64];
-      std::snprintf(picture, sizeof picture, row.picture, row.first + k);
-      std::snprintf(maskName, sizeof maskName, row.mask, row.first + k);
-      table[row.entry + k] = LoadMaskedImage(picture, maskName);
-    }
+    MaskedBatch batch;
+    for (int k = 0; k < row.series; k++) AddToBatch(&batch, row.picture, row.mask, nullptr, row.first + k);
+    LoadBatch(batch, &table[row.entry]);
   } else {
     table[row.entry] = LoadPicture(row.picture, row.mask);
   }
@@ -302,13 +328,11 @@ void LoadPortraits() {
 }
 
 void LoadThrowBlock(const char* folder, int base) {
+  MaskedBatch batch;
   for (int n = 0; n < kThrowImageBlock; n++) {
-    char picture[64];
-    char mask[64];
-    std::snprintf(picture, sizeof picture, "awp\\nage\\%s\\%d.awp", folder, n);
-    std::snprintf(mask, sizeof mask, "awp\\nage\\%s\\%d_.awp", folder, n);
-    throwImages[base + n] = LoadMaskedImage(picture, mask);
+    AddToBatch(&batch, "awp\\nage\\%s\\%d.awp", "awp\\nage\\%s\\%d_.awp", folder, n);
   }
+  LoadBatch(batch, &throwImages[base]);
 }
 
 void LoadThrowImages() {
@@ -325,41 +349,51 @@ void LoadThrowImages() {
 // Effect-layer pictures by effect sprite number; most numbers have no file. Sennit has none at all.
 void LoadEffectSprites(int player, const char* folder, int id) {
   if (id == kCharacterSennit) return;
+  MaskedBatch batch;
   for (int n = 0; n < kEffectPictureCount; n++) {
-    char picture[64];
-    char mask[64];
-    std::snprintf(picture, sizeof picture, "awp\\%s\\efe\\%d.awp", folder, n);
-    std::snprintf(mask, sizeof mask, "awp\\%s\\efe\\%d_.awp", folder, n);
-    fighterEffectSprites[player][n] = LoadMaskedImage(picture, mask);
+    AddToBatch(&batch, "awp\\%s\\efe\\%d.awp", "awp\\%s\\efe\\%d_.awp", folder, n);
   }
+  LoadBatch(batch, fighterEffectSprites[player]);
 }
 
-// A player's sprite sheet (the second colour set for player two in a mirror match), the pair's second
-// figure's sheet, and the effect pictures.
+// The files of a player's sprite sheet: the second colour set for player two in a mirror match. False when
+// the slot holds no fighter.
+struct SheetFiles {
+  char sizes[64];
+  char pictures[64];
+  char masks[64];
+};
+
+bool SheetFilesOf(int player, SheetFiles* files) {
+  const int id = fighters[player].characterId;
+  const char* folder = CharacterImageFolder(id);
+  if (folder == nullptr) return false;
+  const bool secondColour = player == 1 && fighters[0].characterId == id;
+  const char* sheet = "00.awp";
+  if (secondColour) sheet = id == kCharacterDunmor || id == kCharacterPair ? "00_2.awp" : "01.awp";
+  std::snprintf(files->sizes, sizeof files->sizes, "awp\\%s\\01.dat", folder);
+  std::snprintf(files->pictures, sizeof files->pictures, "awp\\%s\\%s", folder, sheet);
+  std::snprintf(files->masks, sizeof files->masks, "awp\\%s\\11.awp", folder);
+  return true;
+}
+
+constexpr SheetFiles kPartnerSheet = {"awp\\tissel\\01.dat", "awp\\tissel\\00.awp", "awp\\tissel\\11.awp"};
+
+// A player's sprite sheet, the pair's second figure's sheet, and the effect pictures.
 void LoadPlayerAssets(int player) {
   for (int i = 0; i < kFighterSpriteCount; i++) {
     fighterSprites[player][i] = -1;
     partnerSprites[player][i] = -1;
     fighterEffectSprites[player][i] = -1;
   }
+  SheetFiles files;
+  if (!SheetFilesOf(player, &files)) return;  // no fighter in this slot: nothing to show
   const int id = fighters[player].characterId;
-  const char* folder = CharacterImageFolder(id);
-  if (folder == nullptr) return;  // no fighter in this slot: nothing to show
-
-  const bool secondColour = player == 1 && fighters[0].characterId == id;
-  const char* sheet = "00.awp";
-  if (secondColour) sheet = id == kCharacterDunmor || id == kCharacterPair ? "00_2.awp" : "01.awp";
-  char sizes[64];
-  char pictures[64];
-  char masks[64];
-  std::snprintf(sizes, sizeof sizes, "awp\\%s\\01.dat", folder);
-  std::snprintf(pictures, sizeof pictures, "awp\\%s\\%s", folder, sheet);
-  std::snprintf(masks, sizeof masks, "awp\\%s\\11.awp", folder);
-  LoadFighterSpriteSheet(sizes, pictures, masks, player);
+  LoadFighterSpriteSheet(files.sizes, files.pictures, files.masks, player);
   if (id == kCharacterPair) {
-    LoadPartnerSpriteSheet("awp\\tissel\\01.dat", "awp\\tissel\\00.awp", "awp\\tissel\\11.awp", player);
+    LoadPartnerSpriteSheet(kPartnerSheet.sizes, kPartnerSheet.pictures, kPartnerSheet.masks, player);
   }
-  LoadEffectSprites(player, folder, id);
+  LoadEffectSprites(player, CharacterImageFolder(id), id);
 }
 
 }  // namespace
@@ -385,3 +419,14 @@ void LoadPlayerOneAssets() {
 }
 
 void LoadPlayerTwoAssets() { LoadPlayerAssets(1); }
+
+void DecodePlayerSheetsAhead() {
+  for (int player = 0; player < kPlayerCount; player++) {
+    SheetFiles files;
+    if (!SheetFilesOf(player, &files)) continue;
+    DecodeSpriteSheetAhead(files.sizes, files.pictures, files.masks);
+    if (fighters[player].characterId == kCharacterPair) {
+      DecodeSpriteSheetAhead(kPartnerSheet.sizes, kPartnerSheet.pictures, kPartnerSheet.masks);
+    }
+  }
+}

@@ -20,3 +20,6 @@ void LoadBattleSounds();
 void LoadBattleImages();
 void LoadPlayerOneAssets();
 void LoadPlayerTwoAssets();
+// Starts decoding both players' sprite sheets (and a pair's second figure's) while the VS screen's frames go
+// on; the two player stages then take those pictures, read from the same files, at their own points.
+void DecodePlayerSheetsAhead();

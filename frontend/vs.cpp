@@ -71,6 +71,9 @@ void LoadVsSounds() {
 void VsSceneFrame() {
   if (vsPortraitX[0] == kPlayerOneStart) {
     vsLoadingStages[0]();
+    // The sprite sheets are most of the loading: decoded while the cards slide, they are ready when the
+    // player stages ask for them, and those frames only take them into the picture store.
+    DecodePlayerSheetsAhead();
     PlayVsSound(kWhoosh);
     PlayVsSound(kMusic);  // once, not looped: the screen is over before it ends
   }

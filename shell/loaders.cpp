@@ -40,12 +40,40 @@ struct MaskedPictureSettings {
   }
 };
 
+// A sheet's size table and both blobs, read as a sprite-sheet loader reads them; false when a blob cannot
+// be read. The table is cleared first, so a missing or short size file never splits the blobs by another
+// sheet's sizes.
+bool ReadSpriteSheet(const char* sizeFile, const char* pictureFile, const char* maskFile, int32_t* sizes,
+                     Bytes* pictures, Bytes* masks) {
+  std::memset(sizes, 0, sizeof(int32_t) * kSpriteCount);
+  ReadGameFile(sizeFile, sizes, static_cast<int>(sizeof(int32_t) * kSpriteCount));
+  return ReadAsset(pictureFile, pictures) && ReadAsset(maskFile, masks);
+}
+
+// The sprites a sheet splits into: sprite numbers[k] is sources[k]; their count. *overrun is the first sprite
+// number that does not fit inside both blobs (where splitting stops), or -1.
+int SpriteSources(const int32_t* sizes, const uint8_t* pictures, size_t pictureBytes, const uint8_t* masks,
+                  size_t maskBytes, ImageSource* sources, int* numbers, int* overrun) {
+  *overrun = -1;
+  int count = 0;
+  int64_t offset = 0;
+  for (int i = 0; i < kSpriteCount; i++) {
+    const int64_t size = sizes[i];
+    if (size <= 0) continue;  // no picture for this sprite number
+    if (offset + size > static_cast<int64_t>(pictureBytes) || offset + size > static_cast<int64_t>(maskBytes)) {
+      *overrun = i;  // the table asks for more than the blobs hold: nothing past this point can be trusted
+      break;
+    }
+    sources[count] = {pictures + offset, static_cast<int>(size), masks + offset, static_cast<int>(size), 1};
+    numbers[count++] = i;
+    offset += size;
+  }
+  return count;
+}
+
 int LoadSpriteSheet(const char* sizeFile, const char* pictureFile, const char* maskFile, int32_t* row) {
-  // Cleared first, so a missing or short size file never splits the blobs by another sheet's sizes.
-  std::memset(spriteSizeTable, 0, sizeof spriteSizeTable);
-  ReadGameFile(sizeFile, spriteSizeTable, sizeof spriteSizeTable);
   Bytes pictures, masks;
-  if (!ReadAsset(pictureFile, &pictures) || !ReadAsset(maskFile, &masks)) return -1;
+  if (!ReadSpriteSheet(sizeFile, pictureFile, maskFile, spriteSizeTable, &pictures, &masks)) return -1;
   SplitSpriteSheet(spriteSizeTable, pictures.data(), pictures.size(), masks.data(), masks.size(), row);
   return 0;
 }
@@ -56,19 +84,28 @@ int ValidPlayer(int player) { return player == 0 || player == 1; }
 
 void SplitSpriteSheet(const int32_t* sizes, const uint8_t* pictures, size_t pictureBytes, const uint8_t* masks,
                       size_t maskBytes, int32_t* row) {
-  int64_t offset = 0;
-  for (int i = 0; i < kSpriteCount; i++) {
-    const int64_t size = sizes[i];
-    if (size <= 0) continue;  // no picture for this sprite number
-    if (offset + size > static_cast<int64_t>(pictureBytes) || offset + size > static_cast<int64_t>(maskBytes)) {
-      // The table asks for more than the blobs hold: nothing past this point can be trusted.
-      row[i] = -1;
-      break;
-    }
-    row[i] = CreateImageFromMemory(pictures + offset, static_cast<int>(size), masks + offset,
-                                   static_cast<int>(size), 1, 0);
-    offset += size;
-  }
+  // The sprites are made in one batch, which the kit decodes side by side (or has decoded ahead); the
+  // handles are the ones one call per sprite would give.
+  ImageSource sources[kSpriteCount];
+  int numbers[kSpriteCount];
+  int handles[kSpriteCount];
+  int overrun = -1;
+  const int count = SpriteSources(sizes, pictures, pictureBytes, masks, maskBytes, sources, numbers, &overrun);
+  if (count > 0) CreateImagesFromMemory(sources, count, handles);
+  for (int k = 0; k < count; k++) row[numbers[k]] = handles[k];
+  if (overrun >= 0) row[overrun] = -1;
+}
+
+void DecodeSpriteSheetAhead(const char* sizeFile, const char* pictureFile, const char* maskFile) {
+  int32_t sizes[kSpriteCount];
+  Bytes pictures, masks;
+  if (!ReadSpriteSheet(sizeFile, pictureFile, maskFile, sizes, &pictures, &masks)) return;
+  ImageSource sources[kSpriteCount];
+  int numbers[kSpriteCount];
+  int overrun = -1;
+  const int count =
+      SpriteSources(sizes, pictures.data(), pictures.size(), masks.data(), masks.size(), sources, numbers, &overrun);
+  if (count > 0) DecodeImagesAhead(sources, count);
 }
 
 int LoadImageFile(const char* file) {
@@ -85,6 +122,25 @@ int LoadMaskedImage(const char* file, const char* maskFile) {
   Bytes bytes, mask;
   if (!ReadComplemented(file, &bytes) || !ReadComplemented(maskFile, &mask)) return -1;
   return CreateImageFromMemory(bytes.data(), Size(bytes), mask.data(), Size(mask), 1, 0);
+}
+
+void LoadMaskedImages(int count, const char* const* files, const char* const* maskFiles, int32_t* handles) {
+  if (count <= 0) return;
+  MaskedPictureSettings settings;
+  // Read in the order one call per picture reads them (a picture, then its mask), decoded as one batch.
+  std::vector<Bytes> bytes(static_cast<size_t>(count)), masks(static_cast<size_t>(count));
+  std::vector<ImageSource> sources;
+  std::vector<int> numbers;
+  for (int i = 0; i < count; i++) {
+    handles[i] = -1;
+    if (!ReadComplemented(files[i], &bytes[i]) || !ReadComplemented(maskFiles[i], &masks[i])) continue;
+    sources.push_back({bytes[i].data(), Size(bytes[i]), masks[i].data(), Size(masks[i]), 1});
+    numbers.push_back(i);
+  }
+  if (sources.empty()) return;
+  std::vector<int> made(sources.size());
+  CreateImagesFromMemory(sources.data(), static_cast<int>(sources.size()), made.data());
+  for (size_t k = 0; k < made.size(); k++) handles[numbers[k]] = made[k];
 }
 
 int LoadMaskedImageTiles(const char* file, const char* maskFile, int count, int across, int down, int w,

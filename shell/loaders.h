@@ -19,6 +19,9 @@ extern int32_t spriteSizeTable[kSpriteCount];
 int LoadImageFile(const char* file);
 // A complemented picture with its complemented mask: the handle or -1 (also when only the mask is missing).
 int LoadMaskedImage(const char* file, const char* maskFile);
+// Many complemented pictures with their masks, as LoadMaskedImage on each in turn would make them (the same
+// files read in the same order, the same handles), decoded side by side.
+void LoadMaskedImages(int count, const char* const* files, const char* const* maskFiles, int32_t* handles);
 // A complemented tile sheet with its mask, cut into count tiles of w x h, row by row, into handles. 1 once
 // both files are read (whatever the kit made of them), -1 without touching handles when one is missing.
 int LoadMaskedImageTiles(const char* file, const char* maskFile, int count, int across, int down, int w,
@@ -32,6 +35,10 @@ int LoadComplementedSound(const char* file);
 int LoadFighterSpriteSheet(const char* sizeFile, const char* pictureFile, const char* maskFile, int player);
 // The same for the pair's second figure, into the player's row of partnerSprites.
 int LoadPartnerSpriteSheet(const char* sizeFile, const char* pictureFile, const char* maskFile, int player);
+// Starts decoding the sprites of the sheet these files hold, for a sprite-sheet loader of the same files to
+// come: the loader then reads them again and takes the pictures decoded ahead wherever the bytes are the
+// same (they go into the picture store only then). Reads no table the game sees.
+void DecodeSpriteSheetAhead(const char* sizeFile, const char* pictureFile, const char* maskFile);
 // The splitting both use: sprite i is the next sizes[i] bytes of both blobs, made into a picture in row[i]
 // (entries of sizes 0 or below untouched); a sprite that does not fit in both blobs gets -1 and ends it.
 void SplitSpriteSheet(const int32_t* sizes, const uint8_t* pictures, size_t pictureBytes, const uint8_t* masks,

@@ -1,15 +1,21 @@
 // The VS screen: its three loading stages, its sounds, and the change into the battle that keeps pictures.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "battle/match_flow.h"
+#include "common/battle_images.h"
 #include "common/fighter_record.h"
 #include "frontend/frontend.h"
+#include "kit/internal.h"
 #include "kit/kit.h"
+#include "kit/picture_store.h"
 #include "shell/scene.h"
 #include "tests/support/frontend_assets.h"
+#include "tests/support/whole_fight.h"
 
 namespace {
 
@@ -80,6 +86,71 @@ TEST(VsScreen, LoadsInThreeStagesAtFramesOneFiftyAndHundredAndChangesAtHundredTw
   EXPECT_EQ(GetImageSize(portraitOfGarvin, &w, &h), 0) << "the battle keeps what the VS screen loaded";
   EXPECT_EQ(GetImageSize(portraitOfTolvar, &w, &h), -1) << "the first two portraits are let go";
   EXPECT_EQ(vsBackground, -1);
+}
+
+// FNV-1a over what the VS screen's loading left for the battle: every handle of the battle's picture
+// tables and the size and pixels of the picture each names, and every sound call since start-up.
+uint64_t Mix(uint64_t hash, uint64_t value) {
+  for (int i = 0; i < 8; ++i) hash = (hash ^ (value >> (8 * i) & 0xFF)) * 1099511628211u;
+  return hash;
+}
+
+uint64_t LoadedForTheBattle() {
+  uint64_t hash = 14695981039346656037u;
+  auto add = [&](const int* handles, int count) {
+    for (int i = 0; i < count; ++i) {
+      hash = Mix(hash, static_cast<uint32_t>(handles[i]));
+      const kit::Picture* p = kit::FindPicture(handles[i]);
+      if (p == nullptr) continue;
+      hash = Mix(hash, static_cast<uint64_t>(p->w) << 32 | static_cast<uint32_t>(p->h));
+      for (uint32_t pixel : p->pixels) hash = Mix(hash, pixel);
+    }
+  };
+  add(sceneImages, kBattleSceneImageCount);
+  add(objectImages, kObjectImageCount);
+  add(portraitImages, kPortraitImageCount);
+  add(throwImages, kThrowImageCount);
+  for (int p = 0; p < kPlayerCount; ++p) {
+    add(fighterSprites[p], kFighterSpriteCount);
+    add(partnerSprites[p], kFighterSpriteCount);
+    add(fighterEffectSprites[p], kEffectPictureCount);
+  }
+  for (const std::string& line : KitSoundLog())
+    for (char c : line) hash = Mix(hash, static_cast<uint8_t>(c));
+  return hash;
+}
+
+// The sprite sheets are decoded while the cards slide and taken at the player stages; loaded there and
+// then on one thread instead (in a copy of this process forked before either has run the game), the battle
+// gets the very same handles and pictures. The pair, with its second figure's sheet, against garvin.
+TEST(VsScreen, SheetsDecodedAheadGiveTheBattleWhatLoadingThemOnTheSpotGives) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  auto enter = [] {
+    GameHarness game;
+    return EnterComputerFight(game, kCharacterGarvin, kCharacterGarvin, 3, true, 2, nullptr, kCharacterPair)
+               ? LoadedForTheBattle()
+               : 0;
+  };
+  if (child == 0) {
+    close(ends[0]);
+    kit::UseDecodeThreads(false);
+    const uint64_t loaded = enter();
+    const bool sent = write(ends[1], &loaded, sizeof loaded) == static_cast<ssize_t>(sizeof loaded);
+    _exit(sent ? 0 : 3);
+  }
+  close(ends[1]);
+  const uint64_t ahead = enter();
+  uint64_t onTheSpot = 0;
+  const bool got = read(ends[0], &onTheSpot, sizeof onTheSpot) == static_cast<ssize_t>(sizeof onTheSpot);
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(got && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the copy loaded the fight";
+  EXPECT_NE(ahead, 0u) << "the fight was reached";
+  EXPECT_EQ(ahead, onTheSpot);
 }
 
 }  // namespace

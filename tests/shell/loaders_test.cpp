@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "common/battle_images.h"
@@ -117,20 +118,77 @@ TEST_P(SpriteSheets, AreSplitByTheSizeTableWithinBothBlobs) {
                                            PngOfSize(GreyPicture(4, 4, 255), 500)}));
   game.WriteFile("awp\\f\\01.dat", Ints(c.sizes));
   constexpr int kNotWritten = -99;
-  for (int i = 0; i < kFighterSpriteCount; i++) fighterSprites[1][i] = kNotWritten;
-  EXPECT_EQ(LoadFighterSpriteSheet("awp\\f\\01.dat", "awp\\f\\00.awp", "awp\\f\\11.awp", 1), 0);
-  for (size_t i = 0; i < c.shown.size(); i++) {
-    const int pic = fighterSprites[1][i];
-    if (c.shown[i] == -2) {
-      EXPECT_EQ(pic, kNotWritten) << "sprite " << i;
-    } else if (c.shown[i] == -1) {
-      EXPECT_EQ(pic, -1) << "sprite " << i;
-    } else {
-      EXPECT_EQ(Shown(game, pic), c.shown[i]) << "sprite " << i;
+  for (bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "decoded ahead" : "decoded on the spot");
+    DeleteSceneImages();
+    for (int i = 0; i < kFighterSpriteCount; i++) fighterSprites[1][i] = kNotWritten;
+    if (ahead) DecodeSpriteSheetAhead("awp\\f\\01.dat", "awp\\f\\00.awp", "awp\\f\\11.awp");
+    EXPECT_EQ(LoadFighterSpriteSheet("awp\\f\\01.dat", "awp\\f\\00.awp", "awp\\f\\11.awp", 1), 0);
+    for (size_t i = 0; i < c.shown.size(); i++) {
+      const int pic = fighterSprites[1][i];
+      if (c.shown[i] == -2) {
+        EXPECT_EQ(pic, kNotWritten) << "sprite " << i;
+      } else if (c.shown[i] == -1) {
+        EXPECT_EQ(pic, -1) << "sprite " << i;
+      } else {
+        EXPECT_EQ(Shown(game, pic), c.shown[i]) << "sprite " << i;
+      }
     }
+    for (size_t i = c.shown.size(); i < kFighterSpriteCount; i++) EXPECT_EQ(fighterSprites[1][i], kNotWritten);
+    for (int i = 0; i < kFighterSpriteCount; i++) EXPECT_EQ(fighterSprites[0][i], -1) << "only the player's row";
   }
-  for (size_t i = c.shown.size(); i < kFighterSpriteCount; i++) EXPECT_EQ(fighterSprites[1][i], kNotWritten);
-  for (int i = 0; i < kFighterSpriteCount; i++) EXPECT_EQ(fighterSprites[0][i], -1) << "only the player's row";
+}
+
+TEST(Loaders, ASheetDecodedAheadIsLoadedAsItsFilesAreWhenLoaded) {
+  GameHarness game;
+  ASSERT_EQ(game.Start(), 0);
+  auto write = [&](uint32_t colour) {
+    game.WriteFile("awp\\f\\00.awp", PngOfSize(SolidPicture(4, 4, colour), 1000));
+    game.WriteFile("awp\\f\\11.awp", PngOfSize(GreyPicture(4, 4, 255), 1000));
+  };
+  game.WriteFile("awp\\f\\01.dat", Ints({1000}));
+  write(kRed);
+  DecodeSpriteSheetAhead("awp\\f\\01.dat", "awp\\f\\00.awp", "awp\\f\\11.awp");
+  EXPECT_EQ(spriteSizeTable[0], 0) << "decoding ahead reads no table the game sees";
+  write(kBlue);
+  ASSERT_EQ(LoadFighterSpriteSheet("awp\\f\\01.dat", "awp\\f\\00.awp", "awp\\f\\11.awp", 0), 0);
+  EXPECT_EQ(Shown(game, fighterSprites[0][0]), 0x0000FF) << "the sheet as it is now, not as it was";
+  SetTransparentColor(0, 0, 255);
+  DecodeSpriteSheetAhead("awp\\f\\01.dat", "awp\\f\\00.awp", "awp\\f\\11.awp");
+  SetTransparentColor(0, 255, 0);
+  ASSERT_EQ(LoadFighterSpriteSheet("awp\\f\\01.dat", "awp\\f\\00.awp", "awp\\f\\11.awp", 0), 0);
+  EXPECT_EQ(Shown(game, fighterSprites[0][0]), 0x0000FF) << "under the colour key set when it is loaded";
+}
+
+TEST(Loaders, MaskedPicturesInOneGoAsOneByOne) {
+  GameHarness game;
+  ASSERT_EQ(game.Start(), 0);
+  game.WriteFile("awp\\a.awp", Complemented(EncodePng(SolidPicture(6, 5, kRed))));
+  game.WriteFile("awp\\a_.awp", Complemented(EncodePng(GreyPicture(6, 5, 128))));
+  game.WriteFile("awp\\b.awp", Complemented(EncodePng(SolidPicture(3, 2, kBlue))));
+  game.WriteFile("awp\\b_.awp", Complemented(EncodePng(GreyPicture(3, 2, 255))));
+  // A missing picture, a missing mask, a mask of another size, a picture twice.
+  const char* files[] = {"awp\\a.awp", "awp\\none.awp", "awp\\b.awp", "awp\\a.awp", "awp\\B.awp", "awp\\a.awp"};
+  const char* masks[] = {"awp\\a_.awp", "awp\\a_.awp", "awp\\none_.awp", "awp\\b_.awp", "awp\\b_.awp",
+                         "awp\\a_.awp"};
+  constexpr int kCount = 6;
+  std::vector<std::string> oneByOneLog, inOneGoLog;
+  std::vector<int64_t> oneByOne, inOneGo;
+  KitSetFileLog(&oneByOneLog);
+  for (int i = 0; i < kCount; i++) {
+    const int pic = LoadMaskedImage(files[i], masks[i]);
+    oneByOne.push_back(Shown(game, pic));
+  }
+  KitSetFileLog(&inOneGoLog);
+  int32_t handles[kCount];
+  LoadMaskedImages(kCount, files, masks, handles);
+  KitSetFileLog(nullptr);
+  ExpectPlainPictureSettings("after LoadMaskedImages");
+  for (int pic : handles) inOneGo.push_back(Shown(game, pic));
+  EXPECT_EQ(inOneGo, oneByOne);
+  EXPECT_EQ(inOneGo[1], -1);
+  EXPECT_EQ(inOneGo[2], -1);
+  EXPECT_EQ(inOneGoLog, oneByOneLog) << "the same files read in the same order";
 }
 
 INSTANTIATE_TEST_SUITE_P(
