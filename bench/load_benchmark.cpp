@@ -1,0 +1,144 @@
+// What a fight loads on the placeholder asset tree, from a cold start: the VS screen's three picture stages
+// (the battle's shared pictures, then each player's sprite sheet, effect and throw pictures) and the change
+// into the battle (its data tables and sounds), each timed alone, as the frame it runs in would carry it.
+// As the game runs, the first stage also starts decoding both sprite sheets ahead, and the stages come as
+// many frames of 17 ms apart as in the VS screen (49, 50 and 25), so the player stages find the sheets
+// decoded; on one thread nothing is decoded ahead and the stages come one after the other.
+// Each pairing is loaded kRuns times, each time from a fresh process's state with the tree copied afresh;
+// the best time of each stage over the runs is the one least disturbed by other work on the machine.
+//
+// Counters, as multiples of one memcpy of the 640 x 480 framebuffer and in milliseconds:
+//   x_memcpy, ms                     the whole load
+//   x_memcpy_worst_stage, worst_ms   the slowest of the four stages: what one VS frame carries at most
+//   battle_ms, one_ms, two_ms, enter_ms   each stage
+//   worst_cpu_ms                     the most processor time the loading thread itself spent on one stage,
+//                                    which other work on the machine barely changes (helper threads left out)
+// Loaded with the picture decoding spread over the kit's own threads (threads:1, as the game runs) and with
+// everything on the calling thread (threads:0); a heavy pairing (dunmor, the largest sprites, against the
+// pair with its second figure's sheet) and a mirror (garvin against garvin: both colour sets, both throw
+// blocks).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <time.h>
+
+#include "battle/loading.h"
+#include "battle/match_flow.h"
+#include "bench/fresh_start.h"
+#include "bench/yardstick.h"
+#include "common/fighter_record.h"
+#include "frontend/frontend.h"
+#include "kit/internal.h"
+#include "kit/kit.h"
+#include "shell/scene.h"
+#include "shell/settings.h"
+#include "tests/support/fresh_state.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+constexpr int kRuns = 3;
+constexpr int kStages = 4;
+
+struct Pairing {
+  int playerOne;
+  int playerTwo;
+};
+constexpr Pairing kPairings[] = {
+    {kCharacterDunmor, kCharacterPair},
+    {kCharacterGarvin, kCharacterGarvin},
+};
+
+// The change from the VS screen into the battle: the data and sound initialisers, pictures kept.
+void EnterBattle() {
+  sceneIndex = kSceneVs;
+  ChangeScene(kSceneBattle);
+}
+
+// The VS screen's first frame.
+void FirstFrame() {
+  LoadBattleImages();
+  DecodePlayerSheetsAhead();
+}
+
+void (*const kStageCalls[kStages])() = {FirstFrame, LoadPlayerOneAssets, LoadPlayerTwoAssets, EnterBattle};
+// Frames of the VS screen before each stage's.
+constexpr int kFramesBefore[kStages] = {0, 49, 50, 25};
+constexpr int kFrameMs = 17;
+
+double ThreadCpuNs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+// Nanoseconds of each stage, and of the loading thread's processor time in it, loaded from a fresh start.
+void LoadOnce(const Pairing& pairing, bool asTheGameRuns, double (&ns)[kStages], double (&cpuNs)[kStages]) {
+  RestoreProgramStartState();
+  GameHarness game;
+  namespace fs = std::filesystem;
+  fs::copy(fs::path(CORVANE_BINARY_DIR) / "assets", game.Dir().Path(), fs::copy_options::recursive);
+  fighters[0].characterId = pairing.playerOne;
+  fighters[1].characterId = pairing.playerTwo;
+  fighters[1].cpuControlled = 1;
+  backgroundDetail = 1;
+  stageIndex = StageOfCharacter(pairing.playerTwo);
+  for (int s = 0; s < kStages; ++s) {
+    if (asTheGameRuns) std::this_thread::sleep_for(std::chrono::milliseconds(kFramesBefore[s] * kFrameMs));
+    const double cpuStart = ThreadCpuNs();
+    const auto start = yardstick::Clock::now();
+    kStageCalls[s]();
+    benchmark::ClobberMemory();
+    ns[s] = yardstick::NsSince(start);
+    cpuNs[s] = ThreadCpuNs() - cpuStart;
+  }
+}
+
+void LoadFightAssets(benchmark::State& state) {
+  const double memcpyNs = yardstick::MemcpyNs();
+  const Pairing& pairing = kPairings[state.range(0)];
+  const bool asTheGameRuns = state.range(1) != 0;
+  kit::UseDecodeThreads(asTheGameRuns);
+  double best[kStages] = {1e30, 1e30, 1e30, 1e30};
+  double bestCpu[kStages] = {1e30, 1e30, 1e30, 1e30};
+  for (auto _ : state) {
+    for (int run = 0; run < kRuns; ++run) {
+      double ns[kStages], cpuNs[kStages];
+      LoadOnce(pairing, asTheGameRuns, ns, cpuNs);
+      for (int s = 0; s < kStages; ++s) {
+        best[s] = std::min(best[s], ns[s]);
+        bestCpu[s] = std::min(bestCpu[s], cpuNs[s]);
+      }
+    }
+    double total = 0;
+    for (double ns : best) total += ns;
+    state.SetIterationTime(total * 1e-9);
+  }
+  kit::UseDecodeThreads(true);
+  double total = 0;
+  for (double ns : best) total += ns;
+  const double worst = *std::max_element(best, best + kStages);
+  state.counters["x_memcpy"] = total / memcpyNs;
+  state.counters["ms"] = total * 1e-6;
+  state.counters["x_memcpy_worst_stage"] = worst / memcpyNs;
+  state.counters["worst_ms"] = worst * 1e-6;
+  const char* names[kStages] = {"battle_ms", "one_ms", "two_ms", "enter_ms"};
+  for (int s = 0; s < kStages; ++s) state.counters[names[s]] = best[s] * 1e-6;
+  state.counters["worst_cpu_ms"] = *std::max_element(bestCpu, bestCpu + kStages) * 1e-6;
+}
+
+}  // namespace
+
+BENCHMARK(LoadFightAssets)
+    ->Setup(FreshStart)
+    ->ArgNames({"pairing", "threads"})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
