@@ -14,7 +14,8 @@
 //   x_memcpy_worst   the slowest frame (super flashes included); the aim is at most 15x
 //   x_memcpy_draw    the mean drawing alone, the frame drawn once more after each step
 // Played with the draws shared between the kit's worker threads (workers:1, as the game runs) and with
-// every row drawn on the one thread that draws (workers:0).
+// every row drawn on the one thread that draws (workers:0), each on an otherwise idle machine (busy:0) and
+// with the benchmark's own spinning threads taking their share of the cores (busy:1).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -105,6 +106,7 @@ Fight PlayRecordedFight() {
 void TolvarFightFrames(benchmark::State& state) {
   const double memcpyNs = yardstick::MemcpyNs();
   kit::UseWorkers(state.range(0) != 0);
+  const yardstick::BusyMachine busy(state.range(1) != 0);
   std::vector<double> best;
   double drawNs = 0;
   for (auto _ : state) {
@@ -140,9 +142,8 @@ void TolvarFightFrames(benchmark::State& state) {
 
 BENCHMARK(TolvarFightFrames)
     ->Setup(FreshStart)
-    ->ArgName("workers")
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgNames({"workers", "busy"})
+    ->ArgsProduct({{1, 0}, {0, 1}})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
