@@ -3,9 +3,8 @@
 // and a banner. Reports frames per second, the 17 ms budget as a multiple of one frame's drawing
 // ("x_budget"; at least 2x, so even a frame full of large additive slashes leaves time for the rest of the
 // game) and the best frame's drawing as a multiple of the framebuffer memcpy ("x_memcpy"; the aim is at
-// most 25x), beside it the same with every row drawn on one thread ("x_memcpy_one_core"), and the median
-// frames both ways ("x_memcpy_median", "x_memcpy_one_core_median"). Drawn on an otherwise idle machine
-// (busy:0) and with the benchmark's own spinning threads taking their share of the cores (busy:1).
+// most 25x), beside it the median frame's ("x_memcpy_median"). Drawn on an otherwise idle machine (busy:0) and
+// with the benchmark's own spinning threads taking their share of the cores (busy:1).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -81,11 +80,9 @@ void DrawCrowdedBattleFrame(benchmark::State& state) {
   SetUpCrowdedFrame();
   const double memcpyNs = yardstick::MemcpyNs();
   const yardstick::BusyMachine busy(state.range(0) != 0);
-  const yardstick::BestTimes best = yardstick::BestBothWays(state, 500, [] { DrawBattle(); });
-  state.counters["x_memcpy"] = best.pooled / memcpyNs;
-  state.counters["x_memcpy_one_core"] = best.oneCore / memcpyNs;
-  state.counters["x_memcpy_median"] = best.pooledMedian / memcpyNs;
-  state.counters["x_memcpy_one_core_median"] = best.oneCoreMedian / memcpyNs;
+  const yardstick::Times times = yardstick::TimeEachIteration(state, [] { DrawBattle(); });
+  state.counters["x_memcpy"] = times.best / memcpyNs;
+  state.counters["x_memcpy_median"] = times.median / memcpyNs;
   state.SetItemsProcessed(state.iterations());
   state.counters["x_budget"] =
       benchmark::Counter(17.0e-3 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

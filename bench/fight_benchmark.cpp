@@ -13,9 +13,8 @@
 //   x_memcpy_p99     the 99th percentile
 //   x_memcpy_worst   the slowest frame (super flashes included); the aim is at most 15x
 //   x_memcpy_draw    the mean drawing alone, the frame drawn once more after each step
-// Played with the draws shared between the kit's worker threads (workers:1, as the game runs) and with
-// every row drawn on the one thread that draws (workers:0), each on an otherwise idle machine (busy:0) and
-// with the benchmark's own spinning threads taking their share of the cores (busy:1).
+// Played on an otherwise idle machine (busy:0) and with the benchmark's own spinning threads taking their
+// share of the cores (busy:1).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,7 +26,6 @@
 #include "bench/fresh_start.h"
 #include "bench/yardstick.h"
 #include "common/fighter_record.h"
-#include "kit/internal.h"
 #include "kit/kit.h"
 #include "shell/scene.h"
 #include "tests/support/fresh_state.h"
@@ -105,8 +103,7 @@ Fight PlayRecordedFight() {
 
 void TolvarFightFrames(benchmark::State& state) {
   const double memcpyNs = yardstick::MemcpyNs();
-  kit::UseWorkers(state.range(0) != 0);
-  const yardstick::BusyMachine busy(state.range(1) != 0);
+  const yardstick::BusyMachine busy(state.range(0) != 0);
   std::vector<double> best;
   double drawNs = 0;
   for (auto _ : state) {
@@ -115,7 +112,6 @@ void TolvarFightFrames(benchmark::State& state) {
       const Fight fight = PlayRecordedFight();
       if (fight.frameNs.empty() || (!best.empty() && fight.frameNs.size() != best.size())) {
         state.SkipWithError("the recorded fight did not play the same way");
-        kit::UseWorkers(true);
         return;
       }
       if (best.empty()) best = fight.frameNs;
@@ -126,7 +122,6 @@ void TolvarFightFrames(benchmark::State& state) {
     for (double ns : best) total += ns;
     state.SetIterationTime(total * 1e-9);
   }
-  kit::UseWorkers(true);
   std::vector<double> sorted = best;
   std::sort(sorted.begin(), sorted.end());
   const auto at = [&](double q) { return sorted[static_cast<size_t>(q * static_cast<double>(sorted.size() - 1))]; };
@@ -142,8 +137,9 @@ void TolvarFightFrames(benchmark::State& state) {
 
 BENCHMARK(TolvarFightFrames)
     ->Setup(FreshStart)
-    ->ArgNames({"workers", "busy"})
-    ->ArgsProduct({{1, 0}, {0, 1}})
+    ->ArgName("busy")
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

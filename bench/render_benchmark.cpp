@@ -1,7 +1,6 @@
 // The renderer against the plainest thing a frame can cost: one memcpy of the framebuffer. Each draw
 // reports its best time as a multiple of that yardstick's best, measured in the same run ("x_memcpy"); the
-// aims are a full-screen opaque stretched draw within 3x and a full-screen alpha draw within 6x. Beside it,
-// the same with every row drawn on one thread ("x_memcpy_one_core").
+// aims are a full-screen opaque stretched draw within 3x and a full-screen alpha draw within 6x.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -41,9 +40,7 @@ int MakePicture(const TestPicture& p) {
 template <typename Draw>
 void Measure(benchmark::State& state, int64_t pixelsPerDraw, Draw draw) {
   const double memcpyNs = yardstick::MemcpyNs();
-  const yardstick::BestTimes best = yardstick::BestBothWays(state, 1000, draw);
-  state.counters["x_memcpy"] = best.pooled / memcpyNs;
-  state.counters["x_memcpy_one_core"] = best.oneCore / memcpyNs;
+  state.counters["x_memcpy"] = yardstick::TimeEachIteration(state, draw).best / memcpyNs;
   state.SetItemsProcessed(state.iterations() * pixelsPerDraw);
 }
 

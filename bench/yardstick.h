@@ -12,7 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "kit/internal.h"
 #include "kit/kit.h"
 
 namespace yardstick {
@@ -75,41 +74,25 @@ class BusyMachine {
   std::vector<std::thread> spinners_;
 };
 
-// The best and the median nanoseconds of draw (drawing to the framebuffer), once per benchmark iteration
-// with the kit's draw workers, then up to oneCoreRuns times with every row drawn on one thread.
-struct BestTimes {
-  double pooled = 1e30;
-  double oneCore = 1e30;
-  double pooledMedian = 0;
-  double oneCoreMedian = 0;
+// The best and the median nanoseconds of draw (drawing to the framebuffer), once per benchmark iteration.
+struct Times {
+  double best = 0;
+  double median = 0;
 };
 
-inline double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-  return v[v.size() / 2];
-}
-
 template <typename Draw>
-BestTimes BestBothWays(benchmark::State& state, int64_t oneCoreRuns, Draw&& draw) {
-  auto timed = [&] {
+Times TimeEachIteration(benchmark::State& state, Draw&& draw) {
+  std::vector<double> ns;
+  for (auto _ : state) {
     const auto start = Clock::now();
     draw();
     benchmark::DoNotOptimize(KitFramebuffer()[0]);
     benchmark::ClobberMemory();
-    return NsSince(start);
-  };
-  std::vector<double> pooled, oneCore;
-  for (auto _ : state) pooled.push_back(timed());
-  kit::UseWorkers(false);
-  for (int64_t i = 0; i < std::min(state.iterations(), oneCoreRuns); ++i) oneCore.push_back(timed());
-  kit::UseWorkers(true);
-  BestTimes best;
-  if (!pooled.empty()) best.pooled = *std::min_element(pooled.begin(), pooled.end());
-  if (!oneCore.empty()) best.oneCore = *std::min_element(oneCore.begin(), oneCore.end());
-  best.pooledMedian = Median(pooled);
-  best.oneCoreMedian = Median(oneCore);
-  return best;
+    ns.push_back(NsSince(start));
+  }
+  if (ns.empty()) return Times{};
+  std::sort(ns.begin(), ns.end());
+  return Times{ns.front(), ns[ns.size() / 2]};
 }
 
 }  // namespace yardstick

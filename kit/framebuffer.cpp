@@ -6,7 +6,6 @@
 
 #include "kit/internal.h"
 #include "kit/kit.h"
-#include "kit/workers.h"
 
 namespace {
 alignas(64) uint32_t framebuffer[kScreenWidth * kScreenHeight];
@@ -16,12 +15,8 @@ namespace kit {
 uint32_t* Pixels() { return framebuffer; }
 }  // namespace kit
 
-// Cleared in bands by the draws' workers, each clearing the rows it draws next into its own cache.
 int ClearScreen() {
-  kit::ForEachBand(0, kScreenHeight, int64_t{kScreenWidth} * kScreenHeight, [](int from, int to, int) {
-    std::memset(framebuffer + static_cast<size_t>(from) * kScreenWidth, 0,
-                sizeof(uint32_t) * kScreenWidth * static_cast<size_t>(to - from));
-  });
+  std::memset(framebuffer, 0, sizeof framebuffer);
   return 0;
 }
 

@@ -34,15 +34,9 @@ void UsePremultipliedCopies(bool on);
 // the start). Off, every pixel is sampled and combined: the tests hold the two ways together.
 void UseLiveBoxes(bool on);
 
-// Whether large draws, the clear and the screen negative are shared between a few worker threads, a band of
-// rows each (workers.cpp; on from the start, and kept through ResetDrawState, so a benchmark can play a
-// whole fight either way). Off, every row is drawn on the calling thread: the tests hold the two ways
-// together.
-void UseWorkers(bool on);
-
 // Whether the sprites of a sheet and the pictures of a tile sheet are decoded side by side on a few threads
-// of the picture code's own (pictures.cpp; on from the start, and kept through a reset, as UseWorkers).
-// Off, every picture is decoded on the calling thread: the same pictures either way.
+// of the picture code's own (pictures.cpp; on from the start, and kept through a reset). Off, every picture
+// is decoded on the calling thread: the same pictures either way.
 void UseDecodeThreads(bool on);
 
 // Resolves a game path as ResolveGamePath does and records it in the file log set by KitSetFileLog

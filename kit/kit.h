@@ -3,10 +3,6 @@
 // All drawing goes to one 640 x 480 software framebuffer (0x00RRGGBB). The SDL backend presents it in a
 // window; the headless backend keeps it for tests. Handles are plain ints; -1 is "none" and every call
 // given -1 (or a deleted handle) does nothing.
-//
-// Large draws, the clear and the screen negative are shared between up to four threads in bands of rows
-// (kit/workers.h), pixel for pixel as one thread draws them; kit::UseWorkers(false) keeps every row on the
-// calling thread.
 #pragma once
 
 #include <cstdint>

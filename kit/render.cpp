@@ -4,10 +4,8 @@
 // Every draw works a row at a time: the visible part of a row is sampled into a span of source pixels
 // (nearest neighbour, stepped in exact integers or fixed per-row values, never divided per pixel), then one
 // span kernel (span.cpp) combines it with the framebuffer under the blend mode, opacity and brightness.
-// No row reads another row of the same draw but where a stretched draw copies the row above it, so a large
-// draw is shared between a few threads in bands of rows (workers.h), each band starting on a row it draws
-// itself; what the rows share (the column plan, a premultiplied copy's rows) is made before the bands start.
-// kit::UseWorkers(false) draws every row on the calling thread.
+// Everything is drawn on the thread that calls: a whole frame costs a few percent of one core, and sharing
+// its rows with other threads saved nothing once the machine had other work.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -20,7 +18,6 @@
 #include "kit/kit.h"
 #include "kit/picture_store.h"
 #include "kit/span.h"
-#include "kit/workers.h"
 
 using kit::BlendSpan;
 
@@ -112,12 +109,8 @@ ScreenRange ScreenRangeOf(int a1, int a2, int size, int lo, int hi) {
   return r;
 }
 
-// What each thread drawing a band writes as it samples: its spans, by slot.
-struct Scratch {
-  alignas(64) uint32_t span[kScreenWidth];
-  alignas(64) uint32_t rowSpans[kit::kAffineBatch][kScreenWidth];
-};
-Scratch scratch[kit::kMaxWorkers];
+alignas(16) uint32_t spanBuffer[kScreenWidth];
+alignas(16) uint32_t rowSpans[kit::kAffineBatch][kScreenWidth];
 
 // Additive draws sample a copy of the picture with the draw's brightness and alpha already applied, so
 // combining is one saturating add a pixel. A copy is made when one draw covers at least as many pixels
@@ -140,11 +133,6 @@ struct PixelBox {
   int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
 };
 
-// The smallest box holding both; an empty box made as {w, h, -1, -1} adds nothing.
-PixelBox Joined(const PixelBox& a, const PixelBox& b) {
-  return PixelBox{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
-}
-
 // A copy's rows are made as draws first need them, so a large picture of which a frame shows a part (a
 // stage layer) costs that part in the frame that makes the copy.
 struct PremultipliedCopy {
@@ -166,42 +154,31 @@ constexpr int kRowsMadePerDraw = 64;
 // rows are still to be made. What the blend adds to black is what it adds: a row is the picture's row
 // drawn additively onto zeros.
 PixelBox MakeRows(PremultipliedCopy* copy, const kit::Picture& p, const kit::Blend& b, const int* rows, int count) {
+  kit::Blend onto = b;
+  onto.premultiplied = false;
+  auto make = [&](int y) {
+    if (y < 0 || y >= p.h || copy->made[y]) return;
+    uint32_t* out = copy->pixels.get() + static_cast<size_t>(y) * p.w;
+    std::fill(out, out + p.w, 0u);
+    BlendSpan(out, p.pixels.data() + static_cast<size_t>(y) * p.w, p.w, onto);
+    copy->made[y] = 1;
+    --copy->rowsLeft;
+    uint32_t any = 0;
+    for (int x = 0; x < p.w; ++x) any |= out[x];  // a whole row at a time, most rows being all one or the other
+    if (any == 0) return;
+    int first = 0, last = p.w - 1;
+    while (out[first] == 0) ++first;
+    while (out[last] == 0) --last;
+    PixelBox& box = copy->found;
+    box = PixelBox{std::min(box.x0, first), std::min(box.y0, y), std::max(box.x1, last), std::max(box.y1, y)};
+  };
   if (copy->rowsLeft > 0) {
-    // The rows to make, each once; marked made here, as nothing reads the marks while they are made.
-    std::vector<int> todo;
-    auto want = [&](int y) {
-      if (y < 0 || y >= p.h || copy->made[y]) return;
-      copy->made[y] = 1;
-      todo.push_back(y);
-    };
     if (rows == nullptr) {
-      for (int y = 0; y < p.h; ++y) want(y);
+      for (int y = 0; y < p.h; ++y) make(y);
     } else {
-      for (int k = 0; k < count && todo.size() < size_t{kRowsMadePerDraw}; ++k) want(rows[k]);
+      const int left = copy->rowsLeft;
+      for (int k = 0; k < count && left - copy->rowsLeft < kRowsMadePerDraw; ++k) make(rows[k]);
     }
-    copy->rowsLeft -= static_cast<int>(todo.size());
-    kit::Blend onto = b;
-    onto.premultiplied = false;
-    // What each thread's rows add anything at, joined once all are made.
-    PixelBox found[kit::kMaxWorkers];
-    std::fill(std::begin(found), std::end(found), PixelBox{p.w, p.h, -1, -1});
-    const int made = static_cast<int>(todo.size());
-    kit::ForEachShare(made, int64_t{made} * p.w, [&](int from, int to, int slot) {
-      for (int i = from; i < to; ++i) {
-        const int y = todo[i];
-        uint32_t* out = copy->pixels.get() + static_cast<size_t>(y) * p.w;
-        std::fill(out, out + p.w, 0u);
-        BlendSpan(out, p.pixels.data() + static_cast<size_t>(y) * p.w, p.w, onto);
-        uint32_t any = 0;
-        for (int x = 0; x < p.w; ++x) any |= out[x];  // a whole row at a time, most rows being all one or the other
-        if (any == 0) continue;
-        int first = 0, last = p.w - 1;
-        while (out[first] == 0) ++first;
-        while (out[last] == 0) --last;
-        found[slot] = Joined(found[slot], PixelBox{first, y, last, y});
-      }
-    });
-    for (const PixelBox& f : found) copy->found = Joined(copy->found, f);
   }
   return copy->rowsLeft == 0 ? copy->found : PixelBox{0, 0, p.w - 1, p.h - 1};
 }
@@ -313,11 +290,10 @@ void BlitCoverage(int x, int y, const uint8_t* coverage, int w, int h, int pitch
   if (x0 >= x1 || y0 >= y1) return;
   const int n = static_cast<int>(x1 - x0);
   const uint32_t rgb = colour & 0xFFFFFF;
-  uint32_t* span = scratch[0].span;
   for (int64_t sy = y0; sy < y1; ++sy) {
     const uint8_t* src = coverage + (sy - y) * pitch + (x0 - x);
-    for (int i = 0; i < n; ++i) span[i] = uint32_t{src[i]} << 24 | rgb;
-    BlendSpan(Row(static_cast<int>(sy)) + x0, span, n, b);
+    for (int i = 0; i < n; ++i) spanBuffer[i] = uint32_t{src[i]} << 24 | rgb;
+    BlendSpan(Row(static_cast<int>(sy)) + x0, spanBuffer, n, b);
   }
 }
 
@@ -398,62 +374,51 @@ int DrawStretched(int x1, int y1, int x2, int y2, int pic, int trans, const bool
   }
   if (mx.count == 0) return 0;
   const int n = mx.count;
-  int shownRows = my.count;
-  if (hidden != nullptr) shownRows -= static_cast<int>(std::count(hidden + my.first, hidden + my.first + my.count, true));
-  const int64_t drawn = int64_t{n} * shownRows;
   if (BlackAtOneOpacity(*p, b)) {
     // Every pixel drawn is black at the draw's opacity, whatever the picture holds: nothing to sample.
-    kit::ForEachBand(my.first, my.first + my.count, drawn, [&](int from, int to, int slot) {
-      uint32_t* black = scratch[slot].span;
-      std::fill(black, black + n, 0xFF000000u);
-      for (int k = from - my.first; k < to - my.first; ++k) {
-        if (hidden == nullptr || !hidden[my.first + k]) BlendSpan(Row(my.first + k) + mx.first, black, n, b);
-      }
-    });
+    std::fill(spanBuffer, spanBuffer + n, 0xFF000000u);
+    for (int k = 0; k < my.count; ++k) {
+      if (hidden == nullptr || !hidden[my.first + k]) BlendSpan(Row(my.first + k) + mx.first, spanBuffer, n, b);
+    }
     return 0;
   }
   plan.count = n;
   if (!mx.contiguous) kit::PlanGroups(&plan, p->w, b.plainCopy);
-  // A band copies no row from outside itself, another thread's to draw.
-  kit::ForEachBand(my.first, my.first + my.count, drawn, [&](int bandFrom, int bandTo, int slot) {
-    const int from = bandFrom - my.first, to = bandTo - my.first;  // the draw's own rows
-    uint32_t* span = scratch[slot].span;
-    int sampledRow = -1;
-    // A blended row comes out as the row above did when it shows the same source row over the same pixels:
-    // then it is a copy of that row. Enlarged pictures over enlarged backgrounds are mostly such rows.
-    bool sameAsAbove = false;
-    for (int k = from; k < to; ++k) {
-      uint32_t* dst = Row(my.first + k) + mx.first;
-      if (hidden != nullptr && hidden[my.first + k]) {
-        sameAsAbove = false;
-        continue;
-      }
-      const bool aboveDrawn = k > from && (hidden == nullptr || !hidden[my.first + k - 1]);
-      // A row the copy has not made yet comes from the picture, combined as it comes: the same pixels.
-      const bool fromCopy = made == nullptr || made[rows[k]] != 0;
-      const kit::Blend& rowBlend = fromCopy ? b : direct;
-      const uint32_t* src = (fromCopy ? pixels : p->pixels.data()) + static_cast<size_t>(rows[k]) * p->w;
-      // Taken before this row is drawn, while both rows still hold what was under them.
-      const bool nextSame = !b.plainCopy && k + 1 < to && rows[k + 1] == rows[k] &&
-                            std::memcmp(dst, dst + kScreenWidth, sizeof(uint32_t) * n) == 0;
-      if ((b.plainCopy && aboveDrawn && rows[k] == rows[k - 1]) || sameAsAbove) {
-        // An enlarged row repeats the one above it exactly.
-        std::memcpy(dst, dst - kScreenWidth, sizeof(uint32_t) * n);
-      } else if (mx.contiguous) {
-        BlendSpan(dst, src + plan.columns[0], n, rowBlend);
-      } else if (b.plainCopy) {
-        kit::SampleRow(dst, src, plan);
-      } else {
-        // Rows drawn from the same source row share one sampled span.
-        if (rows[k] != sampledRow) {
-          kit::SampleRow(span, src, plan);
-          sampledRow = rows[k];
-        }
-        BlendSpan(dst, span, n, rowBlend);
-      }
-      sameAsAbove = nextSame;
+  int sampledRow = -1;
+  // A blended row comes out as the row above did when it shows the same source row over the same pixels:
+  // then it is a copy of that row. Enlarged pictures over enlarged backgrounds are mostly such rows.
+  bool sameAsAbove = false;
+  for (int k = 0; k < my.count; ++k) {
+    uint32_t* dst = Row(my.first + k) + mx.first;
+    if (hidden != nullptr && hidden[my.first + k]) {
+      sameAsAbove = false;
+      continue;
     }
-  });
+    const bool aboveDrawn = k > 0 && (hidden == nullptr || !hidden[my.first + k - 1]);
+    // A row the copy has not made yet comes from the picture, combined as it comes: the same pixels.
+    const bool fromCopy = made == nullptr || made[rows[k]] != 0;
+    const kit::Blend& rowBlend = fromCopy ? b : direct;
+    const uint32_t* src = (fromCopy ? pixels : p->pixels.data()) + static_cast<size_t>(rows[k]) * p->w;
+    // Taken before this row is drawn, while both rows still hold what was under them.
+    const bool nextSame = !b.plainCopy && k + 1 < my.count && rows[k + 1] == rows[k] &&
+                          std::memcmp(dst, dst + kScreenWidth, sizeof(uint32_t) * n) == 0;
+    if ((b.plainCopy && aboveDrawn && rows[k] == rows[k - 1]) || sameAsAbove) {
+      // An enlarged row repeats the one above it exactly.
+      std::memcpy(dst, dst - kScreenWidth, sizeof(uint32_t) * n);
+    } else if (mx.contiguous) {
+      BlendSpan(dst, src + plan.columns[0], n, rowBlend);
+    } else if (b.plainCopy) {
+      kit::SampleRow(dst, src, plan);
+    } else {
+      // Rows drawn from the same source row share one sampled span.
+      if (rows[k] != sampledRow) {
+        kit::SampleRow(spanBuffer, src, plan);
+        sampledRow = rows[k];
+      }
+      BlendSpan(dst, spanBuffer, n, rowBlend);
+    }
+    sameAsAbove = nextSame;
+  }
   return 0;
 }
 
@@ -559,11 +524,10 @@ void LiveSteps(double u, double v, double du, double dv, int n, const PixelBox& 
   *end = static_cast<int>(std::ceil(std::clamp(to, 0.0, double(n))));
 }
 
-// Draws the screen rows rowFrom..rowTo - 1 of one affine-mapped triangle of picture p, sampling into the
-// scratch of slot; pixels whose centres lie inside are drawn, but for those that sample outside the live
-// box, which would change nothing.
+// Draws one affine-mapped triangle of picture p; pixels whose centres lie inside are drawn, but for those
+// that sample outside the live box, which would change nothing.
 void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const kit::Picture& p, const uint32_t* pixels,
-                  const PixelBox& live, const kit::Blend& blend, int rowFrom, int rowTo, int slot) {
+                  const PixelBox& live, const kit::Blend& blend) {
   const double det = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
   if (det == 0) return;
   const double dudx = ((b.u - a.u) * (c.y - a.y) - (c.u - a.u) * (b.y - a.y)) / det;
@@ -571,9 +535,8 @@ void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const kit::
   const double dvdx = ((b.v - a.v) * (c.y - a.y) - (c.v - a.v) * (b.y - a.y)) / det;
   const double dvdy = ((c.v - a.v) * (b.x - a.x) - (b.v - a.v) * (c.x - a.x)) / det;
   const double top = std::min({a.y, b.y, c.y}), bottom = std::max({a.y, b.y, c.y});
-  const int yFirst = std::max(CeilWithin(top - 0.5, state.clipY1, state.clipY2), rowFrom);
-  const int yEnd = std::min(CeilWithin(bottom - 0.5, state.clipY1, state.clipY2), rowTo);
-  auto& rowSpans = scratch[slot].rowSpans;
+  const int yFirst = CeilWithin(top - 0.5, state.clipY1, state.clipY2);
+  const int yEnd = CeilWithin(bottom - 0.5, state.clipY1, state.clipY2);
   // Rows are sampled a few at a time, then combined one by one.
   kit::AffineRow batch[kit::kAffineBatch];
   int count = 0;
@@ -638,12 +601,8 @@ int DrawImageQuad(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3
   const double w = p->w, h = p->h;
   const Vertex topLeft{double(x0), double(y0), 0, 0}, topRight{double(x1), double(y1), w, 0};
   const Vertex bottomRight{double(x2), double(y2), w, h}, bottomLeft{double(x3), double(y3), 0, h};
-  // Every row the two triangles cover lies between top and bottom; a band draws its rows of both, in order.
-  kit::ForEachBand(static_cast<int>(top), static_cast<int>(bottom), (right - left) * (bottom - top),
-                   [&](int from, int to, int slot) {
-                     DrawTriangle(topLeft, topRight, bottomRight, *p, pixels, live, b, from, to, slot);
-                     DrawTriangle(topLeft, bottomRight, bottomLeft, *p, pixels, live, b, from, to, slot);
-                   });
+  DrawTriangle(topLeft, topRight, bottomRight, *p, pixels, live, b);
+  DrawTriangle(topLeft, bottomRight, bottomLeft, *p, pixels, live, b);
   return 0;
 }
 
@@ -656,23 +615,19 @@ int DrawRect(int x1, int y1, int x2, int y2, int colour, int fill) {
   const int64_t bottom = std::min<int64_t>(std::max(y1, y2), state.clipY2);
   if (left >= right || top >= bottom) return 0;
   const int n = static_cast<int>(right - left);
+  for (int i = 0; i < n; ++i) spanBuffer[i] = (static_cast<uint32_t>(colour) & 0xFFFFFF) | 0xFF000000u;
   const int64_t outerTop = std::min(y1, y2), outerBottom = int64_t{std::max(y1, y2)} - 1;
   const int64_t outerLeft = std::min(x1, x2), outerRight = int64_t{std::max(x1, x2)} - 1;
-  const int64_t drawn = fill ? n * (bottom - top) : 0;
-  kit::ForEachBand(static_cast<int>(top), static_cast<int>(bottom), drawn, [&](int from, int to, int slot) {
-    uint32_t* span = scratch[slot].span;
-    for (int i = 0; i < n; ++i) span[i] = (static_cast<uint32_t>(colour) & 0xFFFFFF) | 0xFF000000u;
-    for (int64_t y = from; y < to; ++y) {
-      uint32_t* dst = Row(static_cast<int>(y));
-      if (fill || y == outerTop || y == outerBottom) {
-        BlendSpan(dst + left, span, n, b);
-        continue;
-      }
-      // An outline is one pixel wide: only its side columns show on the rows between.
-      if (outerLeft >= left && outerLeft < right) BlendSpan(dst + outerLeft, span, 1, b);
-      if (outerRight != outerLeft && outerRight >= left && outerRight < right) BlendSpan(dst + outerRight, span, 1, b);
+  for (int64_t y = top; y < bottom; ++y) {
+    uint32_t* dst = Row(static_cast<int>(y));
+    if (fill || y == outerTop || y == outerBottom) {
+      BlendSpan(dst + left, spanBuffer, n, b);
+      continue;
     }
-  });
+    // An outline is one pixel wide: only its side columns show on the rows between.
+    if (outerLeft >= left && outerLeft < right) BlendSpan(dst + outerLeft, spanBuffer, 1, b);
+    if (outerRight != outerLeft && outerRight >= left && outerRight < right) BlendSpan(dst + outerRight, spanBuffer, 1, b);
+  }
   return 0;
 }
 
@@ -680,9 +635,7 @@ int DrawRect(int x1, int y1, int x2, int y2, int colour, int fill) {
 // rectangle, whatever the blend mode and brightness.
 int DrawScreenNegative(int r, int g, int b) {
   const int tint[3] = {Clamp255(r), Clamp255(g), Clamp255(b)};
-  const int n = state.clipX2 - state.clipX1, x = state.clipX1;
-  kit::ForEachBand(state.clipY1, state.clipY2, int64_t{n} * (state.clipY2 - state.clipY1), [&](int from, int to, int) {
-    for (int y = from; y < to; ++y) kit::NegativeSpan(Row(y) + x, n, tint);
-  });
+  const int n = state.clipX2 - state.clipX1;
+  for (int y = state.clipY1; y < state.clipY2; ++y) kit::NegativeSpan(Row(y) + state.clipX1, n, tint);
   return 0;
 }

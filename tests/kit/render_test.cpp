@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -415,92 +414,6 @@ TEST_F(KitRender, DrawUnderLeavesOutOnlyWhatTheCoverHides) {
     EXPECT_EQ(anyLeft, c.anyHidden);
     DrawImageStretched(c.cx1, 0, c.cx2, 480, coverPic, c.coverTrans);
     EXPECT_TRUE(Screen() == both);
-  }
-}
-
-// Large draws are shared between worker threads in bands of rows; every frame comes out as drawing each row
-// on one thread gives it, also where a band begins inside an enlarged row's repeats or a cover's rows.
-TEST_F(KitRender, DrawsSharedBetweenWorkersMatchDrawingOnOneThread) {
-  const TestPicture colour = Noisy(53, 41, 11), mask = NoisyMask(53, 41, 12);
-  const int masked = CreateTestImage(colour, &mask), opaque = CreateTestImage(Noisy(53, 41, 13));
-  // More rows than one draw makes of its copy, wide enough that the rows made are shared out too.
-  const TestPicture tallColour = Noisy(320, 400, 14), tallMask = NoisyMask(320, 400, 15);
-  const int tall = CreateTestImage(tallColour, &tallMask);
-  TestPicture coverMask = SolidPicture(40, 120, kOpaque | 0xFFFFFF);
-  for (int y = 50; y < 70; ++y) coverMask.At(7, y) = kOpaque;  // rows the cover leaves showing
-  const int cover = CreateTestImage(Noisy(40, 120, 16), &coverMask);
-  ASSERT_GE(masked, 0);
-  ASSERT_GE(opaque, 0);
-  ASSERT_GE(tall, 0);
-  ASSERT_GE(cover, 0);
-  auto look = [](int mode, int value, int brightness) {
-    SetBlendMode(mode, value);
-    SetDrawBrightness(brightness, brightness, 255);
-  };
-  struct Case {
-    const char* name;
-    std::function<void()> draw;
-  };
-  const Case cases[] = {
-      {"plain copy, rows repeated",
-       [&] {
-         look(kBlendNone, 0, 255);
-         DrawImageStretched(-7, -3, 651, 487, opaque, 0);
-       }},
-      {"masked, mirrored", [&] { look(kBlendAlpha, 200, 255); DrawImageStretched(600, 20, 10, 470, masked, 1); }},
-      {"additive, flipped", [&] { look(kBlendAdd, 160, 200); DrawImageStretched(5, 475, 630, 3, masked, 1); }},
-      {"additive copy with rows still to make",
-       [&] {
-         look(kBlendAdd, 255, 255);
-         DrawImageStretched(0, 0, 640, 480, tall, 1);
-         DrawImageStretched(40, 0, 600, 480, tall, 1);
-       }},
-      {"blended rows repeating over an enlarged background",
-       [&] {
-         look(kBlendNone, 0, 255);
-         DrawImageStretched(0, 0, 640, 480, opaque, 0);
-         look(kBlendAlpha, 90, 255);
-         DrawImageStretched(0, 0, 640, 480, masked, 0);
-       }},
-      {"drawn under a cover",
-       [&] {
-         look(kBlendNone, 0, 255);
-         DrawImageStretchedUnder(0, 0, 640, 480, masked, 1, 0, 0, 640, 480, cover, 1);
-         DrawImageStretched(0, 0, 640, 480, cover, 1);
-       }},
-      {"black at one opacity", [&] { look(kBlendAlpha, 100, 0); DrawImageStretched(20, 10, 620, 470, opaque, 1); }},
-      {"turned, additive", [&] { look(kBlendAdd, 255, 255); DrawImageQuad(320, -60, 700, 240, 320, 540, -60, 240, masked, 1); }},
-      {"turned, additive, its whole copy made at once",
-       [&] {
-         look(kBlendAdd, 200, 255);
-         DrawImageQuad(300, -40, 680, 250, 330, 530, -50, 230, tall, 1);
-       }},
-      {"turned, alpha", [&] { look(kBlendAlpha, 180, 255); DrawImageQuad(40, 20, 610, 90, 560, 460, 10, 400, masked, 1); }},
-      {"rectangles",
-       [&] {
-         look(kBlendAlpha, 128, 255);
-         DrawRect(13, 7, 630, 471, 0x3080C0, 1);
-         DrawRect(2, 3, 637, 477, 0xF0F000, 0);
-       }},
-      {"negative",
-       [&] {
-         SetClipRect(11, 9, 629, 475);
-         DrawScreenNegative(255, 180, 90);
-       }},
-      {"clear", [] { ClearScreen(); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::vector<uint32_t> frames[2];
-    for (int banded = 0; banded < 2; ++banded) {
-      kit::UseWorkers(banded == 1);
-      kit::UsePremultipliedCopies(true);  // no copy kept from before
-      SetClipRect(0, 0, kScreenWidth, kScreenHeight);
-      PaintNoise(5);
-      c.draw();
-      frames[banded] = Screen();
-    }
-    EXPECT_TRUE(frames[1] == frames[0]);
   }
 }
 
