@@ -34,9 +34,10 @@ void UsePremultipliedCopies(bool on);
 // the start). Off, every pixel is sampled and combined: the tests hold the two ways together.
 void UseLiveBoxes(bool on);
 
-// Whether the sprites of a sheet and the pictures of a tile sheet are decoded side by side on a few threads
-// of the picture code's own (pictures.cpp; on from the start, and kept through a reset). Off, every picture
-// is decoded on the calling thread: the same pictures either way.
+// Whether batches of pictures are decoded side by side on a few threads of the decoders' own, and sprite
+// sheets and sounds decoded ahead while the frames go on (pictures.cpp; on from the start, and kept through
+// a reset). Off, everything is decoded on the calling thread when asked for: the same pictures and sounds
+// either way.
 void UseDecodeThreads(bool on);
 
 // Resolves a game path as ResolveGamePath does and records it in the file log set by KitSetFileLog

@@ -92,11 +92,18 @@ int DeleteAllImages();                               // releases every picture
 // Sound
 // Volume is in hundredths of a decibel: 10000 full, 8500 = -15 dB, 0 silent.
 // Without an audio device every call still works and records, but nothing is heard.
+// Sounds can be decoded ahead while the frames go on; a load with the very same bytes then takes the sound
+// decoded ahead (its handle given then, as always). A new batch ahead drops what the last one still holds.
 // ---------------------------------------------------------------------------------------------------------
 constexpr int kPlayBackground = 1;  // once, in the background
 constexpr int kPlayLoop = 3;        // looped until stopped
 
+struct SoundSource {  // one sound of a batch decoded ahead: what LoadSoundFromMemory takes
+  const void* bytes;
+  int size;
+};
 int LoadSoundFromMemory(const void* bytes, int size);  // decodes WAV or Ogg Vorbis: handle or -1
+int DecodeSoundsAhead(const SoundSource* sources, int count);  // starts decoding sounds ahead: 0, or -1 if not
 int PlaySoundHandle(int h, int type, int restart);   // plays once (1) or looped (3); restart rewinds
 int StopSoundHandle(int h);                          // stops a playing sound
 int IsSoundPlaying(int h);                           // 1 while the sound plays, 0 if not, -1 for no sound

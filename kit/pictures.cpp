@@ -16,6 +16,7 @@
 #include "kit/internal.h"
 #include "kit/kit.h"
 #include "kit/picture_store.h"
+#include "kit/side_by_side.h"
 
 namespace {
 
@@ -72,38 +73,6 @@ void FinishPicture(kit::Picture* picture, int key) {
       picture->liveY1 = y;
     }
   }
-}
-
-// How many threads decode a batch, the calling one among them: while the game waits for the batch, as many
-// as there are cores (up to 8); for a batch decoded ahead while the frames go on, half of them, so the
-// frame loop and its drawing keep cores of their own.
-int DecodeThreads(bool ahead) {
-  constexpr int kMostThreads = 8;
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  return decodeThreads ? std::max(1, std::min(kMostThreads, ahead ? cores / 2 : cores)) : 1;
-}
-
-// Runs decode(i) for every i below count: on the calling thread and up to threads - 1 of its own, each
-// taking the next picture not yet taken, all joined before it returns. With few pictures the calling
-// thread decodes them all; a thread that cannot be started leaves its share to the others.
-template <typename Decode>
-void DecodeSideBySide(int count, int threads, Decode&& decode) {
-  constexpr int kPicturesPerThread = 4;  // below this a thread costs more to start than it saves
-  threads = std::min(threads, count / kPicturesPerThread);
-  std::atomic<int> next{0};
-  auto work = [&] {
-    for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) decode(i);
-  };
-  std::vector<std::thread> helpers;
-  for (int t = 1; t < threads; ++t) {
-    try {
-      helpers.emplace_back(work);
-    } catch (const std::system_error&) {
-      break;
-    }
-  }
-  work();
-  for (std::thread& helper : helpers) helper.join();
 }
 
 // Takes a finished picture into a free slot.
@@ -255,6 +224,7 @@ const Picture* FindPicture(int handle) {
 }
 
 void UseDecodeThreads(bool on) { decodeThreads = on; }
+bool DecodeThreadsOn() { return decodeThreads; }
 
 void ResetPictureStore() {
   DeleteAllImages();
@@ -286,7 +256,7 @@ int CreateImagesFromMemory(const ImageSource* sources, int count, int* handles) 
   } else {
     pictures.resize(static_cast<size_t>(count));
     decoded.reset(new bool[static_cast<size_t>(count)]());
-    DecodeSideBySide(count, DecodeThreads(false), [&](int i) {
+    kit::DecodeSideBySide(count, kit::DecodeThreads(false), [&](int i) {
       const ImageSource& s = sources[i];
       decoded[i] = DecodeWithMask(s.bytes, s.size, s.maskBytes, s.maskSize, KeyFor(s.useTransparency), &pictures[i]);
     });
@@ -321,14 +291,14 @@ int DecodeImagesAhead(const ImageSource* sources, int count) {
   batch->pictures.resize(static_cast<size_t>(count));
   batch->decoded.reset(new bool[static_cast<size_t>(count)]());
   Ahead* b = batch.get();
-  const int threads = DecodeThreads(true);
+  const int threads = kit::DecodeThreads(true);
   // One batch after the other, in the order they were asked for: the first one is asked for first.
   std::shared_future<void> before = lastAhead;
   lastAhead = b->done.get_future().share();
   try {
     b->thread = std::thread([b, count, threads, before] {
       if (before.valid()) before.wait();
-      DecodeSideBySide(count, threads, [b](int i) {
+      kit::DecodeSideBySide(count, threads, [b](int i) {
         if (!b->dropped) DecodePart(*b, i, &b->pictures[i], &b->decoded[i]);
       });
       b->done.set_value();

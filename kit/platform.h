@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 union SDL_Event;
@@ -49,6 +50,8 @@ void EndSound();                          // releases every sound, the track and
 bool HasAudioDevice();                    // true while the mixer plays to a real device
 double VolumeToGain(int volume);          // hundredths of a decibel to a linear gain 0..1
 bool IsTrackPlaying();                    // true while the track slot plays
+const std::vector<uint8_t>* SoundSamples(int h);  // what a sound plays (in the mixer's format with a
+                                                  // device), or nullptr when the handle names none
 
 // The movie player's sound: one stream mixed beside the sounds, fed with samples in the mixer's format.
 struct MixerFormat {

@@ -10,16 +10,21 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "kit/kit.h"
 #include "kit/platform.h"
+#include "kit/side_by_side.h"
 
 namespace {
 
@@ -253,11 +258,24 @@ int64_t LengthMs(const Pcm& pcm) {
   return int64_t(pcm.bytes.size()) / frameBytes * 1000 / pcm.rate;
 }
 
-bool ToMixerFormat(Pcm* pcm) {
+// The format sounds are converted to: the mixer's while there is a device, none without one.
+struct Target {
+  bool device = false;
+  SDL_AudioFormat format = AUDIO_S16SYS;
+  int channels = 0;
+  int rate = 0;
+
+  bool operator==(const Target&) const = default;
+};
+
+Target MixerTarget() {
+  return mixer.open ? Target{true, mixer.sdlFormat, mixer.format.channels, mixer.format.rate} : Target{};
+}
+
+bool ToFormat(Pcm* pcm, const Target& target) {
   SDL_AudioCVT cvt;
   const int built = SDL_BuildAudioCVT(&cvt, pcm->format, static_cast<Uint8>(pcm->channels), pcm->rate,
-                                      mixer.sdlFormat, static_cast<Uint8>(mixer.format.channels),
-                                      mixer.format.rate);
+                                      target.format, static_cast<Uint8>(target.channels), target.rate);
   if (built < 0) return false;
   if (built == 0) return true;
   // SDL converts in place in a buffer of len x len_mult bytes and counts in int: a sound whose buffer
@@ -270,6 +288,55 @@ bool ToMixerFormat(Pcm* pcm) {
   if (SDL_ConvertAudio(&cvt) != 0) return false;
   pcm->bytes.resize(static_cast<size_t>(cvt.len_cvt));
   return true;
+}
+
+// A sound's PCM in the target's format and its length, as LoadSoundFromMemory keeps them; false when the
+// bytes do not decode or convert. Reads nothing but its arguments, so sounds can be made side by side.
+bool MakeSound(const void* bytes, int size, const Target& target, Pcm* pcm, int64_t* lengthMs) {
+  if (!Decode(bytes, size, pcm)) return false;
+  *lengthMs = LengthMs(*pcm);
+  return !target.device || ToFormat(pcm, target);
+}
+
+// Sounds decoded ahead, on threads of their own and from copies of their bytes, for LoadSoundFromMemory
+// calls to come: a call with the very same bytes, while the mixer has the format they were made for,
+// takes the sound instead of decoding it. The handle is given only then, as decoding there would give it.
+struct AheadSounds {
+  struct Made {
+    std::vector<uint8_t> bytes;
+    bool made = false;
+    bool taken = false;
+    Pcm pcm;
+    int64_t lengthMs = 0;
+  };
+  Target target;
+  std::vector<Made> sounds;
+  std::atomic<bool> dropped{false};
+  std::thread thread;
+
+  ~AheadSounds() {
+    dropped = true;
+    if (thread.joinable()) thread.join();
+  }
+};
+
+std::unique_ptr<AheadSounds> aheadSounds;  // the last batch asked for; a new one replaces it
+
+// The sound decoded ahead from these bytes, moved out; false when there is none.
+bool TakeAhead(const void* bytes, int size, Pcm* pcm, int64_t* lengthMs) {
+  if (!aheadSounds || !(aheadSounds->target == MixerTarget())) return false;
+  if (aheadSounds->thread.joinable()) aheadSounds->thread.join();
+  for (AheadSounds::Made& m : aheadSounds->sounds) {
+    if (m.taken || !m.made || m.bytes.size() != static_cast<size_t>(size) ||
+        std::memcmp(m.bytes.data(), bytes, m.bytes.size()) != 0) {
+      continue;
+    }
+    m.taken = true;
+    *pcm = std::move(m.pcm);
+    *lengthMs = m.lengthMs;
+    return true;
+  }
+  return false;
 }
 
 // ---- the movie player's stream -------------------------------------------------------------------------
@@ -333,6 +400,7 @@ void StartSound(bool openDevice) {
 }
 
 void EndSound() {
+  aheadSounds.reset();
   StopMovieSound();
   for (Sound& s : sounds) {
     if (s.used) Release(s);
@@ -348,6 +416,11 @@ void EndSound() {
 }
 
 bool HasAudioDevice() { return mixer.open; }
+
+const std::vector<uint8_t>* SoundSamples(int h) {
+  const Sound* s = Find(h);
+  return s ? &s->pcm : nullptr;
+}
 
 bool IsTrackPlaying() { return TrackPlaying(); }
 
@@ -403,9 +476,11 @@ void StopMovieSound() {
 // ---------------------------------------------------------------------------------------------------------
 int LoadSoundFromMemory(const void* bytes, int size) {
   Pcm pcm;
-  if (!Decode(bytes, size, &pcm)) return -1;
-  const int64_t lengthMs = LengthMs(pcm);
-  if (mixer.open && !ToMixerFormat(&pcm)) return -1;
+  int64_t lengthMs = 0;
+  if (!bytes || size <= 0) return -1;
+  if (!TakeAhead(bytes, size, &pcm, &lengthMs) && !MakeSound(bytes, size, MixerTarget(), &pcm, &lengthMs)) {
+    return -1;
+  }
 
   size_t slot = 0;
   while (slot < sounds.size() && sounds[slot].used) ++slot;
@@ -425,6 +500,34 @@ int LoadSoundFromMemory(const void* bytes, int size) {
     }
   }
   return static_cast<int>(slot) + s.generation * kSlotLimit;
+}
+
+int DecodeSoundsAhead(const SoundSource* sources, int count) {
+  aheadSounds.reset();
+  if (!kit::DecodeThreadsOn() || sources == nullptr || count <= 0) return -1;
+  auto batch = std::make_unique<AheadSounds>();
+  batch->target = MixerTarget();
+  batch->sounds.resize(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    if (sources[i].bytes == nullptr || sources[i].size <= 0) continue;
+    const uint8_t* b = static_cast<const uint8_t*>(sources[i].bytes);
+    batch->sounds[i].bytes.assign(b, b + sources[i].size);
+  }
+  AheadSounds* a = batch.get();
+  const int threads = kit::DecodeThreads(true);
+  try {
+    a->thread = std::thread([a, count, threads] {
+      kit::DecodeSideBySide(count, threads, [a](int i) {
+        AheadSounds::Made& m = a->sounds[i];
+        if (a->dropped || m.bytes.empty()) return;
+        m.made = MakeSound(m.bytes.data(), static_cast<int>(m.bytes.size()), a->target, &m.pcm, &m.lengthMs);
+      });
+    });
+  } catch (const std::system_error&) {
+    return -1;  // decoded when asked for, then
+  }
+  aheadSounds = std::move(batch);
+  return 0;
 }
 
 int PlaySoundHandle(int h, int type, int restart) {

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "kit/internal.h"
 #include "kit/kit.h"
 #include "kit/platform.h"
 #include "tests/support/allocations.h"
@@ -245,10 +246,8 @@ struct ClaimedRate {
   bool loads;
 };
 
-class KitSoundRates : public ::testing::TestWithParam<bool> {};
-
-TEST_P(KitSoundRates, ImplausibleRatesAreRefusedAndLowRealRatesLoad) {
-  const bool device = GetParam();
+// Starts the kit with a mixer on SDL's dummy drivers, or headless.
+void StartKit(bool device) {
   if (device) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -258,6 +257,13 @@ TEST_P(KitSoundRates, ImplausibleRatesAreRefusedAndLowRealRatesLoad) {
   } else {
     ASSERT_EQ(KitInitHeadless(), 0);
   }
+}
+
+class KitSoundRates : public ::testing::TestWithParam<bool> {};
+
+TEST_P(KitSoundRates, ImplausibleRatesAreRefusedAndLowRealRatesLoad) {
+  const bool device = GetParam();
+  ASSERT_NO_FATAL_FAILURE(StartKit(device));
   const std::vector<uint8_t> wav = MakeWav(500, 22050, 2);
   const std::vector<uint8_t> ogg = MakeOgg(500, 22050, 2);
   const ClaimedRate cases[] = {
@@ -327,3 +333,48 @@ TEST(KitSound, WavChunksClaimingMoreThanTheFileHoldsLoadWhatIsThere) {
 }
 
 }  // namespace
+
+// Sounds decoded ahead are taken by loads of the very same bytes, with the handles and samples decoding
+// there and then gives; other bytes are decoded when loaded. With a device (SDL's dummy driver) the
+// samples are converted to the mixer's format either way.
+class KitSoundsAhead : public ::testing::TestWithParam<bool> {};
+
+TEST_P(KitSoundsAhead, AreTakenByTheSameBytesWithTheSameSamples) {
+  ASSERT_NO_FATAL_FAILURE(StartKit(GetParam()));
+  const std::vector<std::vector<uint8_t>> files = {MakeWav(200, 22050, 1), MakeOgg(300, 44100, 2),
+                                                   {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 1},
+                                                   MakeWav(120, 11025, 2), MakeOgg(80, 22050, 1)};
+  auto samplesOf = [](int h) {
+    const std::vector<uint8_t>* s = kit::SoundSamples(h);
+    return s ? *s : std::vector<uint8_t>{};
+  };
+  std::vector<std::vector<uint8_t>> expected;
+  for (const auto& f : files) {
+    const int h = Load(f);
+    expected.push_back(samplesOf(h));
+    DeleteSound(h);
+  }
+  ASSERT_TRUE(expected[2].empty());
+
+  const std::vector<std::vector<uint8_t>> copies = files;  // the same bytes at other addresses
+  std::vector<SoundSource> sources;
+  for (const auto& f : copies) sources.push_back({f.data(), static_cast<int>(f.size())});
+  ASSERT_EQ(DecodeSoundsAhead(sources.data(), static_cast<int>(sources.size())), 0);
+  for (size_t i = 0; i < files.size(); ++i) {
+    const int h = Load(files[i]);
+    EXPECT_EQ(h >= 0, !expected[i].empty()) << "sound " << i;
+    EXPECT_EQ(samplesOf(h), expected[i]) << "sound " << i;
+  }
+  const int again = Load(files[0]);
+  EXPECT_EQ(samplesOf(again), expected[0]) << "a second load of the same bytes decodes them again";
+
+  ASSERT_EQ(DecodeSoundsAhead(sources.data(), 1), 0);
+  EXPECT_EQ(samplesOf(Load(files[3])), expected[3]) << "other bytes are decoded as they are";
+
+  kit::UseDecodeThreads(false);
+  EXPECT_EQ(DecodeSoundsAhead(sources.data(), 1), -1) << "on one thread nothing is decoded ahead";
+  kit::UseDecodeThreads(true);
+  EndLibrary();
+}
+
+INSTANTIATE_TEST_SUITE_P(HeadlessAndWithADevice, KitSoundsAhead, ::testing::Bool());

@@ -1,0 +1,47 @@
+// Decoding spread over a few threads of the decoder's own, for the kit's picture and sound files only.
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace kit {
+
+// Whether decoding may use threads at all (UseDecodeThreads, pictures.cpp).
+bool DecodeThreadsOn();
+
+// How many threads decode a batch, the calling one among them: while the game waits for the batch, as many
+// as there are cores (up to 8); for a batch decoded ahead while the frames go on, half of them, so the
+// frame loop and its drawing keep cores of their own. One when threads are off.
+inline int DecodeThreads(bool ahead) {
+  constexpr int kMostThreads = 8;
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return DecodeThreadsOn() ? std::max(1, std::min(kMostThreads, ahead ? cores / 2 : cores)) : 1;
+}
+
+// Runs decode(i) for every i below count: on the calling thread and up to threads - 1 of its own, each
+// taking the next item not yet taken, all joined before it returns. With few items the calling thread
+// decodes them all; a thread that cannot be started leaves its share to the others.
+template <typename Decode>
+void DecodeSideBySide(int count, int threads, Decode&& decode) {
+  constexpr int kItemsPerThread = 4;  // below this a thread costs more to start than it saves
+  threads = std::min(threads, count / kItemsPerThread);
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) decode(i);
+  };
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads; ++t) {
+    try {
+      helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
+  work();
+  for (std::thread& helper : helpers) helper.join();
+}
+
+}  // namespace kit
