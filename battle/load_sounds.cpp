@@ -186,23 +186,34 @@ unsigned CharactersPresent() {
   return present;
 }
 
-void LoadVoices(int player) {
-  const int id = fighters[player].characterId;
-  if (id < 0 || id >= kCharacterCount) return;  // no fighter, no voices
-  const char* folder = id == kCharacterPair ? kPairVoiceFolder : CharacterVoiceFolder(id);
-  for (int row : kVoiceLoadOrder) {
-    const VoiceRow& v = kVoiceFiles[row];
-    const char* name = v.name[id];
-    if (name == nullptr) continue;  // a slot without a file stays -1
-    char path[64];
-    std::snprintf(path, sizeof path, "wave\\%s\\%s.ogg", folder, name);
-    voiceHandles[player][v.slot] = LoadSoundFile(path);
+// Every sound the battle loads, in load order, as each(file, complemented, handle entry): both voice sets,
+// the stage music, then the battle sound table.
+template <typename Each>
+void ForEachBattleSound(Each&& each) {
+  for (int player = 0; player < kPlayerCount; player++) {
+    const int id = fighters[player].characterId;
+    if (id < 0 || id >= kCharacterCount) continue;  // no fighter, no voices
+    const char* folder = id == kCharacterPair ? kPairVoiceFolder : CharacterVoiceFolder(id);
+    for (int row : kVoiceLoadOrder) {
+      const VoiceRow& v = kVoiceFiles[row];
+      const char* name = v.name[id];
+      if (name == nullptr) continue;  // a slot without a file stays -1
+      char path[64];
+      std::snprintf(path, sizeof path, "wave\\%s\\%s.ogg", folder, name);
+      each(path, false, &voiceHandles[player][v.slot]);
+    }
   }
-}
 
-int LoadBattleSound(int n) {
-  const BattleSound& s = kBattleSounds[n];
-  return s.complemented ? LoadComplementedSound(s.file) : LoadSoundFile(s.file);
+  if (stageIndex >= 0 && stageIndex < static_cast<int>(std::size(kStageMusic)) &&
+      kStageMusic[stageIndex] != nullptr) {
+    each(kStageMusic[stageIndex], true, &sceneSounds[0]);
+  }
+
+  const unsigned present = CharactersPresent();
+  for (int n : kBattleSoundLoadOrder) {
+    const BattleSound& s = kBattleSounds[n];
+    if (s.when == kAlways || (s.when & present) != 0) each(s.file, s.complemented, &sceneSounds[n]);
+  }
 }
 
 }  // namespace
@@ -212,22 +223,27 @@ void LoadBattleSounds() {
   for (int n = 0; n < kBattleSoundCount; n++) sceneSounds[n] = -1;
   ClearVoiceHandles();
 
-  LoadVoices(0);
-  LoadVoices(1);
-
-  if (stageIndex >= 0 && stageIndex < static_cast<int>(std::size(kStageMusic)) &&
-      kStageMusic[stageIndex] != nullptr) {
-    sceneSounds[0] = LoadComplementedSound(kStageMusic[stageIndex]);
-  }
-
-  const unsigned present = CharactersPresent();
-  for (int n : kBattleSoundLoadOrder) {
-    const unsigned when = kBattleSounds[n].when;
-    if (when == kAlways || (when & present) != 0) sceneSounds[n] = LoadBattleSound(n);
-  }
+  ForEachBattleSound([](const char* file, bool complemented, int32_t* handle) {
+    *handle = complemented ? LoadComplementedSound(file) : LoadSoundFile(file);
+  });
 
   if (storyStage > 0) {
     PlaySoundHandle(sceneSounds[38], kPlayLoop, 1);
     SetSoundVolume(9000, sceneSounds[38]);  // -10 dB under the dialogue
   }
+}
+
+void DecodeBattleSoundsAhead() {
+  constexpr int kMost = 2 * kVoiceSlotsLoaded + kBattleSoundCount;
+  static_assert(kMost < 256);
+  char files[kMost][64];
+  const char* names[kMost];
+  bool complemented[kMost];
+  int count = 0;
+  ForEachBattleSound([&](const char* file, bool isComplemented, int32_t*) {
+    std::snprintf(files[count], sizeof files[count], "%s", file);
+    names[count] = files[count];
+    complemented[count++] = isComplemented;
+  });
+  DecodeSoundFilesAhead(count, names, complemented);
 }

@@ -14,6 +14,9 @@ void SetUpFighterRecords();   // both records (and a pair's second figure) from 
 // Sound initialiser of the battle scene: the battle sound table, both voice sets, the stage music, and in
 // story mode the pre-fight music.
 void LoadBattleSounds();
+// Starts decoding every sound LoadBattleSounds will load while the VS screen's frames go on; it then takes
+// those sounds, read from the same files, when the battle begins.
+void DecodeBattleSoundsAhead();
 
 // Picture stages, called by the VS screen: the shared pictures on its first frame, then each player's
 // sprite sheet and effect pictures as its portrait arrives (player one also loads all throw pictures).

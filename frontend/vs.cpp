@@ -76,6 +76,10 @@ void VsSceneFrame() {
     DecodePlayerSheetsAhead();
     PlayVsSound(kWhoosh);
     PlayVsSound(kMusic);  // once, not looped: the screen is over before it ends
+  } else if (vsPortraitX[0] == kPlayerOneStart + kSlideStep) {
+    // The battle's sounds, converted to the mixer's format, are most of what the change into the battle
+    // loads; decoded from the second frame on, they are ready when it comes.
+    DecodeBattleSoundsAhead();
   }
   if (vsPortraitX[0] < kPlayerOneStop) {
     vsPortraitX[0] += kSlideStep;

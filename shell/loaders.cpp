@@ -165,6 +165,17 @@ int LoadComplementedSound(const char* file) {
   return LoadSoundFromMemory(bytes.data(), Size(bytes));
 }
 
+void DecodeSoundFilesAhead(int count, const char* const* files, const bool* complemented) {
+  if (count <= 0) return;
+  std::vector<Bytes> bytes(static_cast<size_t>(count));
+  std::vector<SoundSource> sources;
+  for (int i = 0; i < count; i++) {
+    const bool read = complemented[i] ? ReadComplemented(files[i], &bytes[i]) : ReadAsset(files[i], &bytes[i]);
+    if (read) sources.push_back({bytes[i].data(), Size(bytes[i])});
+  }
+  if (!sources.empty()) DecodeSoundsAhead(sources.data(), static_cast<int>(sources.size()));
+}
+
 int LoadFighterSpriteSheet(const char* sizeFile, const char* pictureFile, const char* maskFile, int player) {
   if (!ValidPlayer(player)) return -1;
   return LoadSpriteSheet(sizeFile, pictureFile, maskFile, fighterSprites[player]);

@@ -8,11 +8,13 @@
 
 #include "battle/match_flow.h"
 #include "common/battle_images.h"
+#include "common/battle_sounds.h"
 #include "common/fighter_record.h"
 #include "frontend/frontend.h"
 #include "kit/internal.h"
 #include "kit/kit.h"
 #include "kit/picture_store.h"
+#include "kit/platform.h"
 #include "shell/scene.h"
 #include "tests/support/frontend_assets.h"
 #include "tests/support/whole_fight.h"
@@ -88,8 +90,9 @@ TEST(VsScreen, LoadsInThreeStagesAtFramesOneFiftyAndHundredAndChangesAtHundredTw
   EXPECT_EQ(vsBackground, -1);
 }
 
-// FNV-1a over what the VS screen's loading left for the battle: every handle of the battle's picture
-// tables and the size and pixels of the picture each names, and every sound call since start-up.
+// FNV-1a over what the VS screen's loading and the change into the battle left for the fight: every handle
+// of the battle's picture tables and the size and pixels of the picture each names, every handle of its
+// sound tables and the samples of the sound each names, and every sound call since start-up.
 uint64_t Mix(uint64_t hash, uint64_t value) {
   for (int i = 0; i < 8; ++i) hash = (hash ^ (value >> (8 * i) & 0xFF)) * 1099511628211u;
   return hash;
@@ -115,22 +118,33 @@ uint64_t LoadedForTheBattle() {
     add(partnerSprites[p], kFighterSpriteCount);
     add(fighterEffectSprites[p], kEffectPictureCount);
   }
+  auto addSounds = [&](const int* handles, int count) {
+    for (int i = 0; i < count; ++i) {
+      hash = Mix(hash, static_cast<uint32_t>(handles[i]));
+      if (const std::vector<uint8_t>* samples = kit::SoundSamples(handles[i])) {
+        for (uint8_t b : *samples) hash = Mix(hash, b);
+      }
+    }
+  };
+  addSounds(sceneSounds, kBattleSoundCount);
+  for (int p = 0; p < kPlayerCount; ++p) addSounds(voiceHandles[p], kVoiceSlotCount);
   for (const std::string& line : KitSoundLog())
     for (char c : line) hash = Mix(hash, static_cast<uint8_t>(c));
   return hash;
 }
 
-// The sprite sheets are decoded while the cards slide and taken at the player stages; loaded there and
-// then on one thread instead (in a copy of this process forked before either has run the game), the battle
-// gets the very same handles and pictures. The pair, with its second figure's sheet, against garvin.
-TEST(VsScreen, SheetsDecodedAheadGiveTheBattleWhatLoadingThemOnTheSpotGives) {
+// The sprite sheets and the battle's sounds are decoded while the cards slide and taken at the player
+// stages and the change into the battle; loaded there and then on one thread instead (in a copy of this
+// process forked before either has run the game), the fight gets the very same handles, pictures and
+// sounds. A mirror of garvin: both colour sets of one fighter.
+TEST(VsScreen, WhatIsDecodedAheadGivesTheBattleWhatLoadingItOnTheSpotGives) {
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   auto enter = [] {
     GameHarness game;
-    return EnterComputerFight(game, kCharacterGarvin, kCharacterGarvin, 3, true, 2, nullptr, kCharacterPair)
+    return EnterComputerFight(game, kCharacterGarvin, kCharacterGarvin, 3, true)
                ? LoadedForTheBattle()
                : 0;
   };
