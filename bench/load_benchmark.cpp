@@ -1,16 +1,18 @@
 // What a fight loads on the placeholder asset tree, from a cold start: the VS screen's three picture stages
 // (the battle's shared pictures, then each player's sprite sheet, effect and throw pictures) and the change
-// into the battle (its data tables and sounds), each timed alone, as the frame it runs in would carry it.
-// As the game runs, the first stage also starts decoding both sprite sheets ahead, and the stages come as
-// many frames of 17 ms apart as in the VS screen (49, 50 and 25), so the player stages find the sheets
-// decoded; on one thread nothing is decoded ahead and the stages come one after the other.
+// into the battle (its data tables and sounds), each timed alone, as the frame it runs in would carry it,
+// and the VS screen's second frame, which starts decoding the battle's sounds ahead. As the game runs, the
+// first stage also starts decoding both sprite sheets ahead, and the stages come as many frames of 17 ms
+// apart as on the VS screen, so the later stages find the sheets and sounds decoded; on one thread nothing
+// is decoded ahead and the stages come one after the other. The kit runs with SDL's dummy video and audio
+// drivers, so the sounds are converted to the mixer's format as in the game.
 // Each pairing is loaded kRuns times, each time from a fresh process's state with the tree copied afresh;
 // the best time of each stage over the runs is the one least disturbed by other work on the machine.
 //
 // Counters, as multiples of one memcpy of the 640 x 480 framebuffer and in milliseconds:
 //   x_memcpy, ms                     the whole load
-//   x_memcpy_worst_stage, worst_ms   the slowest of the four stages: what one VS frame carries at most
-//   battle_ms, one_ms, two_ms, enter_ms   each stage
+//   x_memcpy_worst_stage, worst_ms   the slowest stage: what one VS frame carries at most
+//   battle_ms, sounds_ms, one_ms, two_ms, enter_ms   each stage
 //   worst_cpu_ms                     the most processor time the loading thread itself spent on one stage,
 //                                    which other work on the machine barely changes (helper threads left out)
 // Loaded with the picture decoding spread over the kit's own threads (threads:1, as the game runs) and with
@@ -20,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -33,6 +36,7 @@
 #include "frontend/frontend.h"
 #include "kit/internal.h"
 #include "kit/kit.h"
+#include "kit/platform.h"
 #include "shell/scene.h"
 #include "shell/settings.h"
 #include "tests/support/fresh_state.h"
@@ -41,7 +45,7 @@
 namespace {
 
 constexpr int kRuns = 3;
-constexpr int kStages = 4;
+constexpr int kStages = 5;
 
 struct Pairing {
   int playerOne;
@@ -64,9 +68,10 @@ void FirstFrame() {
   DecodePlayerSheetsAhead();
 }
 
-void (*const kStageCalls[kStages])() = {FirstFrame, LoadPlayerOneAssets, LoadPlayerTwoAssets, EnterBattle};
+void (*const kStageCalls[kStages])() = {FirstFrame, DecodeBattleSoundsAhead, LoadPlayerOneAssets,
+                                         LoadPlayerTwoAssets, EnterBattle};
 // Frames of the VS screen before each stage's.
-constexpr int kFramesBefore[kStages] = {0, 49, 50, 25};
+constexpr int kFramesBefore[kStages] = {0, 1, 48, 50, 25};
 constexpr int kFrameMs = 17;
 
 double ThreadCpuNs() {
@@ -75,10 +80,16 @@ double ThreadCpuNs() {
   return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
 }
 
-// Nanoseconds of each stage, and of the loading thread's processor time in it, loaded from a fresh start.
-void LoadOnce(const Pairing& pairing, bool asTheGameRuns, double (&ns)[kStages], double (&cpuNs)[kStages]) {
+// Nanoseconds of each stage, and of the loading thread's processor time in it, loaded from a fresh start;
+// false when the kit cannot start with a mixer.
+bool LoadOnce(const Pairing& pairing, bool asTheGameRuns, double (&ns)[kStages], double (&cpuNs)[kStages]) {
   RestoreProgramStartState();
   GameHarness game;
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ChangeWindowMode(1);
+  EndLibrary();  // the harness started it headless
+  if (InitLibrary() != 0 || !kit::HasAudioDevice()) return false;
   namespace fs = std::filesystem;
   fs::copy(fs::path(CORVANE_BINARY_DIR) / "assets", game.Dir().Path(), fs::copy_options::recursive);
   fighters[0].characterId = pairing.playerOne;
@@ -95,6 +106,7 @@ void LoadOnce(const Pairing& pairing, bool asTheGameRuns, double (&ns)[kStages],
     ns[s] = yardstick::NsSince(start);
     cpuNs[s] = ThreadCpuNs() - cpuStart;
   }
+  return true;
 }
 
 void LoadFightAssets(benchmark::State& state) {
@@ -102,12 +114,17 @@ void LoadFightAssets(benchmark::State& state) {
   const Pairing& pairing = kPairings[state.range(0)];
   const bool asTheGameRuns = state.range(1) != 0;
   kit::UseDecodeThreads(asTheGameRuns);
-  double best[kStages] = {1e30, 1e30, 1e30, 1e30};
-  double bestCpu[kStages] = {1e30, 1e30, 1e30, 1e30};
+  double best[kStages], bestCpu[kStages];
+  std::fill(best, best + kStages, 1e30);
+  std::fill(bestCpu, bestCpu + kStages, 1e30);
   for (auto _ : state) {
     for (int run = 0; run < kRuns; ++run) {
       double ns[kStages], cpuNs[kStages];
-      LoadOnce(pairing, asTheGameRuns, ns, cpuNs);
+      if (!LoadOnce(pairing, asTheGameRuns, ns, cpuNs)) {
+        state.SkipWithError("the kit did not start with a mixer");
+        kit::UseDecodeThreads(true);
+        return;
+      }
       for (int s = 0; s < kStages; ++s) {
         best[s] = std::min(best[s], ns[s]);
         bestCpu[s] = std::min(bestCpu[s], cpuNs[s]);
@@ -125,7 +142,7 @@ void LoadFightAssets(benchmark::State& state) {
   state.counters["ms"] = total * 1e-6;
   state.counters["x_memcpy_worst_stage"] = worst / memcpyNs;
   state.counters["worst_ms"] = worst * 1e-6;
-  const char* names[kStages] = {"battle_ms", "one_ms", "two_ms", "enter_ms"};
+  const char* names[kStages] = {"battle_ms", "sounds_ms", "one_ms", "two_ms", "enter_ms"};
   for (int s = 0; s < kStages; ++s) state.counters[names[s]] = best[s] * 1e-6;
   state.counters["worst_cpu_ms"] = *std::max_element(bestCpu, bestCpu + kStages) * 1e-6;
 }
