@@ -11,6 +11,7 @@
 
 #include "battle/match_flow.h"
 #include "common/battle_sounds.h"
+#include "combat/contact.h"
 #include "common/fighter_record.h"
 #include "frontend/frontend.h"
 #include "kit/kit.h"
@@ -95,6 +96,18 @@ int RecordedFightPad(int battleFrame) {
   return kPadRight | (battleFrame % kPressEvery < kPressFrames ? kPadButton1 << button : 0);
 }
 
+int PairFightPad(int battleFrame) {
+  struct Press {
+    int button;
+    bool down;
+  };
+  constexpr Press kPresses[] = {{3, false}, {0, false}, {4, false}, {1, false}, {3, true}, {4, true}};
+  if (koTimer > 0) return 0;
+  const Press& p = kPresses[(battleFrame / 8) % 6];
+  const int held = battleFrame % 8 < 2 ? kPadButton1 << p.button : 0;
+  return (p.down ? kPadDown : kPadRight) | held;
+}
+
 namespace {
 
 constexpr int kHashEvery = 60;  // frames between the samples of the frame chain
@@ -128,6 +141,8 @@ FightResult PlayWholeFight(const WholeFight& fight) {
   const size_t logAtStart = KitSoundLog().size();
   bool wasAtRest[2] = {true, true};
   bool partnerWasArmed[2] = {false, false};
+  bool wasInMove[2] = {false, false};
+  float lifeBefore[2] = {fighters[0].life, fighters[1].life};
   while (sceneIndex == kSceneBattle && r.battleFrames < kWholeFightFrameLimit) {
     game.Frame(fight.pad != nullptr ? fight.pad(r.battleFrames) : 0);
     r.battleFrames += 1;
@@ -145,6 +160,20 @@ FightResult PlayWholeFight(const WholeFight& fight) {
       partnerWasArmed[p] = t.attackArmed == 1;
       r.partnerBusyFrames += fighters[p].characterId != kCharacterPair && t.moveFrame > 0 ? 1 : 0;
     }
+    // A melee hit: the victim loses life while the attacker's boxes meet its hurt boxes and the contact has
+    // spent the attack, in a move (or one just ended by a trade of hits).
+    for (int p = 0; p < 2; ++p) {
+      const FighterRecord& a = fighters[p];
+      const FighterRecord& v = fighters[1 - p];
+      int box = 0;
+      int hurt = 0;
+      const bool inMove = a.moveFrame > 0 || wasInMove[p] || a.life < lifeBefore[p];
+      if (v.life < lifeBefore[1 - p] && a.attackArmed == 0 && inMove && FindContact(a, v, &box, &hurt)) {
+        r.meleeHits[p] += 1;
+      }
+    }
+    for (int p = 0; p < 2; ++p) wasInMove[p] = fighters[p].moveFrame > 0;
+    for (int p = 0; p < 2; ++p) lifeBefore[p] = fighters[p].life;
     if (sceneIndex != kSceneBattle) break;
     // Hashing a frame is not cheap here: a sample of the fight, and every frame of the closing fade.
     if (r.battleFrames % kHashEvery == 0) r.chain = Chain(r.chain, game.Hash());

@@ -42,6 +42,11 @@ bool PointSelectCursorAt(GameHarness& game, int p, int characterId);
 constexpr unsigned kRecordedFightSeed = 7;
 int RecordedFightPad(int battleFrame);
 
+// The pair's player one, which has no computer control: forward held and every eight frames a press of two
+// frames, in turn, of the buttons whose moves call the second figure (button 4 standing and crouched,
+// button 5 standing and crouched) and of buttons 1 and 2; nothing once the knock-out sequence has begun.
+int PairFightPad(int battleFrame);
+
 // One whole fight: who fights, the seed, and player one's pad by battle frame (nothing held without one).
 struct WholeFight {
   int playerOne;
@@ -77,6 +82,7 @@ struct FightResult {
   int topSuperFrame[2] = {-1, -1};  // battle frame at which the fighter had used its top super
   int movesAfterTopSuper[2] = {};    // moves begun from rest after that
   int partnerContacts[2] = {};  // frames on which a second figure's armed attack connected
+  int meleeHits[2] = {};        // frames on which the fighter's attack boxes took the other's life
   int partnerBusyFrames = 0;    // frames on which a second figure of a player not the pair ran a move
   uint32_t chain = 0;           // every 60th battle frame's hash, chained
   uint32_t lastBattleHash = 0;  // the battle's last frame

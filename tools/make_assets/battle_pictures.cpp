@@ -81,7 +81,7 @@ constexpr Listed kBattlePictures[] = {
   // Per-fighter cut-ins and the attack objects' pictures.
   {"awp\\tolvar\\katto1.awp",       "awp\\tolvar\\kattomasu.awp", 0, 0, 0, 320, 120, Look::kPlate,  {200, 60, 50},  "TOLVAR SUPER"},
   {"awp\\pellow\\kato.awp",         "awp\\pellow\\katomasu.awp",  0, 0, 0, 320, 120, Look::kPlate,  {230, 150, 40}, "PELLOW SUPER"},
-  {"awp\\pellow\\en.awp",           "awp\\pellow\\enmasu.awp",    0, 0, 0, 128, 128, Look::kGlow,   kOrange, "RING"},
+  {"awp\\pellow\\en.awp",           "awp\\pellow\\enmasu.awp",    0, 0, 0, 128, 128, Look::kSpark,  kOrange, ""},
   {"awp\\pellow\\kusari.awp",       "awp\\pellow\\kusarimasu.awp",0, 0, 0, 48,  160, Look::kPlate,  kGrey,   "CHAIN"},
   {"awp\\tolvar\\ya.awp",           "awp\\tolvar\\yamasu.awp",    2, 2, 1, 128, 32,  Look::kPlate,  kBrown,  "ARROW"},
   {"awp\\tolvar\\yaato.awp",        "awp\\tolvar\\yaatomasu.awp", 5, 5, 1, 100, 100, Look::kSpark,  kGold,   "TRACE"},

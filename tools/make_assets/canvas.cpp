@@ -51,6 +51,13 @@ void Canvas::MirrorRows(int y, int height) {
   }
 }
 
+void Canvas::MirrorLeftHalf(int y, int height) {
+  for (int yy = std::max(y, 0); yy < std::min(y + height, h); ++yy) {
+    uint8_t* row = pixels.data() + static_cast<std::ptrdiff_t>(yy) * w;
+    for (int x = 0; x < w / 2; ++x) row[w - 1 - x] = row[x];
+  }
+}
+
 Canvas MaskOf(const Canvas& picture, uint8_t transparentIndex) {
   Canvas mask(picture.w, picture.h);
   const uint8_t white = mask.Colour(255, 255, 255);

@@ -26,6 +26,7 @@ struct Canvas {
   void Disc(int cx, int cy, int radius, uint8_t index);           // fills a circle
   void FillAll(uint8_t index) { Fill(0, 0, w, h, index); }
   void MirrorRows(int y, int height);  // turns rows y .. y + height - 1 left for right
+  void MirrorLeftHalf(int y, int height);  // copies the left half of those rows, turned, over the right
 };
 
 // The grey mask of a picture: white where the picture is opaque (blue channel = opacity).

@@ -27,10 +27,11 @@ Canvas Backdrop(Rgb sky, const std::string& caption, const std::string& subtitle
   return c;
 }
 
-// A portrait card: the fighter's colour, a bust and its name. The select screen shows a portrait only on
-// the far side of its card's turn, and the VS screen shows player two's mirrored, so the name is stored
-// mirrored and reads forwards there.
-Canvas Portrait(int w, int h, Rgb colour, const std::string& name, bool mirroredName = false) {
+// A portrait card: the fighter's colour, a bust and its name. The select screen shows a fighter's portrait
+// turned (on the far side of its card's turn) and the VS screen shows player one's as it is and player
+// two's mirrored, so such a card is its own mirror image (`bothWays`): the name in the left half and its
+// reflection in the right, and the name reads on the left whichever way the card is shown.
+Canvas Portrait(int w, int h, Rgb colour, const std::string& name, bool bothWays = false) {
   Canvas c(w, h);
   const Rgb back = Tint(colour, 0.35);
   c.FillAll(c.Colour(back.r, back.g, back.b));
@@ -39,8 +40,18 @@ Canvas Portrait(int w, int h, Rgb colour, const std::string& name, bool mirrored
   c.Fill(w / 5, h * 3 / 5, w * 3 / 5, h * 2 / 5, body);
   const Rgb edge = Tint(colour, 1.5);
   c.Frame(0, 0, w, h, 3, c.Colour(edge.r, edge.g, edge.b));
-  DrawTextCentred(&c, 4, h * 3 / 4, w - 8, h / 4 - 4, name, c.Colour(250, 250, 250), 3);
-  if (mirroredName) c.MirrorRows(h * 3 / 4, h / 4 - 4);
+  const int bandY = h * 3 / 4, bandH = h / 4 - 4;
+  const uint8_t ink = c.Colour(250, 250, 250);
+  if (!bothWays) {
+    DrawTextCentred(&c, 4, bandY, w - 8, bandH, name, ink, 3);
+    return c;
+  }
+  const int tall = std::max(1, (bandH - 4) / 7);
+  const int wide = std::max(1, std::min(tall, (w / 2 - 6) / std::max(1, TextWidth(name, 1))));
+  DrawTextStretched(&c, (w / 2 - wide * TextWidth(name, 1)) / 2 + 1, bandY + (bandH - 7 * tall) / 2, name, wide, tall,
+                    ink);
+  c.Fill(w / 2 - 1, bandY + 2, 2, bandH - 4, c.Colour(edge.r, edge.g, edge.b));
+  c.MirrorLeftHalf(bandY, bandH);
   return c;
 }
 

@@ -9,6 +9,30 @@
 
 namespace assets {
 
+FighterTables GarvinTables() {
+  FighterTables t;
+  t.basicRows = {kGarvinBasicRows, kGarvinDrawRows};
+  t.rowOffsets = {0, kGarvinFormRowOffset};
+  t.plainRequests = kGarvinPlainRequests;
+  t.attackRows = {kGarvinAttackRows, kGarvinVariant1Changes};
+  // Both forms: the second shows some moves from rows of its own.
+  for (int form : {0, 1}) {
+    const auto attackBoxes = GarvinBoxSources(kGarvinAttackBoxMoves, form, kGarvinRowAttack);
+    for (int move = 0; move < kGarvinMoveNumbers; ++move) {
+      const int row = GarvinMoveRowOf(move, form, kGarvinRowDrawing);
+      const bool raised = row != GarvinMoveRowOf(move, 0, kGarvinRowDrawing) ||
+                          GarvinMoveRowOf(move, form, kGarvinRowAttack) != GarvinMoveRowOf(move, 0, kGarvinRowAttack);
+      if (form == 1 && !raised) continue;
+      MoveShown m = ShownOnRow(move, row);
+      if (const MoveBoxSource* boxes = FindByMove(std::span<const MoveBoxSource>(attackBoxes), move)) {
+        m.attackBoxes = *boxes;
+      }
+      t.moves.push_back(std::move(m));
+    }
+  }
+  return t;
+}
+
 FighterRows GarvinRowLists() {
   FighterRows lists;
   auto row = [](int move) { return GarvinMoveRowOf(move, 0, kGarvinRowTiming); };

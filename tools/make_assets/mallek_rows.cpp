@@ -1,6 +1,7 @@
-// The pair's row lists for the tree, read from mallek's own tables: the main figure's attacks strike on
-// their rows, its chain shows the step pictures its script steps on, its effect moves lay their layers,
-// and the second figure's attack rows strike and last as long as the motion of their moves.
+// The pair's tables and row lists for the tree, read from mallek's own tables: the main figure's moves
+// strike with the attack boxes of their rows, its chain shows the step pictures its script steps on, its
+// effect moves lay their layers, and the second figure's attack rows strike and last as long as the motion
+// of their moves.
 #include <algorithm>
 
 #include "fighters/mallek/tables.h"
@@ -17,30 +18,28 @@ Reach ReachOf(const AttackValues& v) {
   return *v.guardClass == kGuardClassHigh ? Reach::kHigh : Reach::kMid;
 }
 
-// Crouching and air requests by the plain request table; everything else stands.
-Stance StanceOf(int move) {
-  for (const PlainRequest& r : kMallekPlainRequests) {
-    if (r.crouching == move) return Stance::kCrouching;
-    if (r.inAir == move) return Stance::kAir;
-  }
-  return Stance::kStanding;
-}
-
 }  // namespace
+
+FighterTables MallekTables() {
+  FighterTables t;
+  t.basicRows = {kMallekBasicRows, kMallekDrawRows};
+  t.plainRequests = kMallekPlainRequests;
+  t.attackRows = {kMallekAttackRows};
+  for (int move = 0; move < static_cast<int>(std::size(kMallekMoveAnimationTable)); ++move) {
+    if (MallekMoveRow(move) == kNoMoveRow) continue;
+    MoveShown m = ShownOnRow(move, MallekMoveRow(move));
+    if (const MoveBoxRow* boxes = FindByMove(kMallekMoveBoxes, move)) {
+      m.attackBoxes = BoxSourceOf(*boxes, MoveBoxKind::kAttack);
+      if (boxes->row != MallekMoveRow(move)) m.rows.push_back(boxes->row);
+    }
+    t.moves.push_back(std::move(m));
+  }
+  return t;
+}
 
 FighterRows MallekRowLists() {
   FighterRows lists;
   lists.lengths = {{7, 67}, {50, 41}, {51, 41}};  // the knock-down and the guard crush's staggers
-  for (const AttackRow& a : kMallekAttackRows) {
-    if (!a.values.damageFactor) continue;  // rows that only change a value of a move's frames
-    MoveArt m;
-    m.move = a.move;
-    m.duration = kMoveRowLength;
-    m.stance = StanceOf(a.move);
-    m.reach = ReachOf(a.values);
-    m.attackRow = MallekMoveRow(a.move);
-    lists.moves.push_back(std::move(m));
-  }
   for (const MallekStep& s : kMallekSteps) lists.cues.push_back({MallekMoveRow(s.move), 4, s.sprite});
   for (const MoveEffectLayers& e : kMallekEffectLayers) lists.effectRows.push_back(e.row);
   return lists;

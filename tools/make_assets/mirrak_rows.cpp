@@ -4,6 +4,19 @@
 
 namespace assets {
 
+FighterTables MirrakTables() {
+  FighterTables t;
+  t.basicRows = {kMirrakBasicRows, kMirrakDrawRows};
+  t.plainRequests = kMirrakPlainRequests;
+  t.attackRows = {kMirrakAttackRows, kMirrakVariant0Changes, kMirrakVariant1Changes};
+  for (int move = 0; move < kMirrakListedMoves; ++move) {
+    MoveShown m = ShownOnRow(move, MirrakMoveRow(move));
+    if (const MoveBoxSource* boxes = FindByMove(kMirrakMoveAttackBoxes, move)) m.attackBoxes = *boxes;
+    t.moves.push_back(std::move(m));
+  }
+  return t;
+}
+
 FighterRows MirrakRowLists() {
   FighterRows lists;
   // A far stride after the first slash and after the first turn, a near one after the second turn.

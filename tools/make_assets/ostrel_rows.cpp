@@ -8,6 +8,20 @@
 
 namespace assets {
 
+FighterTables OstrelTables() {
+  FighterTables t;
+  t.basicRows = {kOstrelBasicRows, kOstrelDrawRows};
+  t.plainRequests = kOstrelPlainRequests;
+  t.attackRows = {kOstrelAttackRows, kOstrelVariant1Changes};
+  for (int move = 0; move < kOstrelMoveNumbers; ++move) {
+    if (OstrelMoveRow(move) == kNoMoveRow) continue;
+    MoveShown m = ShownOnRow(move, OstrelMoveRow(move));
+    if (const MoveBoxSource* boxes = FindByMove(kOstrelMoveAttackBoxes, move)) m.attackBoxes = *boxes;
+    t.moves.push_back(std::move(m));
+  }
+  return t;
+}
+
 FighterRows OstrelRowLists() {
   FighterRows lists;
   for (const MoveEffectLayers& e : kOstrelEffectLayers) {

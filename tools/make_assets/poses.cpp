@@ -10,7 +10,8 @@
 namespace assets {
 namespace {
 
-// A figure in units of a hundredth of the sprite's height: x from the centre line (positive in front of a
+// A figure in units of a hundredth of its height (the sprite's, up to the tallest figure that keeps its
+// head on the screen while the camera zooms in): x from the centre line (positive in front of a
 // fighter facing right), y from the top of the sprite rectangle, the feet at 100.
 struct Rect {
   double l = 0, t = 0, r = 0, b = 0;
@@ -100,9 +101,16 @@ Figure ByStance(Stance s) {
   return Standing(0);
 }
 
+constexpr int kTallestFigure = 448;  // stage pixels
+
+// A hundredth of the figure's height in stage pixels.
+double UnitOf(const FighterArt& f) { return std::min(f.spriteHeight, kTallestFigure) / 100.0; }
+// The figure stands on the sprite rectangle's bottom edge: its top in stage pixels from the rectangle's.
+double TopOf(const FighterArt& f) { return f.spriteHeight - 100 * UnitOf(f); }
+
 // The reach of a strike in units, kept inside the sprite rectangle.
 double ReachOf(const FighterArt& f) {
-  const double unit = f.spriteHeight / 100.0;
+  const double unit = UnitOf(f);
   return std::min(38.0, (f.spriteWidth / 2.0 - 4) / unit);
 }
 
@@ -255,9 +263,13 @@ Rect Union(const Rect& a, const Rect& b) {
 }
 
 BoxRect InPixels(const FighterArt& art, const Rect& r) {
-  const double unit = art.spriteHeight / 100.0;
-  auto px = [unit](double v) { return static_cast<int>(v * unit + (v < 0 ? -0.5 : 0.5)); };
-  return {px(r.l), px(r.t), px(r.r), px(r.b)};
+  const double unit = UnitOf(art);
+  auto px = [unit](double v, double from = 0) {
+    const double p = from + v * unit;
+    return static_cast<int>(p + (p < 0 ? -0.5 : 0.5));
+  };
+  const double top = TopOf(art);
+  return {px(r.l), px(r.t, top), px(r.r), px(r.b, top)};
 }
 
 // Drawn at half size: stage x from the centre line -> picture column, stage y -> picture row.
@@ -265,16 +277,16 @@ struct Pen {
   Canvas* c;
   const FighterArt* art;
   void Fill(const Rect& r, uint8_t colour) const {
-    const double unit = art->spriteHeight / 100.0;
+    const double unit = UnitOf(*art), top = TopOf(*art);
     const int x1 = static_cast<int>((art->spriteWidth / 2.0 + r.l * unit) / 2);
     const int x2 = static_cast<int>((art->spriteWidth / 2.0 + r.r * unit) / 2);
-    const int y1 = static_cast<int>(r.t * unit / 2), y2 = static_cast<int>(r.b * unit / 2);
+    const int y1 = static_cast<int>((top + r.t * unit) / 2), y2 = static_cast<int>((top + r.b * unit) / 2);
     c->Fill(x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1), colour);
   }
   void Disc(const Rect& r, uint8_t colour) const {
-    const double unit = art->spriteHeight / 100.0;
+    const double unit = UnitOf(*art);
     const int cx = static_cast<int>((art->spriteWidth / 2.0 + (r.l + r.r) / 2 * unit) / 2);
-    const int cy = static_cast<int>((r.t + r.b) / 2 * unit / 2);
+    const int cy = static_cast<int>((TopOf(*art) + (r.t + r.b) / 2 * unit) / 2);
     c->Disc(cx, cy, std::max(1, static_cast<int>((r.r - r.l) * unit / 4)), colour);
   }
 };
@@ -335,15 +347,34 @@ Canvas PosePicture(const FighterArt& art, int sprite, const SpritePose& pose, Rg
   return c;
 }
 
+FighterTables TablesOf(const FighterArt& f) {
+  switch (f.id) {
+    case 0: return TolvarTables();
+    case 1: return PellowTables();
+    case 2: return SennitTables();
+    case 3: return DunmorTables();
+    case 4: return MirrakTables();
+    case 5: return MallekTables();
+    case 6: return OstrelTables();
+    case 7: return GarvinTables();
+    default: return {};
+  }
+}
+
 FighterRows RowListsOf(const FighterArt& f) {
-  if (f.id == 0) return TolvarRowLists();
-  if (f.id == 2) return SennitRowLists();
-  if (f.id == 4) return MirrakRowLists();
-  if (f.id == 6) return OstrelRowLists();
-  if (f.id == 7) return GarvinRowLists();
-  if (f.id == 5) return MallekRowLists();
-  if (f.id == -1) return TisselRowLists();
-  return {};
+  FighterRows lists;
+  switch (f.id) {
+    case 0: lists = TolvarRowLists(); break;
+    case 2: lists = SennitRowLists(); break;
+    case 4: lists = MirrakRowLists(); break;
+    case 5: lists = MallekRowLists(); break;
+    case 6: lists = OstrelRowLists(); break;
+    case 7: lists = GarvinRowLists(); break;
+    case -1: return TisselRowLists();
+    default: break;
+  }
+  AddTables(TablesOf(f), &lists);
+  return lists;
 }
 
 void ApplyRowSprites(const FighterRows& lists, std::vector<int32_t>* frameTable) {
@@ -369,10 +400,17 @@ std::vector<SpritePose> SpritePoses(const FighterRows& lists, const std::vector<
   constexpr size_t kPlane = static_cast<size_t>(kSprites) * kFrameColumns;
   auto cell = [&](int row, int column) {
     const size_t i = static_cast<size_t>(row) * kFrameColumns + column;
-    return i < kPlane ? frameTable[2 * kPlane + i] : -1;
+    return row >= 0 && i < kPlane ? frameTable[2 * kPlane + i] : -1;
   };
-  // Strikes first, then the rows the moves show, then the wind-ups, then whatever else the moves take
-  // boxes from: a sprite number two moves share keeps the pose that shows most.
+  // The frames a move reaches on a row: its duration, else up to the row's end marker.
+  auto lastFrame = [&](const MoveArt& m, int row) {
+    if (m.duration > 0) return m.duration - 1;
+    int frame = 0;
+    while (frame + 1 < 5 * kFrameColumns && cell(row, frame + 1) >= 0) ++frame;
+    return frame;
+  };
+  // Strikes first, then the basic states' rows, the rows the moves show, the wind-ups and whatever else
+  // the moves take boxes from: a sprite number two moves share keeps the pose that shows most.
   auto poseOf = [](const MoveArt& m, Pose p) { return SpritePose{p, m.stance, m.reach, 0}; };
   auto attacks = [](const MoveArt& m) { return m.attackRow >= 0 || !m.attackSprites.empty(); };
   auto sequenceAt = [](const MoveArt& m, int frame) {
@@ -394,16 +432,21 @@ std::vector<SpritePose> SpritePoses(const FighterRows& lists, const std::vector<
   };
   for (const MoveArt& m : lists.moves) {
     // A row strikes on every frame: its frames show one sprite.
-    for (int frame = 1; m.attackRow >= 0 && frame < m.duration; ++frame) {
+    for (int frame = 1; m.attackRow >= 0 && frame <= lastFrame(m, m.attackRow); ++frame) {
       claim(cell(m.attackRow, frame), poseOf(m, Pose::kAttack));
     }
     for (int frame = 1; !m.attackSprites.empty() && frame < m.duration; ++frame) {
       if (strikes(m, frame)) claim(sequenceAt(m, frame), poseOf(m, Pose::kAttack));
     }
   }
+  // A basic state's row shows its pose in every cell up to its end marker.
+  for (const auto& [row, pose] : lists.rowPoses) {
+    for (int column = 0; column < 5 * kFrameColumns && cell(row, column) >= 0; ++column) claim(cell(row, column), pose);
+  }
+  for (const auto& [sprite, pose] : lists.stateSprites) claim(sprite, pose);
   for (const MoveArt& m : lists.moves) {
     for (int row : m.rows) {
-      for (int frame = 1; frame < m.duration; ++frame) {
+      for (int frame = 1; frame <= lastFrame(m, row); ++frame) {
         claim(cell(row, frame), poseOf(m, attacks(m) ? Pose::kAttack : Pose::kMove));
       }
     }

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "fighters/common/basic_state.h"
+#include "fighters/common/move_tables.h"
 #include "tools/make_assets/canvas.h"
 #include "tools/make_assets/roster.h"
 
@@ -54,7 +57,7 @@ struct RowSprites {
 // One move as the tree draws it: where its sprites come from and which of its frames strike.
 struct MoveArt {
   int move = 0;
-  int duration = 0;  // the move runs through frames 1 .. duration - 1
+  int duration = 0;  // the move runs through frames 1 .. duration - 1; 0: up to its rows' end markers
   Stance stance = Stance::kStanding;
   Reach reach = Reach::kMid;
   int attackRow = -1;                   // attack boxes from this frame-table row, at the move frame
@@ -62,6 +65,36 @@ struct MoveArt {
   std::vector<std::pair<int, int>> strikeFrames;  // frames that strike; none given: the sequence's middle
   std::vector<int> rows;                     // other rows the move shows or takes boxes from
   std::vector<std::span<const int>> sequences;  // other sequences it shows or takes boxes from
+};
+
+// A move as a fighter's tables give it: the rows or sequences it shows and takes its boxes from, and where
+// its attack boxes come from (none: it hits through attack objects, a grab or not at all).
+struct MoveShown {
+  int move = 0;
+  int duration = 0;  // as MoveArt's
+  std::optional<MoveBoxSource> attackBoxes;
+  std::vector<int> rows;
+  std::vector<std::span<const int>> sequences;
+};
+
+// A move shown from one row.
+inline MoveShown ShownOnRow(int move, int row) {
+  MoveShown m;
+  m.move = move;
+  m.rows = {row};
+  return m;
+}
+
+// What the tree reads of a fighter's own tables to pose its sprites, the same way for every fighter: the
+// rows of its basic states, the plain requests (which moves crouch or leave the ground), the attack rows
+// (where a strike lands and on which frames) and its moves.
+struct FighterTables {
+  std::vector<BasicRows> basicRows;   // the boxes' rows and the drawing's, where they differ
+  std::vector<int> rowOffsets = {0};  // every basic row again this many rows higher (a second form)
+  std::span<const PlainRequest> plainRequests;
+  std::vector<int> airMoves;          // moves in the air that no plain request names
+  std::vector<std::span<const AttackRow>> attackRows;
+  std::vector<MoveShown> moves;
 };
 
 // A frame-table row that must run another length than the usual one, because the fighter's moves are
@@ -81,14 +114,32 @@ struct CueSprite {
 struct FighterRows {
   std::vector<RowSprites> rows;
   std::vector<std::pair<int, SpritePose>> sprites;  // the basic states' sprites
+  // The basic states from the fighter's tables, posed after the strikes (a sprite a strike shares keeps its
+  // attack box): their rows, every sprite they show, and sprites they show straight from the box table.
+  std::vector<std::pair<int, SpritePose>> rowPoses;
+  std::vector<std::pair<int, SpritePose>> stateSprites;
   std::vector<MoveArt> moves;
   std::vector<RowLength> lengths;  // read from the fighter's own tables
   std::vector<CueSprite> cues;
   std::vector<int> effectRows;  // rows the moves lay effect layers over
 };
 
-// The row lists of a fighter; a fighter without its own lists stands in every sprite.
+// The row lists of a fighter: its basic states and moves posed from its tables, and what its own lists add.
 FighterRows RowListsOf(const FighterArt& f);
+// The tables of a fighter (none for the pair's second figure, whose lists name its moves).
+FighterTables TablesOf(const FighterArt& f);
+// Every basic state's row and every move of the tables posed: rows and moves the lists do not hold yet.
+void AddTables(const FighterTables& tables, FighterRows* lists);
+
+// Each fighter's tables and its own lists (cues, lengths, effect rows, sprites of its own).
+FighterTables TolvarTables();
+FighterTables PellowTables();
+FighterTables SennitTables();
+FighterTables DunmorTables();
+FighterTables MirrakTables();
+FighterTables MallekTables();
+FighterTables OstrelTables();
+FighterTables GarvinTables();
 FighterRows TolvarRowLists();
 FighterRows SennitRowLists();
 FighterRows MirrakRowLists();
@@ -98,7 +149,8 @@ FighterRows TisselRowLists();  // the pair's second figure
 FighterRows OstrelRowLists();
 
 // The pose of every sprite number (kSprites entries); the frame table gives the sprites of row sources. A
-// sprite claimed by two lists keeps the first (the basic states come first).
+// sprite claimed by two lists keeps the first: a fighter's own basic-state sprites, then the strikes, the
+// basic states of its tables, the rows its moves show, the wind-ups and the rest its moves take boxes from.
 std::vector<SpritePose> SpritePoses(const FighterRows& lists, const std::vector<int32_t>& frameTable);
 
 // The basic-state rows rewritten to show their sprites, in a frame table of [3][500][100].

@@ -9,6 +9,20 @@
 
 namespace assets {
 
+FighterTables SennitTables() {
+  FighterTables t;
+  t.basicRows = {kSennitBasicRows};
+  t.plainRequests = kSennitPlainRequests;
+  t.attackRows = {kSennitAttackRows, kSennitVariant1Changes};
+  for (const SennitMove& s : kSennitMoves) {
+    MoveShown m = ShownOnRow(s.move, s.row);
+    if (s.bodyBoxRow != kNoMoveRow && s.bodyBoxRow != s.row) m.rows.push_back(s.bodyBoxRow);
+    if (s.attackBoxes) m.attackBoxes = FromRow(s.move, s.row, kWithOffsets);
+    t.moves.push_back(std::move(m));
+  }
+  return t;
+}
+
 FighterRows SennitRowLists() {
   FighterRows lists;
   // Each move's cue pictures four frames apart from its frame 4, in the order its script names them; two

@@ -20,38 +20,36 @@ std::vector<int> Runs(std::initializer_list<std::pair<int, int>> runs) {
   return out;
 }
 
-// The first guard class the move's attack rows give: where its strike lands.
-Reach ReachOfMove(int move) {
-  for (const AttackRow& row : kTolvarAttackRows) {
-    if (row.move != move || !row.values.guardClass) continue;
-    if (*row.values.guardClass == 1) return Reach::kLow;
-    if (*row.values.guardClass == 2) return Reach::kHigh;
-    return Reach::kMid;
-  }
-  return Reach::kMid;
-}
-
-Stance StanceOfMove(int move) {
-  for (const PlainRequest& r : kTolvarPlainRequests) {
-    if (r.crouching == move) return Stance::kCrouching;
-    if (r.inAir == move) return Stance::kAir;
-  }
-  return move == kTolvarAirDash ? Stance::kAir : Stance::kStanding;
-}
-
-// Frame windows of the rows that end before the move does: the move strikes only there.
-std::vector<std::pair<int, int>> StrikeFrames(int move) {
-  std::vector<std::pair<int, int>> out;
-  for (const AttackRow& row : kTolvarAttackRows) {
-    if (row.move == move && row.lastFrame != kFramesOn && row.values.damageFactor) {
-      out.emplace_back(row.firstFrame, row.lastFrame);
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
+FighterTables TolvarTables() {
+  FighterTables t;
+  t.plainRequests = kTolvarPlainRequests;
+  t.airMoves = {kTolvarAirDash};
+  t.attackRows = {kTolvarAttackRows};
+  for (int move = 0; move < kTolvarAnimatedMoves; ++move) {
+    MoveShown m;
+    m.move = move;
+    m.duration = kTolvarMoveDuration[move];
+    if (const MoveBoxSource* rule = FindByMove(kTolvarMoveAttackBoxes, move)) m.attackBoxes = *rule;
+    const TolvarMoveAnimation a = TolvarMoveAnimationOf(move);
+    if (a.kind == TolvarAnimationKind::kRow) m.rows.push_back(a.row);
+    if (a.kind == TolvarAnimationKind::kSequence) m.sequences.push_back(a.sprites);
+    // The hurt and push boxes' sources: rows show (and box) the move, sequences only box it.
+    for (const MoveBoxSource* rule : {FindByMove(kTolvarMoveHurtBoxes, move), FindByMove(kTolvarMoveBodyBoxes, move)}) {
+      if (rule == nullptr) continue;
+      if (rule->source == BoxSource::kRow) {
+        m.rows.push_back(rule->row);
+      } else {
+        m.sequences.push_back(rule->sprites);
+      }
+    }
+    t.moves.push_back(std::move(m));
+  }
+  return t;
+}
+
+// Tolvar's basic states show sprites of their own, not rows: its lists name them.
 FighterRows TolvarRowLists() {
   FighterRows lists;
   auto pose = [&](int sprite, Pose p, int phase = 0, Stance s = Stance::kStanding) {
@@ -131,34 +129,6 @@ FighterRows TolvarRowLists() {
   constexpr int kMove30Sprite = 168;
   lists.rows.push_back({TolvarMoveAnimationOf(30).row, {kMove30Sprite}, false});
 
-  for (int move = 0; move < kTolvarAnimatedMoves; ++move) {
-    MoveArt m;
-    m.move = move;
-    m.duration = kTolvarMoveDuration[move];
-    m.stance = StanceOfMove(move);
-    m.reach = ReachOfMove(move);
-    if (const MoveBoxSource* rule = FindByMove(kTolvarMoveAttackBoxes, move)) {
-      if (rule->source == BoxSource::kRow) {
-        m.attackRow = rule->row;
-      } else {
-        m.attackSprites = rule->sprites;
-      }
-      m.strikeFrames = StrikeFrames(move);
-    }
-    const TolvarMoveAnimation a = TolvarMoveAnimationOf(move);
-    if (a.kind == TolvarAnimationKind::kRow) m.rows.push_back(a.row);
-    if (a.kind == TolvarAnimationKind::kSequence) m.sequences.push_back(a.sprites);
-    // The hurt and push boxes' sources: rows show (and box) the move, sequences only box it.
-    for (const MoveBoxSource* rule : {FindByMove(kTolvarMoveHurtBoxes, move), FindByMove(kTolvarMoveBodyBoxes, move)}) {
-      if (rule == nullptr) continue;
-      if (rule->source == BoxSource::kRow) {
-        m.rows.push_back(rule->row);
-      } else {
-        m.sequences.push_back(rule->sprites);
-      }
-    }
-    lists.moves.push_back(std::move(m));
-  }
   pose(kMove30Sprite, Pose::kMove);
 
   // Tolvar times its moves by its own durations, so the rows they show need to be just as long; a row two

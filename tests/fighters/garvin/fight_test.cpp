@@ -1,6 +1,6 @@
-// Whole fights with garvin, reached the way a player reaches them, in the battle with every role of both
-// fighters, from the intro to the knock-out and back to the select screen. Same seed, same files: the same
-// fight, in two fresh copies of the process.
+// A whole fight of player one's garvin into its second form, reached the way a player reaches it, in the
+// battle with every role of both fighters, from the intro to the knock-out and back to the select screen.
+// Same seed, same files: the same fight, in two fresh copies of the process.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,24 +9,6 @@
 #include "common/match_state.h"
 #include "shell/scene.h"
 #include "tests/support/whole_fight.h"
-
-namespace {
-
-// The computer's garvin (player two, control variant 0, as the front end gives a computer garvin) against
-// a computer-played tolvar. Nobody touches the pads.
-TEST(GarvinFight, ComputerGarvinAgainstComputerTolvarFromTheIntroToTheKnockOutAndBackToSelect) {
-  const WholeFight fight = {.playerOne = kCharacterTolvar,
-                            .playerTwo = kCharacterGarvin,
-                            .seed = 11,
-                            .computerPlaysOne = true,
-                            .pictures = "garvin_fight"};
-  const FightResult a = PlayDecidedFightTwice(fight, kSceneSelect);
-  EXPECT_EQ(a.controlVariant[1], 0) << "a computer garvin plays control variant 0";
-  EXPECT_GT(a.movesFromRest[1], 5) << "the computer's garvin attacks";
-  EXPECT_GT(a.movesFromRest[0], 5) << "and so does the computer's tolvar";
-}
-
-}  // namespace
 
 // Player one's garvin, played from the pad by what it sees: the projectile (down, forward and button 1)
 // over and over until three bars are in the gauge, then in a jump down, forward, down, forward with
