@@ -1,17 +1,13 @@
 // Garvin's attack definitions for both control variants.
-#include <span>
-
-#include "combat/combat.h"
-#include "fighters/common/acts_for.h"
-#include "fighters/common/move_tables.h"
+#include "fighters/common/attack.h"
 #include "fighters/garvin/garvin.h"
 #include "fighters/garvin/tables.h"
 #include "kit/kit.h"
 
 namespace {
 
-// The values of garvin's rows that change from frame to frame of one move.
-void ApplyFrameRules(FighterRecord& f) {
+// The values of garvin's rows that change from frame to frame of one move; none is a damage factor.
+bool ApplyFrameRules(int, FighterRecord& f) {
   for (int move : kGarvinDrawnSparkMoves) {
     if (f.moveNumber == move) f.sparkKind = kGarvinDrawnSparkFirst + Random() % 2;  // one draw per frame
   }
@@ -19,24 +15,16 @@ void ApplyFrameRules(FighterRecord& f) {
     const bool light = f.moveFrame % kGarvinAlternationPeriod < kGarvinAlternationLightFrames;
     f.reactionGiven = kGarvinAlternationReactions[light ? 0 : 1];
   }
+  return false;
 }
 
-void DefineAttack(int player, std::span<const AttackRow> variantRows) {
-  FighterRecord& f = fighters[player];
-  ResetAttackBlock(player, f, kCharacterGarvin);
-  GarvinUpdateMoveAttackBoxes(player);
-  const bool damageWritten = WriteAttackRows(player, kGarvinAttackRows, variantRows);
-  ApplyFrameRules(f);
-  ApplyDashAttackRules(f, kGarvinDashRules);
-  ApplyClosingRules(player, f, kCharacterGarvin, damageWritten);
-}
+constexpr AttackDefinition kGarvinAttack = {kCharacterGarvin, GarvinUpdateMoveAttackBoxes, kGarvinAttackRows,
+                                            ApplyFrameRules, &kGarvinDashRules};
 
 }  // namespace
 
-void GarvinDefineAttackVariant0(int player) {
-  if (ActsFor(player, kCharacterGarvin, 0)) DefineAttack(player, {});
-}
+void GarvinDefineAttackVariant0(int player) { DefineFighterAttack(player, 0, kGarvinAttack); }
 
 void GarvinDefineAttackVariant1(int player) {
-  if (ActsFor(player, kCharacterGarvin, 1)) DefineAttack(player, kGarvinVariant1Changes);
+  DefineFighterAttack(player, 1, kGarvinAttack, kGarvinVariant1Changes);
 }

@@ -1,31 +1,21 @@
 // Mirrak's attack definitions for both control variants and its attack boxes.
-#include <span>
-
-#include "combat/combat.h"
-#include "fighters/common/acts_for.h"
+#include "fighters/common/attack.h"
 #include "fighters/common/boxes.h"
-#include "fighters/common/move_tables.h"
 #include "fighters/mirrak/mirrak.h"
 #include "fighters/mirrak/tables.h"
 
 namespace {
 
-void DefineAttack(int player, std::span<const AttackRow> variantRows) {
-  FighterRecord& f = fighters[player];
-  ResetAttackBlock(player, f, kCharacterMirrak);
-  MirrakUpdateMoveAttackBoxes(player);
-  const bool damageWritten = WriteAttackRows(player, kMirrakAttackRows, variantRows);
-  ApplyClosingRules(player, f, kCharacterMirrak, damageWritten);
-}
+constexpr AttackDefinition kMirrakAttack = {kCharacterMirrak, MirrakUpdateMoveAttackBoxes, kMirrakAttackRows};
 
 }  // namespace
 
 void MirrakDefineAttackVariant0(int player) {
-  if (ActsFor(player, kCharacterMirrak, 0)) DefineAttack(player, kMirrakVariant0Changes);
+  DefineFighterAttack(player, 0, kMirrakAttack, kMirrakVariant0Changes);
 }
 
 void MirrakDefineAttackVariant1(int player) {
-  if (ActsFor(player, kCharacterMirrak, 1)) DefineAttack(player, kMirrakVariant1Changes);
+  DefineFighterAttack(player, 1, kMirrakAttack, kMirrakVariant1Changes);
 }
 
 void MirrakUpdateMoveAttackBoxes(int player) {

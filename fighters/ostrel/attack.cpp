@@ -1,10 +1,6 @@
 // Ostrel's attack definitions for both control variants and its attack boxes.
-#include <span>
-
-#include "combat/combat.h"
+#include "fighters/common/attack.h"
 #include "fighters/common/boxes.h"
-#include "fighters/common/acts_for.h"
-#include "fighters/common/move_tables.h"
 #include "fighters/ostrel/ostrel.h"
 #include "fighters/ostrel/tables.h"
 
@@ -14,23 +10,17 @@ namespace {
 constexpr DashAttackRules kOstrelDashRules = {kOstrelDashForward, kOstrelDashJumpCancelBefore, kOstrelDashBack,
                                               kOstrelDashBackGravity};
 
-void DefineAttack(int player, std::span<const AttackRow> variantRows) {
-  FighterRecord& f = fighters[player];
-  ResetAttackBlock(player, f, kCharacterOstrel);
-  OstrelUpdateMoveAttackBoxes(player);
-  const bool damageWritten = WriteAttackRows(player, kOstrelAttackRows, variantRows);
-  ApplyDashAttackRules(f, kOstrelDashRules);
-  ApplyClosingRules(player, f, kCharacterOstrel, damageWritten);
-}
+constexpr AttackDefinition kOstrelAttack = {.character = kCharacterOstrel,
+                                            .updateAttackBoxes = OstrelUpdateMoveAttackBoxes,
+                                            .rows = kOstrelAttackRows,
+                                            .dashRules = &kOstrelDashRules};
 
 }  // namespace
 
-void OstrelDefineAttackVariant0(int player) {
-  if (ActsFor(player, kCharacterOstrel, 0)) DefineAttack(player, {});
-}
+void OstrelDefineAttackVariant0(int player) { DefineFighterAttack(player, 0, kOstrelAttack); }
 
 void OstrelDefineAttackVariant1(int player) {
-  if (ActsFor(player, kCharacterOstrel, 1)) DefineAttack(player, kOstrelVariant1Changes);
+  DefineFighterAttack(player, 1, kOstrelAttack, kOstrelVariant1Changes);
 }
 
 void OstrelUpdateMoveAttackBoxes(int player) {

@@ -1,31 +1,22 @@
 // Pellow's attack definitions for both control variants and its attack boxes.
-#include <span>
-
+#include "fighters/common/attack.h"
 #include "combat/combat.h"
 #include "common/data_tables.h"
-#include "fighters/common/acts_for.h"
-#include "fighters/common/move_tables.h"
 #include "fighters/pellow/pellow.h"
 #include "fighters/pellow/tables.h"
 
 namespace {
 
-void DefineAttack(int player, std::span<const AttackRow> variantRows) {
-  FighterRecord& f = fighters[player];
-  ResetAttackBlock(player, f, kCharacterPellow);
-  PellowUpdateMoveAttackBoxes(player);
-  const bool damageWritten = WriteAttackRows(player, kPellowAttackRows, variantRows);
-  ApplyClosingRules(player, f, kCharacterPellow, damageWritten);
-}
+constexpr AttackDefinition kPellowAttack = {kCharacterPellow, PellowUpdateMoveAttackBoxes, kPellowAttackRows};
 
 }  // namespace
 
 void PellowDefineAttackVariant0(int player) {
-  if (ActsFor(player, kCharacterPellow, 0)) DefineAttack(player, kPellowGuardCancelAttackRows);
+  DefineFighterAttack(player, 0, kPellowAttack, kPellowGuardCancelAttackRows);
 }
 
 void PellowDefineAttackVariant1(int player) {
-  if (ActsFor(player, kCharacterPellow, 1)) DefineAttack(player, kPellowVariant1Changes);
+  DefineFighterAttack(player, 1, kPellowAttack, kPellowVariant1Changes);
 }
 
 void PellowUpdateMoveAttackBoxes(int player) {

@@ -1,10 +1,7 @@
 // Sennit's attack definitions for both control variants and its attack boxes.
-#include <span>
-
+#include "fighters/common/attack.h"
 #include "combat/combat.h"
 #include "common/data_tables.h"
-#include "fighters/common/acts_for.h"
-#include "fighters/common/move_tables.h"
 #include "fighters/sennit/sennit.h"
 #include "fighters/sennit/tables.h"
 #include "kit/kit.h"
@@ -14,6 +11,7 @@ namespace {
 // The super's values that change from frame to frame, over its row. Returns true when it wrote a damage
 // factor.
 bool WriteSuperRules(int player, FighterRecord& f) {
+  if (f.moveNumber != kSennitSuper) return false;
   const FighterRecord& opponent = fighters[1 - player];
   AttackValues v;
   v.sparkKind = 1 + Random() % 2;  // the one random draw of the definitions, every frame of the move
@@ -35,23 +33,15 @@ bool WriteSuperRules(int player, FighterRecord& f) {
   return ApplyAttackValues(f, v);
 }
 
-void DefineAttack(int player, std::span<const AttackRow> variantRows) {
-  FighterRecord& f = fighters[player];
-  ResetAttackBlock(player, f, kCharacterSennit);
-  SennitUpdateMoveAttackBoxes(player);
-  bool damageWritten = WriteAttackRows(player, kSennitAttackRows, variantRows);
-  if (f.moveNumber == kSennitSuper) damageWritten = WriteSuperRules(player, f) || damageWritten;
-  ApplyClosingRules(player, f, kCharacterSennit, damageWritten);
-}
+constexpr AttackDefinition kSennitAttack = {kCharacterSennit, SennitUpdateMoveAttackBoxes, kSennitAttackRows,
+                                            WriteSuperRules};
 
 }  // namespace
 
-void SennitDefineAttackVariant0(int player) {
-  if (ActsFor(player, kCharacterSennit, 0)) DefineAttack(player, {});
-}
+void SennitDefineAttackVariant0(int player) { DefineFighterAttack(player, 0, kSennitAttack); }
 
 void SennitDefineAttackVariant1(int player) {
-  if (ActsFor(player, kCharacterSennit, 1)) DefineAttack(player, kSennitVariant1Changes);
+  DefineFighterAttack(player, 1, kSennitAttack, kSennitVariant1Changes);
 }
 
 void SennitUpdateMoveAttackBoxes(int player) {
