@@ -11,6 +11,7 @@
 #include "combat/combat.h"
 #include "common/data_tables.h"
 #include "common/fighter_record.h"
+#include "fighters/common/end_move.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // Lookup by move number.
@@ -33,6 +34,27 @@ constexpr const Row* FindByMove(const Row (&table)[N], int move) {
 template <std::size_t N>
 constexpr int EntryOr(const int (&table)[N], int index, int none) {
   return index >= 0 && static_cast<std::size_t>(index) < N ? table[index] : none;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The animation row of each move, in a table indexed by move number.
+// ---------------------------------------------------------------------------------------------------------
+// The row of `move`; kNoMoveRow outside the table.
+constexpr int MoveRowOf(std::span<const int> rows, int move) {
+  return move >= 0 && static_cast<std::size_t>(move) < rows.size() ? rows[static_cast<std::size_t>(move)]
+                                                                   : kNoMoveRow;
+}
+// The same for a fighter whose move numbers past the table, up to `slots`, are timed by row `unlisted`.
+constexpr int MoveRowOf(std::span<const int> rows, int move, int slots, int unlisted) {
+  if (move >= 0 && static_cast<std::size_t>(move) >= rows.size() && move < slots) return unlisted;
+  return MoveRowOf(rows, move);
+}
+// Every row of the table lies in the frame table, or is kNoMoveRow (no row).
+constexpr bool RowsInFrameTable(std::span<const int> rows) {
+  for (int row : rows) {
+    if (row != kNoMoveRow && (row < 0 || row >= kAnimationRows)) return false;
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -145,16 +145,9 @@ constexpr int kDunmorMoveAnimation[kDunmorListedMoves] = {
 
 // The animation row of a move; kNoMoveRow past the move numbers the fighter has.
 constexpr int DunmorMoveRow(int move) {
-  if (move >= 0 && move < kDunmorListedMoves) return kDunmorMoveAnimation[move];
-  return move >= 0 && move < kDunmorMoveSlots ? kDunmorUnlistedMoveRow : kNoMoveRow;
+  return MoveRowOf(kDunmorMoveAnimation, move, kDunmorMoveSlots, kDunmorUnlistedMoveRow);
 }
-
-static_assert([] {
-  for (int row : kDunmorMoveAnimation) {
-    if (row < 0 || row >= kAnimationRows) return false;
-  }
-  return true;
-}());
+static_assert(RowsInFrameTable(kDunmorMoveAnimation));
 
 // ---------------------------------------------------------------------------------------------------------
 // The boxes of each move: box numbers of the sprite its row shows at column moveFrame, moved by both of the

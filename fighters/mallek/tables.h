@@ -123,14 +123,8 @@ constexpr int kMallekMoveAnimationTable[] = {
 using mallek_moves::kMallekMoveAnimationTable;
 
 // The animation row of a move; kNoMoveRow for a number without one.
-constexpr int MallekMoveRow(int move) { return EntryOr(kMallekMoveAnimationTable, move, kNoMoveRow); }
-
-static_assert([] {
-  for (int row : kMallekMoveAnimationTable) {
-    if (row != kNoMoveRow && (row < 0 || row >= kAnimationRows)) return false;
-  }
-  return true;
-}());
+constexpr int MallekMoveRow(int move) { return MoveRowOf(kMallekMoveAnimationTable, move); }
+static_assert(RowsInFrameTable(kMallekMoveAnimationTable));
 
 // ---------------------------------------------------------------------------------------------------------
 // The boxes of each move: boxes of the sprite its row shows at column moveFrame, moved by the named
@@ -360,7 +354,7 @@ constexpr int kTisselBasicMoves = 3;    // moves below this are basic states
 
 // The row of each partner move (the basic states' too).
 constexpr int kTisselMoveRows[] = {0, 1, 2, 115, 117, 119, 119, 125, 126, 123, 124, 151};
-constexpr int TisselMoveRow(int move) { return EntryOr(kTisselMoveRows, move, kNoMoveRow); }
+constexpr int TisselMoveRow(int move) { return MoveRowOf(kTisselMoveRows, move); }
 
 constexpr float kTisselFollowNear = 90.0f;  // the follow band behind the main figure
 constexpr float kTisselFollowFar = 110.0f;

@@ -165,16 +165,9 @@ constexpr int kMirrakMoveAnimation[kMirrakListedMoves] = {
 
 // The animation row of a move; kNoMoveRow past the move numbers the fighter has.
 constexpr int MirrakMoveRow(int move) {
-  if (move >= 0 && move < kMirrakListedMoves) return kMirrakMoveAnimation[move];
-  return move >= 0 && move < kMirrakMoveSlots ? kMirrakUnlistedMoveRow : kNoMoveRow;
+  return MoveRowOf(kMirrakMoveAnimation, move, kMirrakMoveSlots, kMirrakUnlistedMoveRow);
 }
-
-static_assert([] {
-  for (int row : kMirrakMoveAnimation) {
-    if (row < 0 || row >= kAnimationRows) return false;
-  }
-  return true;
-}());
+static_assert(RowsInFrameTable(kMirrakMoveAnimation));
 
 // ---------------------------------------------------------------------------------------------------------
 // The boxes of each move: box numbers of the sprite its row shows at column moveFrame, moved by the cell's

@@ -196,18 +196,12 @@ constexpr auto kOstrelMoveRows = [] {
   return rows;
 }();
 
+// A move number outside the table fails the build where the list is spread into it.
 static_assert(MovesAreUnique(std::span<const OstrelMoveRow>(kOstrelMoveRowList)));
-static_assert([] {
-  for (const OstrelMoveRow& m : kOstrelMoveRowList) {
-    if (m.move < 0 || m.move >= kOstrelMoveNumbers || m.row < 0 || m.row >= kAnimationRows) return false;
-  }
-  return true;
-}());
+static_assert(RowsInFrameTable(kOstrelMoveRows));
 
 // The row of a move number; kNoMoveRow outside the table (such a move ends at its next check).
-constexpr int OstrelMoveRow(int move) {
-  return move >= 0 && move < kOstrelMoveNumbers ? kOstrelMoveRows[move] : kNoMoveRow;
-}
+constexpr int OstrelMoveRow(int move) { return MoveRowOf(kOstrelMoveRows, move); }
 
 // clang-format off
 // The boxes of each move: box numbers of the sprite its own row shows at column moveFrame, moved by both of

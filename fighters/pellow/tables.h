@@ -163,9 +163,7 @@ constexpr int kPellowMoveAnimation[kPellowMoveCount] = {
 // clang-format on
 
 // The animation row of a move; kPellowNoRow for a number past the table.
-constexpr int PellowMoveRow(int move) {
-  return move >= 0 && move < kPellowMoveCount ? kPellowMoveAnimation[move] : kPellowNoRow;
-}
+constexpr int PellowMoveRow(int move) { return MoveRowOf(kPellowMoveAnimation, move); }
 
 // Which moves carry which boxes. A move without a body box keeps the box it had when it started; a move
 // without hurt boxes cannot be touched; a move without attack boxes hits only through attack objects.
@@ -185,10 +183,8 @@ constexpr bool PellowMoveListed(const int (&moves)[N], int move) {
 }
 
 // Every row a move names lies in the frame table, and every listed move has a row.
+static_assert(RowsInFrameTable(kPellowMoveAnimation));
 static_assert([] {
-  for (int row : kPellowMoveAnimation) {
-    if (row < 0 || row >= kAnimationRows) return false;
-  }
   for (std::span<const int> list : {std::span<const int>(kPellowMovesWithoutBodyBox),
                                     std::span<const int>(kPellowMovesWithoutHurtBoxes),
                                     std::span<const int>(kPellowMovesWithAttackBoxes)}) {
