@@ -99,31 +99,33 @@ inline constexpr float kTumbleSteps[] = {3.0f, 0.0f, -3.0f};
 // ---------------------------------------------------------------------------------------------------------
 // Fighters whose every basic state is a frame-table row: the rows, and each caller's rules.
 // ---------------------------------------------------------------------------------------------------------
+// The defaults are the rows the frame tables of most fighters give these states; a fighter's table names
+// only the rows where its own differ.
 struct BasicRows {
-  int stand;
-  int walkForward;
-  int walkBack;
-  int crouch;            // column crouchFrame
+  int stand = 0;
+  int walkForward = 1;
+  int walkBack = 2;
+  int crouch = 4;  // column crouchFrame
   // 0 or more: the crouch shows row `crouch`'s sprite moved by this row's offsets at the same column.
   int crouchOffsets = -1;
-  int standingGuard;
-  int crouchingGuard;
-  int knockdown;
+  int standingGuard = 5;
+  int crouchingGuard = 6;
+  int knockdown = 7;          // column knockdownTimer
   int knockdownOffsets = -1;  // as crouchOffsets, for the knock-down row
-  int standingParry;
-  int crouchingParry;
-  int airParry;
-  int airHit;            // while airHitTimer runs; -1: the held air hit shows the tumble
-  int airHitColumn;
-  int tumble;            // column TumbleColumn(speedY)
-  // 0 or more: the tumble shows this sprite + TumbleIndex(speedY, tumbleSteps) itself, not a cell of the
+  int standingParry = 17;
+  int crouchingParry = 18;
+  int airParry = 19;
+  int airHit = 42;  // while airHitTimer runs; -1: the held air hit shows the tumble
+  int airHitColumn = 2;
+  int tumble = 9;  // column TumbleColumn(speedY)
+  // 0 or more: the tumble shows this sprite + the count of tumbleSteps speedY is not above, not a cell of the
   // tumble row (so no offsets move it).
   int tumbleSprite = -1;
   std::span<const float> tumbleSteps = kTumbleSteps;
-  // Not empty: the tumble shows the sprite of this list at TumbleIndex(speedY, tumbleSteps) instead.
+  // Not empty: the tumble shows the sprite of this list at that count instead.
   std::span<const int> tumbleSprites = {};
-  int koPose;            // standing once koTimer reaches kKoPoseTimer; -1 none
-  int intro;             // standing while introFrame runs, column introFrame; -1 none
+  int koPose = -1;  // standing once koTimer reaches kKoPoseTimer; -1 none
+  int intro = -1;   // standing while introFrame runs, column introFrame; -1 none
   std::span<const JumpRows> jumps;
   std::span<const HitReactionRows> reactions;
   // Every row above, read this many rows higher for the fighter (a fighter with a second set of poses);

@@ -219,23 +219,9 @@ constexpr int kDunmorFallSprite = 58;
 constexpr float kDunmorFallSteps[] = {1.0f, -1.0f};
 
 constexpr BasicRows kDunmorBasicRows = {
-    .stand = 0,
-    .walkForward = 1,
-    .walkBack = 2,
-    .crouch = 4,  // column crouchFrame
-    .standingGuard = 5,
-    .crouchingGuard = 6,
-    .knockdown = 7,  // column knockdownTimer
-    .standingParry = 17,
-    .crouchingParry = 18,
-    .airParry = 19,
-    .airHit = 42,
-    .airHitColumn = 2,
-    .tumble = -1,
+    .tumble = -1,  // the fall shows sprites of its own
     .tumbleSprite = kDunmorFallSprite,
     .tumbleSteps = kDunmorFallSteps,
-    .koPose = -1,
-    .intro = -1,
     .jumps = kDunmorJumpRows,
     .reactions = kDunmorReactionRows,
 };

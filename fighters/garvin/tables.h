@@ -292,22 +292,8 @@ constexpr HitReactionRows kGarvinReactionRows[] = {
 
 constexpr int GarvinFormRows(const FighterRecord& f) { return kGarvinFormRowOffset * f.topSuperUsed; }
 
+// The poses (win and intro) belong to the drawing.
 constexpr BasicRows kGarvinBasicRows = {
-    .stand = 0,
-    .walkForward = 1,
-    .walkBack = 2,
-    .crouch = 4,
-    .standingGuard = 5,
-    .crouchingGuard = 6,
-    .knockdown = 7,
-    .standingParry = 17,
-    .crouchingParry = 18,
-    .airParry = 19,
-    .airHit = 42,
-    .airHitColumn = 2,
-    .tumble = 9,
-    .koPose = -1,  // the poses belong to the drawing
-    .intro = -1,
     .jumps = kGarvinJumpRows,
     .reactions = kGarvinReactionRows,
     .rowOffset = GarvinFormRows,

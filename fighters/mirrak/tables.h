@@ -272,22 +272,8 @@ constexpr int kMirrakTumbleSprite = 83;
 constexpr int kMirrakThrownReaction = 100;
 
 constexpr BasicRows kMirrakBasicRows = {
-    .stand = 0,
-    .walkForward = 1,
-    .walkBack = 2,
-    .crouch = 4,  // column crouchFrame
-    .standingGuard = 5,
-    .crouchingGuard = 6,
-    .knockdown = 7,  // column knockdownTimer
-    .standingParry = 17,
-    .crouchingParry = 18,
-    .airParry = 19,
-    .airHit = 42,
-    .airHitColumn = 2,
-    .tumble = -1,
+    .tumble = -1,  // the tumble shows sprites of its own
     .tumbleSprite = kMirrakTumbleSprite,
-    .koPose = -1,
-    .intro = -1,
     .jumps = kMirrakJumpRows,
     .reactions = kMirrakReactionRows,
 };

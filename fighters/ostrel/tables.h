@@ -259,22 +259,8 @@ constexpr HitReactionRows kOstrelReactionRows[] = {
 // Standing in the thrown reaction (100) ostrel has no boxes at all; crouching in it, and for the other
 // reactions (8, 9, 50), there is no row.
 
+// The poses (win and intro) belong to the drawing.
 constexpr BasicRows kOstrelBasicRows = {
-    .stand = 0,
-    .walkForward = 1,
-    .walkBack = 2,
-    .crouch = 4,
-    .standingGuard = 5,
-    .crouchingGuard = 6,
-    .knockdown = 7,
-    .standingParry = 17,
-    .crouchingParry = 18,
-    .airParry = 19,
-    .airHit = 42,
-    .airHitColumn = 2,
-    .tumble = 9,
-    .koPose = -1,  // the poses belong to the drawing
-    .intro = -1,
     .jumps = kOstrelJumpRows,
     .reactions = kOstrelReactionRows,
 };

@@ -232,21 +232,8 @@ constexpr HitReactionRows kPellowReactionRows[] = {
 // clang-format on
 
 constexpr BasicRows kPellowBasicRows = {
-    .stand = 0,
-    .walkForward = 1,
-    .walkBack = 2,
-    .crouch = 4,            // column crouchFrame
-    .standingGuard = 5,
-    .crouchingGuard = 6,
-    .knockdown = 7,         // column knockdownTimer
-    .standingParry = 17,
-    .crouchingParry = 18,
-    .airParry = 19,
-    .airHit = 42,
-    .airHitColumn = 2,
-    .tumble = 9,            // column by speedY
-    .koPose = 23,           // drawn only
-    .intro = 20,            // drawn only
+    .koPose = 23,  // drawn only
+    .intro = 20,   // drawn only
     .jumps = kPellowJumpRows,
     .reactions = kPellowReactionRows,
 };

@@ -242,19 +242,6 @@ constexpr HitReactionRows kSennitReactionRows[] = {
 // no row.
 
 constexpr BasicRows kSennitBasicRows = {
-    .stand = 0,
-    .walkForward = 1,
-    .walkBack = 2,
-    .crouch = 4,
-    .standingGuard = 5,
-    .crouchingGuard = 6,
-    .knockdown = 7,
-    .standingParry = 17,
-    .crouchingParry = 18,
-    .airParry = 19,
-    .airHit = 42,
-    .airHitColumn = 2,
-    .tumble = 9,
     .koPose = 23,
     .intro = 20,
     .jumps = kSennitJumpRows,
