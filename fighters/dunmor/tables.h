@@ -239,9 +239,6 @@ constexpr int kGuardedDive = 72;  // move 14's last part: overhead, a red flash 
 constexpr int kThrowDashJumpFrames = 12;  // move 20 may turn into a jump before this frame
 
 // clang-format off
-// Values in the order: damage, stun, block, freeze on hit / guard / parry, push, class, reaction, sound on
-// hit / guard, spark, big spark, cancel frame, guard damage, counter window, air / launch speed, after-hit
-// move, the rest.
 constexpr AttackRow kDunmorAttackRows[] = {
   {0, 0, kOn, {}, {.damageFactor = 0.5f, .hitStunGiven = 19, .blockStunGiven = 19, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 0, .reactionGiven = 2,
       .hitSound = 1, .guardSound = 21, .bigSparkGiven = kBig, .guardDamage = 1, .airHitSpeedGiven = 5, .afterHitMove = 0,

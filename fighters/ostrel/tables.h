@@ -281,9 +281,6 @@ constexpr int kBig = 1;
 constexpr float kThrowBase = 350.0f;  // the catch shows throw picture 350 + the victim's id
 
 // clang-format off
-// Values in the order: class, damage, freeze on hit / guard / parry, stun, block, push, reaction; launch and
-// air speed, sound on hit / guard, spark, big spark, cancel frame, jump cancel, counter window, guard damage,
-// after-hit move, the rest.
 constexpr AttackRow kOstrelAttackRows[] = {
   {0, 0, kOn, {}, {.damageFactor = 0.5f, .hitStunGiven = 15, .blockStunGiven = 12, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 0, .reactionGiven = 0,
       .hitSound = 1, .guardSound = 21, .sparkKind = 0, .bigSparkGiven = kBig, .guardDamage = 1, .counterWindow = 0, .airHitSpeedGiven = 5, .launchSpeedGiven = 0, .afterHitMove = 0,

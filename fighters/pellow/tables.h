@@ -260,9 +260,6 @@ constexpr int kOn = kFramesOn;
 constexpr int kBig = 1;
 
 // clang-format off
-// Values in the order: damage, stun, block, freeze on hit / guard / parry, push, class, reaction, sound on
-// hit / guard, spark, big spark, cancel frame, guard damage, counter window, air / launch speed, after-hit
-// move, the rest.
 constexpr AttackRow kPellowAttackRows[] = {
   {0, 0, kOn, {}, {.damageFactor = 0.3f, .hitStunGiven = 15, .blockStunGiven = 12, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 0, .reactionGiven = 0,
       .hitSound = 1, .guardSound = 21, .sparkKind = 0, .bigSparkGiven = kBig, .guardDamage = 1, .counterWindow = 0, .airHitSpeedGiven = 5, .afterHitMove = 0,

@@ -426,8 +426,6 @@ constexpr OpponentTest kDunmor = OpponentIs(kCharacterDunmor);
 constexpr OpponentTest kNotDunmor = OpponentIsNot(kCharacterDunmor);
 
 // clang-format off
-// Values in the order: damage, stun, block, freeze on hit / guard / parry, push, class, reaction,
-// sound on hit / guard, spark, cancel frame, guard damage, counter window, air / launch speed, the rest.
 constexpr AttackRow kTolvarAttackRows[] = {
   {0, 0, kOn, {}, {.damageFactor = 0.3f, .hitStunGiven = 15, .blockStunGiven = 12, .hitStopOnHit = 4, .hitStopOnGuard = 3, .hitStopOnParry = 22, .knockbackGiven = 4, .guardClass = 0, .reactionGiven = 0,
       .hitSound = 1, .guardSound = 21, .bigSparkGiven = kBig, .guardDamage = 1, .airHitSpeedGiven = 5, .afterHitMove = 0}},
