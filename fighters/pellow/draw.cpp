@@ -9,7 +9,6 @@
 #include "fighters/pellow/pellow.h"
 #include "fighters/pellow/tables.h"
 
-
 void PellowDraw(int player) {
   if (!ActsFor(player, kCharacterPellow)) return;
   if (fighters[player].moveFrame != 0) {
@@ -21,14 +20,7 @@ void PellowDraw(int player) {
   DrawBasicState(player, state, kPellowBasicRows, kRowDrawnDrawRules, {OffsetFacing::kMirrored});
 }
 
-void PellowDrawMove(int player) {
-  if (player < 0 || player >= kPlayerCount) return;
-  const FighterRecord& f = fighters[player];
-  const int row = PellowMoveRow(f.moveNumber);
-  if (row == kPellowNoRow || PellowMoveListed(kPellowMovesNotDrawn, f.moveNumber)) return;
-  const FrameCell cell = FighterFrame(player, row, f.moveFrame);
-  DrawFighterSpriteNumber(player, cell.sprite, cell.x, cell.y, OffsetFacing::kMirrored);
-}
+void PellowDrawMove(int player) { DrawMoveFrame(player, kPellowMoveDrawRows); }
 
 void PellowDrawMoveEffects(int player) {
   DrawMoveEffectLayers(player, kPellowEffectLayers);  // none on an after-image ghost

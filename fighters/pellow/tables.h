@@ -3,6 +3,7 @@
 // rows. Each table is in the order the moves are listed in the game's design notes, one row per line.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -450,6 +451,16 @@ constexpr int kPellowRepeatRearmEvery = 7;
 constexpr int kPellowIntroRow = 20;
 constexpr int kPellowKoPoseRow = 23;
 constexpr int kPellowMovesNotDrawn[] = {1, 15, 19, 26};
+// Every other move with a row is drawn from it, its x offset mirrored facing left.
+constexpr auto kPellowMoveDrawRows = [] {
+  std::array<MoveDrawRow, kPellowMoveCount - std::size(kPellowMovesNotDrawn)> rows{};
+  std::size_t n = 0;
+  for (int move = 0; move < kPellowMoveCount; ++move) {
+    if (PellowMoveListed(kPellowMovesNotDrawn, move)) continue;
+    rows[n++] = {move, PellowMoveRow(move), OffsetFacing::kMirrored};
+  }
+  return rows;
+}();
 
 // clang-format off
 constexpr MoveEffectLayers kPellowEffectLayers[] = {

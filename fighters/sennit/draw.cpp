@@ -9,7 +9,6 @@
 #include "fighters/sennit/sennit.h"
 #include "fighters/sennit/tables.h"
 
-
 void SennitDraw(int player) {
   if (!ActsFor(player, kCharacterSennit)) return;
   if (fighters[player].moveFrame != 0) {
@@ -20,11 +19,4 @@ void SennitDraw(int player) {
   DrawBasicState(player, state, kSennitBasicRows, kRowDrawnDrawRules, {OffsetFacing::kMirrored});
 }
 
-void SennitDrawMove(int player) {
-  if (player < 0 || player >= kPlayerCount) return;
-  const FighterRecord& f = fighters[player];
-  const SennitMove* move = SennitMoveOf(f.moveNumber);
-  if (move == nullptr) return;
-  const FrameCell cell = FighterFrame(player, move->row, f.moveFrame);
-  DrawFighterSpriteNumber(player, cell.sprite, cell.x, cell.y, OffsetFacing::kMirrored);
-}
+void SennitDrawMove(int player) { DrawMoveFrame(player, kSennitMoveDrawRows); }

@@ -3,6 +3,8 @@
 // Each table is in the order the moves are listed in the game's design notes, one row per line.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 
 #include "combat/combat.h"
@@ -14,6 +16,7 @@
 #include "fighters/common/motion_commands.h"
 #include "fighters/common/move_requests.h"
 #include "fighters/common/move_tables.h"
+#include "fighters/common/sprite_draw.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // Move numbers the handlers, the attack definitions and the boxes name.
@@ -204,6 +207,15 @@ using sennit_moves::kSennitMoves;
 constexpr const SennitMove* SennitMoveOf(int move) { return FindByMove(kSennitMoves, move); }
 
 static_assert(MovesAreUnique(std::span<const SennitMove>(kSennitMoves)));
+
+// Every move is drawn from its row, its x offset mirrored facing left.
+constexpr auto kSennitMoveDrawRows = [] {
+  std::array<MoveDrawRow, std::size(kSennitMoves)> rows{};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows[i] = {kSennitMoves[i].move, kSennitMoves[i].row, OffsetFacing::kMirrored};
+  }
+  return rows;
+}();
 static_assert([] {
   for (const SennitMove& m : kSennitMoves) {
     if (m.row < 0 || m.row >= kAnimationRows) return false;

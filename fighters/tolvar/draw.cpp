@@ -88,10 +88,11 @@ void TolvarDrawMove(int player) {
   if (player < 0 || player >= kPlayerCount) return;
   const FighterRecord& f = fighters[player];
   const TolvarMoveAnimation a = TolvarMoveAnimationOf(f.moveNumber);
-  if (a.kind == TolvarAnimationKind::kRow) {
-    DrawPose(player, CellPose(player, a.row, f.moveFrame));
-  } else if (a.kind == TolvarAnimationKind::kSequence) {
+  if (a.kind == TolvarAnimationKind::kSequence) {
+    // A sequence has no offsets: its sprite stands where the picture is centred.
     DrawPose(player, {SequenceEntry(a.sprites, f.moveFrame), 0, 0});
+  } else {
+    DrawMoveFrame(player, kTolvarMoveDrawRows);  // a move without a row draws nothing
   }
   TolvarDrawMoveEffects(player);
 }

@@ -4,16 +4,18 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 
-#include "common/move_queue.h"
 #include "combat/combat.h"
+#include "common/move_queue.h"
 #include "fighters/common/basic_state.h"
 #include "fighters/common/cpu_plans.h"
 #include "fighters/common/motion_commands.h"
-#include "fighters/common/move_tables.h"
 #include "fighters/common/move_requests.h"
+#include "fighters/common/move_tables.h"
+#include "fighters/common/sprite_draw.h"
 #include "fighters/common/sprite_runs.h"
 
 // ---------------------------------------------------------------------------------------------------------
@@ -608,6 +610,24 @@ inline constexpr TolvarMoveAnimation kTolvarMoveAnimation[kTolvarAnimatedMoves] 
 constexpr TolvarMoveAnimation TolvarMoveAnimationOf(int move) {
   return move >= 0 && move < kTolvarAnimatedMoves ? kTolvarMoveAnimation[move] : kTolvarNoAnimation;
 }
+
+// The moves shown from a row, drawn as every fighter's are; tolvar keeps the stored x offset facing left.
+constexpr auto kTolvarMoveDrawRows = [] {
+  constexpr std::size_t kRows = [] {
+    std::size_t n = 0;
+    for (const TolvarMoveAnimation& a : kTolvarMoveAnimation) {
+      if (a.kind == TolvarAnimationKind::kRow) ++n;
+    }
+    return n;
+  }();
+  std::array<MoveDrawRow, kRows> rows{};
+  std::size_t n = 0;
+  for (int move = 0; move < kTolvarAnimatedMoves; ++move) {
+    const TolvarMoveAnimation& a = kTolvarMoveAnimation[move];
+    if (a.kind == TolvarAnimationKind::kRow) rows[n++] = {move, a.row, OffsetFacing::kKept};
+  }
+  return rows;
+}();
 
 // Every sequence a move shows covers every frame the move reaches.
 static_assert([] {
