@@ -1,6 +1,7 @@
 #include "fighters/common/cpu_plans.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "common/match_state.h"
 #include "common/numeric.h"
@@ -15,6 +16,15 @@ bool PlanEnds(std::span<const CpuPlanRow> rows, const FighterRecord& f) {
     return f.cpuPlanStep >= row.length && (!row.endsOnGround || f.airborne == 0);
   }
   return true;
+}
+
+// Writes both axes of the stick.
+void HoldStick(const CpuInput& pad, Stick stick) {
+  const bool down = stick == Stick::kDown || stick == Stick::kDownForward || stick == Stick::kDownBack;
+  pad.in.horizontal = 0;
+  pad.in.vertical = down ? -1 : 0;
+  if (stick == Stick::kForward || stick == Stick::kDownForward) pad.Forward();
+  if (stick == Stick::kBack || stick == Stick::kDownBack) pad.Back();
 }
 
 }  // namespace
@@ -46,6 +56,25 @@ void PressAt(const CpuInput& pad, int step, int at, int vertical, int button) {
   pad.in.horizontal = 0;
   pad.in.vertical = vertical;
   pad.Press(button);
+}
+
+void WriteMotion(const CpuInput& pad, int step, int from, std::span<const Stick> motion, int button) {
+  const int at = step - from;
+  if (at < 0 || static_cast<std::size_t>(at) >= motion.size()) return;
+  HoldStick(pad, motion[static_cast<std::size_t>(at)]);
+  if (static_cast<std::size_t>(at) + 1 == motion.size() && button != kNoButton) pad.Press(button);
+}
+
+bool WriteApproachPlan(const CpuInput& pad, int plan, int step) {
+  switch (plan) {
+    case 0: pad.Forward(); return true;
+    case 1: pad.in.horizontal = 0; return true;
+    case 2:
+      if (step == 1 || step == 3) pad.Forward();
+      if (step == 2) pad.in.horizontal = 0;
+      return true;
+    default: return false;
+  }
 }
 
 bool PlanSpent(const FighterRecord& f, int after) { return f.cpuPlanStep > after && f.attackArmed == 0; }

@@ -40,10 +40,6 @@ struct CpuInput {
   void Back() const { in.horizontal = f.facing == 0 ? -1 : 1; }
   void Up() const { in.vertical = 1; }
   void Down() const { in.vertical = -1; }
-  void StraightDown() const {
-    in.horizontal = 0;
-    in.vertical = -1;
-  }
   void Press(int button) const { in.buttons[button] = 1; }
 };
 
@@ -52,6 +48,24 @@ void SwitchPlan(FighterRecord& f, int plan, int step = 0);
 
 // At step `at` only: the stick centred sideways and at `vertical` (0 neutral, -1 down), `button` pressed.
 void PressAt(const CpuInput& pad, int step, int at, int vertical, int button);
+
+// A stick position as a pad gives it (both axes), forward and back by the facing at the write.
+enum class Stick { kNeutral, kForward, kBack, kDown, kDownForward, kDownBack };
+
+// A stick motion: one position a step from step `from` on, `button` pressed with the last (kNoButton:
+// none). The motions of the commands, by their positions:
+constexpr int kNoButton = -1;
+void WriteMotion(const CpuInput& pad, int step, int from, std::span<const Stick> motion, int button);
+inline constexpr Stick kDownForward[] = {Stick::kDown, Stick::kForward};
+inline constexpr Stick kDownForwardTwice[] = {Stick::kDown, Stick::kForward, Stick::kDown, Stick::kForward};
+inline constexpr Stick kForwardDownDownForward[] = {Stick::kForward, Stick::kDown, Stick::kDownForward};
+inline constexpr Stick kDownDownBackBack[] = {Stick::kDown, Stick::kDownBack, Stick::kBack};
+inline constexpr Stick kBackDownForward[] = {Stick::kBack, Stick::kDown, Stick::kForward};
+inline constexpr Stick kForwardDownBack[] = {Stick::kForward, Stick::kDown, Stick::kBack};
+
+// The plans every fighter numbers alike, where it has them: 0 walks forward, 1 stands, 2 taps forward at
+// steps 1 and 3 (the forward dash). False for any other plan, which the fighter writes itself.
+bool WriteApproachPlan(const CpuInput& pad, int plan, int step);
 
 // Whether a string of attacks may go on: the plan's step is past `after` and the attack is spent (it has
 // connected, or no move runs), so a string also goes on after a miss once the move has ended.

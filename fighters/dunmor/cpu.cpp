@@ -34,73 +34,34 @@ void ChoosePlan(int player) {
   }
 }
 
-// The stick neutral and the button on step `at`.
-void PressAt(const CpuInput& pad, int step, int at, int button) {
-  if (step != at) return;
-  pad.in.horizontal = 0;
-  pad.in.vertical = 0;
-  pad.Press(button);
-}
-
-// Down alone (the stick centred sideways).
-void DownOnly(const CpuInput& pad) {
-  pad.in.horizontal = 0;
-  pad.Down();
-}
-
-void ForwardOnly(const CpuInput& pad) {
-  pad.Forward();
-  pad.in.vertical = 0;
-}
-
-void BackOnly(const CpuInput& pad) {
-  pad.Back();
-  pad.in.vertical = 0;
-}
-
 void WritePlanStep(int player, int plan, const CpuInput& pad) {
   FighterRecord& f = fighters[player];
   const FighterRecord& o = fighters[1 - player];
   const int step = f.cpuPlanStep;
+  if (WriteApproachPlan(pad, plan, step)) return;
   switch (plan) {
-    case 0: pad.Forward(); break;
-    case 1: pad.in.horizontal = 0; break;
     case 3:
       pad.Forward();
       pad.Up();
       break;
     case 4: pad.Up(); break;
-    case 5: PressAt(pad, step, 2, 3); break;
-    case 6: PressAt(pad, step, 2, 0); break;
-    case 7: PressAt(pad, step, 2, 1); break;
-    case 8: PressAt(pad, step, 2, 2); break;
+    case 5: PressAt(pad, step, 2, 0, 3); break;
+    case 6: PressAt(pad, step, 2, 0, 0); break;
+    case 7: PressAt(pad, step, 2, 0, 1); break;
+    case 8: PressAt(pad, step, 2, 0, 2); break;
     case 9:
-      // Back, down, forward (command 5) with button 3; a shoulder charge that hit goes on into the long
-      // charge, whose row then runs in this call from its first step.
-      if (step == 3) BackOnly(pad);
-      if (step == 4) DownOnly(pad);
-      if (step == 5) {
-        ForwardOnly(pad);
-        pad.Press(3);
-      }
+      // Command 5 with button 3; a shoulder charge that hit goes on into the long charge, whose row then
+      // runs in this call from its first step.
+      WriteMotion(pad, step, 3, kBackDownForward, 3);
       if (f.attackArmed == 0 && f.moveNumber == kDunmorShoulderCharge && o.hitStun > 0 && CanAffordSuper(f)) {
         SwitchPlan(f, 10);
       }
       break;
     case 10:
-      // Down, forward, down, forward (command 7) with button 3.
-      if (step == 3 || step == 5) DownOnly(pad);
-      if (step == 4 || step == 6) ForwardOnly(pad);
-      if (step == 6) pad.Press(3);
+      WriteMotion(pad, step, 3, kDownForwardTwice, 3);  // command 7
       break;
     case 11:
-      // Forward, down, back (command 6) with button 0.
-      if (step == 3) ForwardOnly(pad);
-      if (step == 4) DownOnly(pad);
-      if (step == 5) {
-        BackOnly(pad);
-        pad.Press(0);
-      }
+      WriteMotion(pad, step, 3, kForwardDownBack, 0);  // command 6
       break;
     default: break;
   }

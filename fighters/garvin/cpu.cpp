@@ -45,37 +45,11 @@ void HandOverToSpecials(FighterRecord& f, int after, int specialStep) {
   if (f.powerGauge > kGarvinCpuSuperGauge) SwitchPlan(f, 18);
 }
 
-// Down, forward (command 2) with `button` at `at`; down the step before.
-void DownForward(const CpuInput& pad, int step, int at, int button) {
-  if (step == at - 1) pad.StraightDown();
-  if (step == at) {
-    pad.Forward();
-    pad.in.vertical = 0;
-    pad.Press(button);
-  }
-}
-
-// Down, forward, down, forward (command 7) with `button` at step 7.
-void DownForwardTwice(const CpuInput& pad, int step, int button) {
-  if (step == 4 || step == 6) pad.StraightDown();
-  if (step == 5 || step == 7) pad.Forward();
-  if (step == 7) pad.Press(button);
-}
-
 void WritePlanStep(int player, int plan, const CpuInput& pad) {
   FighterRecord& f = fighters[player];
   const int step = f.cpuPlanStep;
+  if (WriteApproachPlan(pad, plan, step)) return;
   switch (plan) {
-    case 0:
-      pad.Forward();
-      break;
-    case 1:
-      pad.in.horizontal = 0;
-      break;
-    case 2:
-      if (step == 1 || step == 3) pad.Forward();
-      if (step == 2) pad.in.horizontal = 0;
-      break;
     case 4:
       PressAt(pad, step, 2, 0, 0);
       HandOverByCoin(f, 2, 5, 21);
@@ -93,28 +67,18 @@ void WritePlanStep(int player, int plan, const CpuInput& pad) {
       HandOverToSpecials(f, 8, 1);
       break;
     case 8:
-      DownForward(pad, step, 5, 2);
+      WriteMotion(pad, step, 4, kDownForward, 2);  // command 2
       if (PlanSpent(f, 6)) SwitchPlan(f, 9, 1);
       break;
     case 9:
-      DownForward(pad, step, 7, 2);
+      WriteMotion(pad, step, 6, kDownForward, 2);
       if (PlanSpent(f, 8)) SwitchPlan(f, 10, 1);
       break;
     case 10:
-      DownForward(pad, step, 7, 2);
+      WriteMotion(pad, step, 6, kDownForward, 2);
       break;
     case 12:
-      // Forward, down, down-forward (command 1) with button 3.
-      if (step == 4) {
-        pad.Forward();
-        pad.in.vertical = 0;
-      }
-      if (step == 5) pad.StraightDown();
-      if (step == 6) {
-        pad.Forward();
-        pad.Down();
-        pad.Press(3);
-      }
+      WriteMotion(pad, step, 4, kForwardDownDownForward, 3);  // command 1
       break;
     case 16:
       pad.Forward();
@@ -125,7 +89,7 @@ void WritePlanStep(int player, int plan, const CpuInput& pad) {
       pad.Up();
       break;
     case 18:
-      DownForwardTwice(pad, step, 2);
+      WriteMotion(pad, step, 4, kDownForwardTwice, 2);  // command 7
       break;
     case 19:
       PressAt(pad, step, 6, -1, 4);
@@ -147,7 +111,7 @@ void WritePlanStep(int player, int plan, const CpuInput& pad) {
       HandOverToSpecials(f, 8, 0);
       break;
     case 24:
-      DownForwardTwice(pad, step, 3);
+      WriteMotion(pad, step, 4, kDownForwardTwice, 3);
       break;
     default:  // 14 waits
       break;

@@ -44,51 +44,14 @@ void ChoosePlan(int player) {
   if (f.airborne == 1) TryPlan(f, easy ? 2 : 10, 12);
 }
 
-// Forward, down, down-forward (command 1) with the button at step 6.
-void ForwardDownDownForward(const CpuInput& pad, int step, int button) {
-  if (step == 4) {
-    pad.Forward();
-    pad.in.vertical = 0;
-  }
-  if (step == 5) {
-    pad.in.horizontal = 0;
-    pad.Down();
-  }
-  if (step == 6) {
-    pad.Forward();
-    pad.Down();
-    pad.Press(button);
-  }
-}
-
-// Down, forward, down, forward (command 7) with the button at step 6.
-void DownForwardTwice(const CpuInput& pad, int step, int button) {
-  if (step == 3 || step == 5) {
-    pad.in.horizontal = 0;
-    pad.Down();
-  }
-  if (step == 4 || step == 6) {
-    pad.Forward();
-    pad.in.vertical = 0;
-  }
-  if (step == 6) pad.Press(button);
-}
+constexpr Stick kDownDownForwardForward[] = {Stick::kDown, Stick::kDownForward, Stick::kForward};
 
 void WritePlanStep(int player, int plan, const CpuInput& pad) {
   FighterRecord& f = fighters[player];
   const FighterRecord& o = fighters[1 - player];
   const int step = f.cpuPlanStep;
+  if (WriteApproachPlan(pad, plan, step)) return;
   switch (plan) {
-    case 0:
-      pad.Forward();
-      break;
-    case 1:
-      pad.in.horizontal = 0;
-      break;
-    case 2:
-      if (step == 1 || step == 3) pad.Forward();
-      if (step == 2) pad.in.horizontal = 0;
-      break;
     case 4:
       PressAt(pad, step, 2, 0, 0);
       HandOverWhenSpent(f, 2, 5);
@@ -106,24 +69,14 @@ void WritePlanStep(int player, int plan, const CpuInput& pad) {
       HandOverWhenSpent(f, 8, f.powerGauge > kMirrakCpuSuperGauge ? 15 : 8);
       break;
     case 8:
-      ForwardDownDownForward(pad, step, 2);
+      WriteMotion(pad, step, 4, kForwardDownDownForward, 2);  // command 1
       break;
     case 9:
       PressAt(pad, step, 6, -1, 4);
       HandOverWhenSpent(f, 8, 10);
       break;
     case 10:
-      // Down, down-back, back (command 10) with button 2.
-      if (step == 4) pad.Down();
-      if (step == 5) {
-        pad.Back();
-        pad.Down();
-      }
-      if (step == 6) {
-        pad.Back();
-        pad.in.vertical = 0;
-        pad.Press(2);
-      }
+      WriteMotion(pad, step, 4, kDownDownBackBack, 2);  // command 10
       if (f.airborne == 0) HandOverWhenSpent(f, 8, 17);
       break;
     case 11:
@@ -133,29 +86,16 @@ void WritePlanStep(int player, int plan, const CpuInput& pad) {
       }
       break;
     case 12:
-      // Down, down-forward, forward (command 2) with button 3.
-      if (step == 4) {
-        pad.in.horizontal = 0;
-        pad.Down();
-      }
-      if (step == 5) {
-        pad.Forward();
-        pad.Down();
-      }
-      if (step == 6) {
-        pad.Forward();
-        pad.in.vertical = 0;
-        pad.Press(3);
-      }
+      WriteMotion(pad, step, 4, kDownDownForwardForward, 3);  // command 2
       break;
     case 13:
-      ForwardDownDownForward(pad, step, 3);
+      WriteMotion(pad, step, 4, kForwardDownDownForward, 3);
       break;
     case 14:
-      DownForwardTwice(pad, step, 0);
+      WriteMotion(pad, step, 3, kDownForwardTwice, 0);  // command 7
       break;
     case 15:
-      DownForwardTwice(pad, step, 2);
+      WriteMotion(pad, step, 3, kDownForwardTwice, 2);
       break;
     case 16:
       PressAt(pad, step, 6, 0, 4);
@@ -181,20 +121,7 @@ void WritePlanStep(int player, int plan, const CpuInput& pad) {
       HandOverWhenSpent(f, 8, 21);
       break;
     case 21:
-      // Back, down, forward (command 5) with button 0.
-      if (step == 6) {
-        pad.Back();
-        pad.in.vertical = 0;
-      }
-      if (step == 7) {
-        pad.in.horizontal = 0;
-        pad.Down();
-      }
-      if (step == 8) {
-        pad.Forward();
-        pad.in.vertical = 0;
-        pad.Press(0);
-      }
+      WriteMotion(pad, step, 6, kBackDownForward, 0);  // command 5
       break;
     default:
       break;

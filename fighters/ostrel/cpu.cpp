@@ -38,44 +38,16 @@ void ChoosePlan(int player) {
   }
 }
 
-// Down, down-back, back with the button: command 10, the weapon of the button.
-void WeaponCommand(const CpuInput& pad, int step, int button) {
-  if (step == 4) pad.Down();
-  if (step == 5) {
-    pad.Back();
-    pad.Down();
-  }
-  if (step == 6) {
-    pad.Back();
-    pad.Press(button);
-  }
-}
-
-// Down, back, down, then forward (the rain) or back (all four weapons) with button 2.
-void SuperCommand(const CpuInput& pad, int step, bool forward) {
-  if (step == 4 || step == 6) pad.Down();
-  if (step == 5) pad.Back();
-  if (step == 7) {
-    if (forward) {
-      pad.Forward();
-    } else {
-      pad.Back();
-    }
-    pad.Press(2);
-  }
-}
+// Down, back, down, then forward (the rain) or back (all four weapons): the supers' commands.
+constexpr Stick kRainSuper[] = {Stick::kDown, Stick::kBack, Stick::kDown, Stick::kForward};
+constexpr Stick kWeaponsSuper[] = {Stick::kDown, Stick::kBack, Stick::kDown, Stick::kBack};
 
 // One plan's row for the current step.
 void WritePlanStep(int player, int plan, const CpuInput& pad) {
   FighterRecord& f = fighters[player];
   const int step = f.cpuPlanStep;
+  if (WriteApproachPlan(pad, plan, step)) return;
   switch (plan) {
-    case 0:
-      pad.Forward();
-      break;
-    case 2:
-      if (step == 1 || step == 3) pad.Forward();  // toward the double tap of the dash
-      break;
     case 4:
     case 5:
       if (step == 2) pad.Press(plan - 4);
@@ -87,26 +59,19 @@ void WritePlanStep(int player, int plan, const CpuInput& pad) {
       HandOverWhenSpent(f, 8, plan + 1);
       break;
     case 8:
-      // Forward, down, down-forward: the rising special.
-      if (step == 4) pad.Forward();
-      if (step == 5) pad.Down();
-      if (step == 6) {
-        pad.Forward();
-        pad.Down();
-        pad.Press(2);
-      }
+      WriteMotion(pad, step, 4, kForwardDownDownForward, 2);  // the rising special
       break;
     case 9:
     case 10:
     case 11:
     case 12:
-      WeaponCommand(pad, step, plan - 9);
+      WriteMotion(pad, step, 4, kDownDownBackBack, plan - 9);  // command 10, the weapon of the button
       break;
     case 14:
     case 15:
-      SuperCommand(pad, step, plan == 15);
+      WriteMotion(pad, step, 4, plan == 15 ? kRainSuper : kWeaponsSuper, 2);
       break;
-    default:  // plan 1 stands still
+    default:
       break;
   }
 }

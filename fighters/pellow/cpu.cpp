@@ -40,14 +40,15 @@ void ChoosePlan(int player) {
   // Close to a grounded opponent while in the air: no roll, the last plan again.
 }
 
+// The super's command.
+constexpr Stick kForwardBackDownForward[] = {Stick::kForward, Stick::kBack, Stick::kDown, Stick::kForward};
+
 // One plan's row for the current step.
 void WritePlanStep(int player, int plan, const CpuInput& pad) {
   FighterRecord& f = fighters[player];
   const int step = f.cpuPlanStep;
+  if (WriteApproachPlan(pad, plan, step)) return;
   switch (plan) {
-    case 0:
-      pad.Forward();
-      break;
     case 4:
       if (step == 2) pad.Press(0);
       break;
@@ -64,13 +65,7 @@ void WritePlanStep(int player, int plan, const CpuInput& pad) {
       if (step >= 6 && f.attackArmed == 0) SwitchPlan(f, 6);
       break;
     case 8:
-      if (step == 3) pad.Forward();
-      if (step == 4) pad.Back();
-      if (step == 5) pad.Down();
-      if (step == 6) {
-        pad.Forward();
-        pad.Press(3);
-      }
+      WriteMotion(pad, step, 3, kForwardBackDownForward, 3);
       break;
     case 9:
       if (step == 3 || step == 5) pad.Back();
@@ -93,14 +88,9 @@ void WritePlanStep(int player, int plan, const CpuInput& pad) {
     case 14:
     case 15:
     case 16:
-      if (step == 3) pad.Forward();
-      if (step == 4) pad.Down();
-      if (step == 5) {
-        pad.Back();
-        pad.Press(plan - 13);  // buttons 1, 2 and 3
-      }
+      WriteMotion(pad, step, 3, kForwardDownBack, plan - 13);  // buttons 1, 2 and 3
       break;
-    default:  // plan 1 stands still
+    default:
       break;
   }
 }

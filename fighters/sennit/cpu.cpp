@@ -42,19 +42,11 @@ void LastLink(FighterRecord& f) {
   if (f.powerGauge > kSennitSuperChainGauge) SwitchPlan(f, 18);
 }
 
-// The press of a plan: `down` crouches; a direction of 0 leaves the stick neutral.
-enum class Stick { kNeutral, kDown, kForward, kBack };
-void Press(const CpuInput& pad, Stick stick, int button) {
-  if (stick == Stick::kDown) pad.Down();
-  if (stick == Stick::kForward) pad.Forward();
-  if (stick == Stick::kBack) pad.Back();
-  pad.Press(button);
-}
+constexpr Stick kDownBack[] = {Stick::kDown, Stick::kBack};
 
-// Down at step 4, then the direction with the button at step 5: the two-step commands.
-void Command(const CpuInput& pad, int step, Stick direction, int button) {
-  if (step == 4) pad.Down();
-  if (step == 5) Press(pad, direction, button);
+// The press of a string's link: standing, or crouching for the crouching links.
+void PressLink(const CpuInput& pad, int step, int at, bool crouching, int button) {
+  PressAt(pad, step, at, crouching ? -1 : 0, button);
 }
 
 // One plan's row for the current step.
@@ -62,33 +54,31 @@ void WritePlanStep(int player, int plan, const CpuInput& pad) {
   FighterRecord& f = fighters[player];
   const int step = f.cpuPlanStep;
   const bool idle = f.attackArmed == 0;
+  if (WriteApproachPlan(pad, plan, step)) return;
   switch (plan) {
-    case 0:
-      pad.Forward();
-      break;
     case 4:
     case 20:
-      if (step == 2) Press(pad, plan == 4 ? Stick::kNeutral : Stick::kDown, 0);
+      PressLink(pad, step, 2, plan == 20, 0);
       if (step > 2 && idle) Link(f, 5, 21);
       break;
     case 5:
     case 21:
-      if (step == 2) Press(pad, plan == 5 ? Stick::kNeutral : Stick::kDown, 1);
+      PressLink(pad, step, 2, plan == 21, 1);
       if (step > 2 && idle) Link(f, 6, 22);
       break;
     case 6:
     case 22:
-      if (step == (plan == 6 ? 6 : 2)) Press(pad, plan == 6 ? Stick::kNeutral : Stick::kDown, 2);
+      PressLink(pad, step, plan == 6 ? 6 : 2, plan == 22, 2);
       if (step > 8 && idle) Link(f, 7, 23);
       break;
     case 7:
     case 23:
-      if (step == (plan == 7 ? 6 : 2)) Press(pad, plan == 7 ? Stick::kNeutral : Stick::kDown, 3);
+      PressLink(pad, step, plan == 7 ? 6 : 2, plan == 23, 3);
       if (step > 8 && idle) LastLink(f);
       break;
     case 8:
     case 9:
-      Command(pad, step, Stick::kForward, plan == 8 ? 0 : 2);
+      WriteMotion(pad, step, 4, kDownForward, plan == 8 ? 0 : 2);
       if (step > 8 && idle) {
         f.cpuPlan = plan + 1;  // the special's next part, from step 1
         f.cpuPlanStep = 1;
@@ -100,11 +90,11 @@ void WritePlanStep(int player, int plan, const CpuInput& pad) {
     case 11:
     case 12:
     case 13:
-      Command(pad, step, Stick::kBack, plan - 11);  // buttons 0, 1 and 2
+      WriteMotion(pad, step, 4, kDownBack, plan - 11);  // buttons 0, 1 and 2
       break;
     case 14:
     case 15:
-      Command(pad, step, plan == 14 ? Stick::kForward : Stick::kBack, 3);
+      WriteMotion(pad, step, 4, plan == 14 ? kDownForward : kDownBack, 3);
       break;
     case 16:
       pad.Forward();
@@ -115,14 +105,12 @@ void WritePlanStep(int player, int plan, const CpuInput& pad) {
       pad.Up();
       break;
     case 18:
-      if (step == 4 || step == 6) pad.Down();
-      if (step == 5) pad.Forward();
-      if (step == 7) Press(pad, Stick::kForward, 3);
+      WriteMotion(pad, step, 4, kDownForwardTwice, 3);
       break;
     case 19:
-      if (step == 6) Press(pad, Stick::kDown, 4);
+      PressAt(pad, step, 6, -1, 4);
       break;
-    default:  // plan 1 stands still
+    default:
       break;
   }
 }

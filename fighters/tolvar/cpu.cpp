@@ -42,15 +42,8 @@ void WritePlanStep(int player, int plan, const CpuInput& w) {
   FighterRecord& f = w.f;
   const FighterRecord& o = fighters[1 - player];
   const int step = f.cpuPlanStep;
+  if (WriteApproachPlan(w, plan, step)) return;
   switch (plan) {
-    case 0:
-      w.Forward();
-      break;
-    case 1:
-      break;
-    case 2:
-      if (step == 1 || step == 3) w.Forward();
-      break;
     case 3:
       if (step == 1) { w.Forward(); w.Up(); }
       if (step == 5 || step == 7) w.Forward();
@@ -60,9 +53,7 @@ void WritePlanStep(int player, int plan, const CpuInput& w) {
       if (step > 2 && f.attackArmed == 0) SwitchPlan(f, 6);
       break;
     case 5:
-      if (step == 2) w.Back();
-      if (step == 3) w.Down();
-      if (step == 4) { w.Forward(); w.Press(3); }
+      WriteMotion(w, step, 2, kBackDownForward, 3);
       break;
     case 6:
       if (step == 3) w.Press(1);
@@ -91,14 +82,10 @@ void WritePlanStep(int player, int plan, const CpuInput& w) {
       }
       break;
     case 12:
-      if (step == 3 || step == 5) w.Down();
-      if (step == 4) w.Forward();
-      if (step == 6) { w.Forward(); w.Press(3); }
+      WriteMotion(w, step, 3, kDownForwardTwice, 3);
       break;
     case 13:
-      if (step == 3) w.Forward();
-      if (step == 4) w.Down();
-      if (step == 5) { w.Forward(); w.Down(); w.Press(2); }
+      WriteMotion(w, step, 3, kForwardDownDownForward, 2);
       break;
     case 14:
       if (step == 3) { w.Forward(); w.Up(); }
@@ -106,9 +93,7 @@ void WritePlanStep(int player, int plan, const CpuInput& w) {
       if (step > 8 && CanFollowUp(f)) SwitchPlan(f, 15);
       break;
     case 15:
-      if (step == 3) w.Back();
-      if (step == 4) w.Down();
-      if (step == 5) { w.Forward(); w.Press(3); }
+      WriteMotion(w, step, 3, kBackDownForward, 3);
       break;
     default:
       break;
