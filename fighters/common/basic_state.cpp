@@ -43,7 +43,22 @@ BasicState ChooseBasicState(const FighterRecord& f) {
   }
 }
 
+namespace {
+
+// Which cells end a row.
 bool EndsRow(int sprite, EndMark mark) { return mark == EndMark::kNegative ? sprite < 0 : sprite == kFrameEnd; }
+
+// The tumble split by the fighter's own speeds, highest first: the count of steps the speed is not above.
+int TumbleIndex(float speedY, std::span<const float> steps) {
+  int index = 0;
+  for (float step : steps) {
+    if (speedY > step) break;
+    ++index;
+  }
+  return index;
+}
+
+}  // namespace
 
 FrameCell ReadRowAt(int player, int row, int& clock, RowEnd end, EndMark mark) {
   FrameCell cell = FighterFrame(player, row, clock);
@@ -90,15 +105,6 @@ int HitReactionRow(std::span<const HitReactionRows> table, int reaction, bool cr
 }
 
 int TumbleColumn(float speedY) { return TumbleIndex(speedY, kTumbleSteps); }
-
-int TumbleIndex(float speedY, std::span<const float> steps) {
-  int index = 0;
-  for (float step : steps) {
-    if (speedY > step) break;
-    ++index;
-  }
-  return index;
-}
 
 namespace {
 

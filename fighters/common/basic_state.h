@@ -52,8 +52,6 @@ enum class EndMark { kNegative, kMinusOne };
 // the clock ends the row (this frame still reads the take-off row), or when the cell at the clock does.
 enum class TakeOffEnd { kLookAhead, kAtTheEnd };
 
-bool EndsRow(int sprite, EndMark mark);
-
 // The cell of `row` at `clock` after the row-end rule has moved the clock.
 FrameCell ReadRowAt(int player, int row, int& clock, RowEnd end, EndMark mark = EndMark::kNegative);
 
@@ -92,8 +90,6 @@ constexpr std::array<HitReactionRows, N + 2> WithRaisedHeavyReactions(const HitR
 // The column of the tumble row by vertical speed (up positive): 0 above 3.0, 1 above 0.0, 2 above -3.0,
 // else 3.
 int TumbleColumn(float speedY);
-// The same split by the fighter's own speeds, highest first: the count of steps the speed is not above.
-int TumbleIndex(float speedY, std::span<const float> steps);
 inline constexpr float kTumbleSteps[] = {3.0f, 0.0f, -3.0f};
 
 // ---------------------------------------------------------------------------------------------------------

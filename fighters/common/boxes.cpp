@@ -14,12 +14,17 @@ void ResetHurtBoxes(FighterRecord& f, int leftTopBottom, int right) {
   }
 }
 
+namespace {
+
+// Box-table edges placed for the fighter: mirrored about the centre line for its facing and moved by the
+// frame offsets, dx mirrored with the box (subtracted when facing left). Offsets from posX and posY.
 BoxEdges PlaceMovedBox(const FighterRecord& f, const BoxEdges& stored, int dx, int dy) {
   const BoxEdges placed = PlaceBox(stored, f.spriteWidth, f.facing);
   const int shift = f.facing == 0 ? dx : -dx;
   return {placed.left + shift, placed.top + dy, placed.right + shift, placed.bottom + dy};
 }
 
+// Hurt box b from box-table edges, placed as above.
 void PlaceHurtBox(FighterRecord& f, int b, const BoxEdges& stored, int dx, int dy) {
   if (b < 0 || b >= kHurtBoxCount) return;
   const BoxEdges placed = PlaceMovedBox(f, stored, dx, dy);
@@ -28,6 +33,8 @@ void PlaceHurtBox(FighterRecord& f, int b, const BoxEdges& stored, int dx, int d
   f.hurtTop[b] = placed.top;
   f.hurtBottom[b] = placed.bottom;
 }
+
+}  // namespace
 
 void PlaceHurtBoxFromSprite(int player, int b, int sprite, int dx, int dy) {
   if (player < 0 || player >= kPlayerCount) return;

@@ -211,21 +211,27 @@ RankPass RankChainBandSameOrHigh(const FighterRecord& f, float requested, int mo
                                                                               : RankPass::kRefused;
 }
 
+bool StickHeldForward(int player) {
+  const int h = inputStates[player].horizontal;
+  return fighters[player].facing == 0 ? h == 1 : h == -1;
+}
+
+namespace {
+
+// Whole pixels between the two body centres.
 int FighterDistance() {
   const double a = fighters[0].posX + fighters[0].spriteWidth / 2;
   const double b = fighters[1].posX + fighters[1].spriteWidth / 2;
   return TruncateToInt(std::fabs(a - b));
 }
 
-bool StickHeldForward(int player) {
-  const int h = inputStates[player].horizontal;
-  return fighters[player].facing == 0 ? h == 1 : h == -1;
-}
-
+// The stick held away from the opponent's side.
 bool StickHeldBack(int player) {
   const int h = inputStates[player].horizontal;
   return fighters[player].facing == 0 ? h == -1 : h == 1;
 }
+
+}  // namespace
 
 int TwoButtonThrowRequest(int player, int button, int forwardThrow, int backThrow) {
   if (button != 0 && button != 1) return kNoRequest;

@@ -115,11 +115,8 @@ constexpr ButtonMask ButtonBit(int button) { return 1u << button; }
 void RunMoveRequests(int player, const MoveRequestRules& rules, ButtonMask buttons = kEveryAttackButton);
 
 // Pieces of the call that the fighters' mappings use.
-// Whole pixels between the two body centres.
-int FighterDistance();
-// The stick relative to the player's facing.
+// The stick held toward the opponent's side, by the player's facing.
 bool StickHeldForward(int player);
-bool StickHeldBack(int player);
 // The two-button throw for a new press of button 0 or 1 standing: the back throw with the stick held
 // back, else the forward throw; kNoRequest while the partner button is not held or held too long.
 int TwoButtonThrowRequest(int player, int button, int forwardThrow, int backThrow);

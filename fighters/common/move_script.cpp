@@ -165,16 +165,6 @@ void FlingThrownOpponent(int player, float baseDamage) {
   o.airborne = 1;
 }
 
-void PlaceCarriedOpponent(int player, int rowBase) {
-  if (player < 0 || player >= kPlayerCount) return;
-  const FighterRecord& f = fighters[player];
-  FighterRecord& o = fighters[1 - player];
-  const int x = ReadThrowPlacement(rowBase + o.characterId, f.moveFrame).x;
-  const float centre = f.posX + static_cast<float>(f.spriteWidth / 2);
-  const float offset = static_cast<float>(f.facing == 0 ? -x : x);
-  o.posX = centre + offset - static_cast<float>(o.spriteWidth / 2);
-}
-
 void GroundDashes(int player, const GroundDashRule& rule) {
   if (player < 0 || player >= kPlayerCount) return;
   FighterRecord& f = fighters[player];

@@ -117,10 +117,6 @@ void ReleaseThrownOpponent(int player, float baseDamage, int knockdownTimer);
 // knock-down of 1, knocked back 30 away from the thrower and sent up at 15.
 void FlingThrownOpponent(int player, float baseDamage);
 
-// Places a carried opponent from the throw-placement table: row rowBase + the opponent's characterId,
-// column moveFrame; the stored x runs from the thrower's body centre, backward while it faces right.
-void PlaceCarriedOpponent(int player, int rowBase);
-
 // How far each call pushes the fighters apart while the dash carries the fighter.
 enum class DashPush {
   kFiveWalkSteps,  // 5 x walkSpeed, whatever the step

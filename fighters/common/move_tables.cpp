@@ -25,6 +25,8 @@ int JumpRowOf(std::span<const JumpRows> table, const FighterRecord& f, bool fall
   return f.dashCounter != 0 ? rows->dashStartRow : rows->startRow;
 }
 
+namespace {
+
 bool OpponentMatches(const OpponentTest& test, const FighterRecord& opponent) {
   switch (test.kind) {
     case OpponentTest::Kind::kAny: return true;
@@ -33,8 +35,6 @@ bool OpponentMatches(const OpponentTest& test, const FighterRecord& opponent) {
   }
   return false;
 }
-
-namespace {
 
 bool WriteRows(FighterRecord& f, const FighterRecord& opponent, std::span<const AttackRow> rows) {
   bool damageWritten = false;

@@ -30,12 +30,6 @@ constexpr const Row* FindByMove(const Row (&table)[N], int move) {
   return FindByMove(std::span<const Row>(table), move);
 }
 
-// The entry of `index` in a per-move table indexed by move number, or `none` outside it.
-template <std::size_t N>
-constexpr int EntryOr(const int (&table)[N], int index, int none) {
-  return index >= 0 && static_cast<std::size_t>(index) < N ? table[index] : none;
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // The animation row of each move, in a table indexed by move number.
 // ---------------------------------------------------------------------------------------------------------
@@ -83,15 +77,6 @@ constexpr int PlainRequestOf(const PlainRequest& row, Stance stance) {
   }
   return row.standing;
 }
-
-// ---------------------------------------------------------------------------------------------------------
-// Fixed sprite sequences of moves (the sprite of each move frame, from frame 0), for fighters whose moves
-// are not all shown from frame-table rows.
-// ---------------------------------------------------------------------------------------------------------
-struct MoveSequence {
-  int move;
-  std::span<const int> sprites;
-};
 
 // ---------------------------------------------------------------------------------------------------------
 // Where a move's boxes come from: a fixed sequence indexed by moveFrame (no offsets), or a frame-table row
@@ -205,8 +190,6 @@ constexpr OpponentTest kAnyOpponent = {};
 constexpr OpponentTest OpponentIs(int character) { return {OpponentTest::Kind::kIs, character}; }
 constexpr OpponentTest OpponentIsNot(int character) { return {OpponentTest::Kind::kIsNot, character}; }
 
-bool OpponentMatches(const OpponentTest& test, const FighterRecord& opponent);
-
 struct AttackRow {
   int move;
   int firstFrame;
@@ -237,29 +220,6 @@ void ApplyDashAttackRules(FighterRecord& f, const DashAttackRules& rules);
 // ---------------------------------------------------------------------------------------------------------
 // Compile-time invariants of the tables.
 // ---------------------------------------------------------------------------------------------------------
-// Every sequence covers every frame its move reaches (a move of duration D reaches frames 0..D-1).
-template <std::size_t N>
-constexpr bool SequencesCoverDurations(std::span<const MoveSequence> sequences, const int (&durations)[N]) {
-  for (const MoveSequence& s : sequences) {
-    if (s.move < 0 || static_cast<std::size_t>(s.move) >= N) return false;
-    if (s.sprites.size() < static_cast<std::size_t>(durations[s.move])) return false;
-  }
-  return true;
-}
-
-// Every sequence-sourced rule covers every frame its move reaches (frames past a sequence's end would
-// otherwise keep its last sprite).
-template <std::size_t N>
-constexpr bool SequenceRulesCoverDurations(std::span<const MoveBoxSource> rules, const int (&durations)[N]) {
-  for (const MoveBoxSource& r : rules) {
-    if (r.move < 0 || static_cast<std::size_t>(r.move) >= N) return false;
-    if (r.source == BoxSource::kSequence && r.sprites.size() < static_cast<std::size_t>(durations[r.move])) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // Every box rule names a sequence or a row of the frame table.
 constexpr bool BoxSourcesInRange(std::span<const MoveBoxSource> rules) {
   for (const MoveBoxSource& r : rules) {

@@ -36,6 +36,14 @@ int StrengthOf(LayerStrength strength, const EffectLayerCell& cell, int column) 
   return 0;
 }
 
+// The row of a move in `rows`, or nullptr for a move that has none.
+const MoveDrawRow* FindMoveDrawRow(std::span<const MoveDrawRow> rows, int move) {
+  for (const MoveDrawRow& r : rows) {
+    if (r.move == move) return &r;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void PlaceFighterSprite(const FighterRecord& f, int picture, int dx, int dy, OffsetFacing rule) {
@@ -48,13 +56,6 @@ void PlaceFighterSprite(const FighterRecord& f, int picture, int dx, int dy, Off
 void DrawFighterSpriteNumber(int player, int sprite, int dx, int dy, OffsetFacing rule) {
   if (player < 0 || player >= kPlayerCount || !IsSpriteNumber(sprite)) return;
   PlaceFighterSprite(fighters[player], FighterSpriteHandle(player, sprite), dx, dy, rule);
-}
-
-const MoveDrawRow* FindMoveDrawRow(std::span<const MoveDrawRow> rows, int move) {
-  for (const MoveDrawRow& r : rows) {
-    if (r.move == move) return &r;
-  }
-  return nullptr;
 }
 
 void DrawMoveFrame(int player, std::span<const MoveDrawRow> rows) {

@@ -31,9 +31,8 @@ struct MoveDrawRow {
   int row;
   OffsetFacing offset;
 };
-// The row of a move in `rows`, or nullptr for a move that has none (it draws nothing).
-const MoveDrawRow* FindMoveDrawRow(std::span<const MoveDrawRow> rows, int move);
-// Draws the cell of the player's current move at column moveFrame by its row's rule.
+// Draws the cell of the player's current move at column moveFrame by its row's rule; a move without a row
+// draws nothing.
 void DrawMoveFrame(int player, std::span<const MoveDrawRow> rows);
 
 // The additive strength of an effect layer: the layer's own strength plane, one value for every layer, a

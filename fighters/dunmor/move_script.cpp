@@ -8,6 +8,7 @@
 #include "combat/combat.h"
 #include "common/battle_sounds.h"
 #include "common/camera.h"
+#include "common/data_tables.h"
 #include "common/effects.h"
 #include "common/fighter_record.h"
 #include "common/numeric.h"
@@ -18,6 +19,18 @@
 #include "kit/kit.h"
 
 namespace {
+
+// Places a carried opponent from the throw-placement table: row rowBase + the opponent's characterId,
+// column moveFrame; the stored x runs from the thrower's body centre, backward while it faces right.
+void PlaceCarriedOpponent(int player, int rowBase) {
+  if (player < 0 || player >= kPlayerCount) return;
+  const FighterRecord& f = fighters[player];
+  FighterRecord& o = fighters[1 - player];
+  const int x = ReadThrowPlacement(rowBase + o.characterId, f.moveFrame).x;
+  const float centre = f.posX + static_cast<float>(f.spriteWidth / 2);
+  const float offset = static_cast<float>(f.facing == 0 ? -x : x);
+  o.posX = centre + offset - static_cast<float>(o.spriteWidth / 2);
+}
 
 constexpr FrameTwoCues kDunmorFrameTwoCues = {kDunmorMoveSound, {}, kDunmorMoveVoiceA, kDunmorMoveVoiceB};
 

@@ -548,8 +548,22 @@ constexpr AttackRow kTolvarAttackRows[] = {
 using tolvar_rows::kTolvarAttackRows;
 
 // Every sequence a move's boxes follow covers every frame the move reaches; every row is in the table.
-static_assert(SequenceRulesCoverDurations(kTolvarMoveHurtBoxes, kTolvarMoveDuration));
-static_assert(SequenceRulesCoverDurations(kTolvarMoveAttackBoxes, kTolvarMoveDuration));
+// Every sequence-sourced rule covers every frame its move reaches (frames past a sequence's end would
+// otherwise keep its last sprite).
+template <std::size_t N>
+constexpr bool TolvarSequencesCoverDurations(std::span<const MoveBoxSource> rules,
+                                             const int (&durations)[N]) {
+  for (const MoveBoxSource& r : rules) {
+    if (r.move < 0 || static_cast<std::size_t>(r.move) >= N) return false;
+    if (r.source == BoxSource::kSequence && r.sprites.size() < static_cast<std::size_t>(durations[r.move])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+static_assert(TolvarSequencesCoverDurations(kTolvarMoveHurtBoxes, kTolvarMoveDuration));
+static_assert(TolvarSequencesCoverDurations(kTolvarMoveAttackBoxes, kTolvarMoveDuration));
 static_assert(BoxSourcesInRange(kTolvarMoveHurtBoxes) && BoxSourcesInRange(kTolvarMoveAttackBoxes));
 static_assert(MovesAreUnique<MoveBoxSource>(kTolvarMoveHurtBoxes));
 static_assert(MovesAreUnique<MoveBoxSource>(kTolvarMoveAttackBoxes));
