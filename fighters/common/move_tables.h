@@ -108,9 +108,6 @@ struct MoveBoxSource {
   BoxOffsets offsets;            // kRow: the cell's offsets that move the box
 };
 
-constexpr MoveBoxSource FromSequence(int move, std::span<const int> sprites) {
-  return {move, BoxSource::kSequence, sprites, 0, kNoOffsets};
-}
 constexpr MoveBoxSource FromRow(int move, int row, BoxOffsets offsets) {
   return {move, BoxSource::kRow, {}, row, offsets};
 }

@@ -16,7 +16,6 @@
 #include "fighters/common/move_requests.h"
 #include "fighters/common/move_tables.h"
 #include "fighters/common/sprite_draw.h"
-#include "fighters/common/sprite_runs.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // Move numbers the handlers and the boxes name.
@@ -176,37 +175,63 @@ constexpr int kTolvarMoveDuration[kTolvarMoveCount] = {
 };
 // clang-format on
 
+// Fixed sprite sequences written as runs ("49 x4, 50 x4, 51 x4"), expanded at compile time into one entry
+// per move frame. A run list that does not fill its sequence exactly does not compile.
+struct TolvarSpriteRun {
+  int sprite;
+  int count;
+};
+
+template <std::size_t N, std::size_t R>
+consteval std::array<int, N> TolvarSpriteRuns(const TolvarSpriteRun (&runs)[R]) {
+  std::array<int, N> out{};
+  std::size_t at = 0;
+  for (const TolvarSpriteRun& run : runs) {
+    for (int i = 0; i < run.count; ++i) {
+      if (at >= N) throw "the runs are longer than the sequence";
+      out[at++] = run.sprite;
+    }
+  }
+  if (at != N) throw "the runs are shorter than the sequence";
+  return out;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Box sprite sequences of the table-driven moves: the sprite of each move frame, from frame 0.
 // ---------------------------------------------------------------------------------------------------------
 // clang-format off
-inline constexpr auto kTolvarSprites0  = ExpandSpriteRuns<12>({{49, 4}, {50, 4}, {51, 4}});
-inline constexpr auto kTolvarSprites1  = ExpandSpriteRuns<16>({{49, 4}, {50, 4}, {51, 8}});
-inline constexpr auto kTolvarSprites2  = ExpandSpriteRuns<12>({{52, 4}, {53, 4}, {54, 4}});
-inline constexpr auto kTolvarSprites3  = ExpandSpriteRuns<14>({{55, 4}, {56, 6}, {57, 4}});
-inline constexpr auto kTolvarSprites4  = ExpandSpriteRuns<14>({{69, 4}, {70, 6}, {71, 4}});
-inline constexpr auto kTolvarSprites7  = ExpandSpriteRuns<26>({{87, 2}, {88, 1}, {89, 1}, {90, 1}, {91, 1},
+inline constexpr auto kTolvarSprites0  = TolvarSpriteRuns<12>({{49, 4}, {50, 4}, {51, 4}});
+inline constexpr auto kTolvarSprites1  = TolvarSpriteRuns<16>({{49, 4}, {50, 4}, {51, 8}});
+inline constexpr auto kTolvarSprites2  = TolvarSpriteRuns<12>({{52, 4}, {53, 4}, {54, 4}});
+inline constexpr auto kTolvarSprites3  = TolvarSpriteRuns<14>({{55, 4}, {56, 6}, {57, 4}});
+inline constexpr auto kTolvarSprites4  = TolvarSpriteRuns<14>({{69, 4}, {70, 6}, {71, 4}});
+inline constexpr auto kTolvarSprites7  = TolvarSpriteRuns<26>({{87, 2}, {88, 1}, {89, 1}, {90, 1}, {91, 1},
     {92, 1}, {93, 2}, {94, 2}, {95, 4}, {96, 4}, {97, 3}, {98, 2}, {99, 2}});
-inline constexpr auto kTolvarSprites10 = ExpandSpriteRuns<33>({{132, 2}, {133, 1}, {134, 1}, {135, 1},
+inline constexpr auto kTolvarSprites10 = TolvarSpriteRuns<33>({{132, 2}, {133, 1}, {134, 1}, {135, 1},
     {136, 1}, {137, 1}, {138, 2}, {139, 3}, {140, 4}, {141, 4}, {142, 4}, {143, 3}, {144, 2}, {145, 2},
     {146, 2}});
-inline constexpr auto kTolvarSprites11 = ExpandSpriteRuns<31>({{119, 2}, {120, 1}, {121, 1}, {122, 1},
+inline constexpr auto kTolvarSprites11 = TolvarSpriteRuns<31>({{119, 2}, {120, 1}, {121, 1}, {122, 1},
     {123, 1}, {124, 1}, {125, 3}, {126, 4}, {127, 4}, {128, 3}, {129, 2}, {130, 2}, {131, 2}, {132, 2},
     {133, 1}, {134, 1}});
-inline constexpr auto kTolvarSprites14 = ExpandSpriteRuns<35>({{200, 2}, {201, 2}, {202, 2}, {203, 2},
+inline constexpr auto kTolvarSprites14 = TolvarSpriteRuns<35>({{200, 2}, {201, 2}, {202, 2}, {203, 2},
     {204, 3}, {205, 5}, {206, 5}, {207, 5}, {208, 5}, {209, 4}});  // also moves 31 and 32
-inline constexpr auto kTolvarSprites15 = ExpandSpriteRuns<66>({{187, 2}, {188, 2}, {189, 4}, {210, 6},
+inline constexpr auto kTolvarSprites15 = TolvarSpriteRuns<66>({{187, 2}, {188, 2}, {189, 4}, {210, 6},
     {191, 6}, {192, 6}, {193, 4}, {194, 4}, {195, 4}, {196, 4}, {195, 4}, {196, 4}, {195, 4}, {199, 4},
     {197, 4}, {198, 4}});
-inline constexpr auto kTolvarSprites16 = ExpandSpriteRuns<42>({{212, 6}, {213, 6}, {214, 6}, {215, 6},
+inline constexpr auto kTolvarSprites16 = TolvarSpriteRuns<42>({{212, 6}, {213, 6}, {214, 6}, {215, 6},
     {216, 6}, {217, 4}, {218, 8}});
-inline constexpr auto kTolvarSprites17 = ExpandSpriteRuns<51>({{219, 4}, {220, 1}, {221, 1}, {222, 1},
+inline constexpr auto kTolvarSprites17 = TolvarSpriteRuns<51>({{219, 4}, {220, 1}, {221, 1}, {222, 1},
     {223, 1}, {224, 1}, {225, 4}, {226, 4}, {227, 4}, {228, 2}, {229, 2}, {230, 2}, {231, 4}, {232, 4},
     {233, 4}, {234, 2}, {235, 2}, {236, 4}, {219, 4}});
-inline constexpr auto kTolvarSprites18 = ExpandSpriteRuns<18>({{237, 6}, {238, 6}, {239, 6}});  // also 50
-inline constexpr auto kTolvarSprites19 = ExpandSpriteRuns<28>({{240, 4}, {241, 4}, {242, 4}, {243, 4},
+inline constexpr auto kTolvarSprites18 = TolvarSpriteRuns<18>({{237, 6}, {238, 6}, {239, 6}});  // also 50
+inline constexpr auto kTolvarSprites19 = TolvarSpriteRuns<28>({{240, 4}, {241, 4}, {242, 4}, {243, 4},
     {244, 4}, {245, 4}, {246, 4}});
 // clang-format on
+
+// A move's boxes from a fixed sequence of sprites, one per move frame, moved by no offsets.
+constexpr MoveBoxSource TolvarBoxSequence(int move, std::span<const int> sprites) {
+  return {move, BoxSource::kSequence, sprites, 0, kNoOffsets};
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Where a move's hurt boxes and attack boxes come from: a sprite sequence (of the move named), a
@@ -214,22 +239,22 @@ inline constexpr auto kTolvarSprites19 = ExpandSpriteRuns<28>({{240, 4}, {241, 4
 // ---------------------------------------------------------------------------------------------------------
 // clang-format off
 constexpr MoveBoxSource kTolvarMoveHurtBoxes[] = {
-  FromSequence( 0, kTolvarSprites0),
-  FromSequence( 1, kTolvarSprites1),
-  FromSequence( 2, kTolvarSprites2),
-  FromSequence( 3, kTolvarSprites3),
-  FromSequence( 4, kTolvarSprites4),
-  FromSequence( 7, kTolvarSprites7),
-  FromSequence(10, kTolvarSprites10),
-  FromSequence(11, kTolvarSprites11),
-  FromSequence(14, kTolvarSprites14),
-  FromSequence(15, kTolvarSprites15),
-  FromSequence(16, kTolvarSprites16),
-  FromSequence(17, kTolvarSprites17),
-  FromSequence(18, kTolvarSprites18),
-  FromSequence(19, kTolvarSprites19),
-  FromSequence(31, kTolvarSprites14),
-  FromSequence(32, kTolvarSprites14),
+  TolvarBoxSequence( 0, kTolvarSprites0),
+  TolvarBoxSequence( 1, kTolvarSprites1),
+  TolvarBoxSequence( 2, kTolvarSprites2),
+  TolvarBoxSequence( 3, kTolvarSprites3),
+  TolvarBoxSequence( 4, kTolvarSprites4),
+  TolvarBoxSequence( 7, kTolvarSprites7),
+  TolvarBoxSequence(10, kTolvarSprites10),
+  TolvarBoxSequence(11, kTolvarSprites11),
+  TolvarBoxSequence(14, kTolvarSprites14),
+  TolvarBoxSequence(15, kTolvarSprites15),
+  TolvarBoxSequence(16, kTolvarSprites16),
+  TolvarBoxSequence(17, kTolvarSprites17),
+  TolvarBoxSequence(18, kTolvarSprites18),
+  TolvarBoxSequence(19, kTolvarSprites19),
+  TolvarBoxSequence(31, kTolvarSprites14),
+  TolvarBoxSequence(32, kTolvarSprites14),
   FromRow( 5, 109, kWithOffsets),
   FromRow( 6, 104, kWithOffsets),
   FromRow( 8, 112, kWithOffsets),
@@ -257,18 +282,18 @@ constexpr MoveBoxSource kTolvarMoveHurtBoxes[] = {
 };  // every other move (29, 30, 33, 43-50, ...) has no hurt box: tolvar cannot be hit in it
 
 constexpr MoveBoxSource kTolvarMoveAttackBoxes[] = {
-  FromSequence( 0, kTolvarSprites0),
-  FromSequence( 1, kTolvarSprites1),
-  FromSequence( 2, kTolvarSprites2),
-  FromSequence( 3, kTolvarSprites3),
-  FromSequence( 4, kTolvarSprites4),
-  FromSequence( 7, kTolvarSprites7),
-  FromSequence(10, kTolvarSprites10),
-  FromSequence(15, kTolvarSprites15),
-  FromSequence(16, kTolvarSprites16),
-  FromSequence(17, kTolvarSprites17),
-  FromSequence(18, kTolvarSprites18),
-  FromSequence(50, kTolvarSprites18),
+  TolvarBoxSequence( 0, kTolvarSprites0),
+  TolvarBoxSequence( 1, kTolvarSprites1),
+  TolvarBoxSequence( 2, kTolvarSprites2),
+  TolvarBoxSequence( 3, kTolvarSprites3),
+  TolvarBoxSequence( 4, kTolvarSprites4),
+  TolvarBoxSequence( 7, kTolvarSprites7),
+  TolvarBoxSequence(10, kTolvarSprites10),
+  TolvarBoxSequence(15, kTolvarSprites15),
+  TolvarBoxSequence(16, kTolvarSprites16),
+  TolvarBoxSequence(17, kTolvarSprites17),
+  TolvarBoxSequence(18, kTolvarSprites18),
+  TolvarBoxSequence(50, kTolvarSprites18),
   FromRow( 5, 109, kWithOffsets),
   FromRow( 6, 104, kWithOffsets),
   FromRow( 8, 112, kWithOffsets),
@@ -351,15 +376,15 @@ constexpr int TolvarTumbleSprite(float speedY, int animClock) {
 
 // Ground hit reactions: the sprite of hit-stun frame k (frames still to run), from k = 0.
 // clang-format off
-inline constexpr auto kTolvarStandingReaction0 = ExpandSpriteRuns<16>({{65, 4}, {64, 8}, {65, 4}});
-inline constexpr auto kTolvarStandingReaction1 = ExpandSpriteRuns<24>({{72, 4}, {73, 8}, {74, 4}, {0, 8}});
-inline constexpr auto kTolvarStandingReaction2 = ExpandSpriteRuns<20>({{65, 4}, {64, 12}, {65, 4}});
-inline constexpr auto kTolvarStandingReaction3 = ExpandSpriteRuns<20>({{72, 4}, {73, 12}, {74, 4}});
-inline constexpr auto kTolvarStandingReaction4 = ExpandSpriteRuns<24>({{64, 4}, {66, 16}, {64, 4}});
-inline constexpr auto kTolvarStandingReaction5 = ExpandSpriteRuns<24>({{72, 4}, {73, 16}, {74, 4}});
-inline constexpr auto kTolvarCrouchingReaction01 = ExpandSpriteRuns<24>({{75, 4}, {76, 8}, {77, 4}, {0, 8}});
-inline constexpr auto kTolvarCrouchingReaction23 = ExpandSpriteRuns<20>({{75, 4}, {76, 12}, {77, 4}});
-inline constexpr auto kTolvarCrouchingReaction45 = ExpandSpriteRuns<24>({{75, 4}, {76, 16}, {77, 4}});
+inline constexpr auto kTolvarStandingReaction0 = TolvarSpriteRuns<16>({{65, 4}, {64, 8}, {65, 4}});
+inline constexpr auto kTolvarStandingReaction1 = TolvarSpriteRuns<24>({{72, 4}, {73, 8}, {74, 4}, {0, 8}});
+inline constexpr auto kTolvarStandingReaction2 = TolvarSpriteRuns<20>({{65, 4}, {64, 12}, {65, 4}});
+inline constexpr auto kTolvarStandingReaction3 = TolvarSpriteRuns<20>({{72, 4}, {73, 12}, {74, 4}});
+inline constexpr auto kTolvarStandingReaction4 = TolvarSpriteRuns<24>({{64, 4}, {66, 16}, {64, 4}});
+inline constexpr auto kTolvarStandingReaction5 = TolvarSpriteRuns<24>({{72, 4}, {73, 16}, {74, 4}});
+inline constexpr auto kTolvarCrouchingReaction01 = TolvarSpriteRuns<24>({{75, 4}, {76, 8}, {77, 4}, {0, 8}});
+inline constexpr auto kTolvarCrouchingReaction23 = TolvarSpriteRuns<20>({{75, 4}, {76, 12}, {77, 4}});
+inline constexpr auto kTolvarCrouchingReaction45 = TolvarSpriteRuns<24>({{75, 4}, {76, 16}, {77, 4}});
 // clang-format on
 
 constexpr std::span<const int> kTolvarStandingReactions[] = {
@@ -575,7 +600,7 @@ static_assert(MovesAreUnique<MoveBoxSource>(kTolvarMoveAttackBoxes));
 // ---------------------------------------------------------------------------------------------------------
 // The throw's carry shows 237 on its first frames, where its boxes already take 240.
 // clang-format off
-inline constexpr auto kTolvarDrawSprites19 = ExpandSpriteRuns<28>({{237, 2}, {240, 2}, {241, 4}, {242, 4},
+inline constexpr auto kTolvarDrawSprites19 = TolvarSpriteRuns<28>({{237, 2}, {240, 2}, {241, 4}, {242, 4},
     {243, 4}, {244, 4}, {245, 4}, {246, 4}});
 // clang-format on
 
@@ -665,22 +690,22 @@ inline constexpr std::span<const int> kTolvarBodyBoxSprites11 = std::span(kTolva
 
 // clang-format off
 constexpr MoveBoxSource kTolvarMoveBodyBoxes[] = {
-  FromSequence( 0, kTolvarSprites0),
-  FromSequence( 1, kTolvarSprites1),
-  FromSequence( 2, kTolvarSprites2),
-  FromSequence( 3, kTolvarSprites3),
-  FromSequence( 4, kTolvarSprites4),
-  FromSequence( 7, kTolvarSprites7),
-  FromSequence(10, kTolvarSprites10),
-  FromSequence(11, kTolvarBodyBoxSprites11),
-  FromSequence(14, kTolvarSprites14),
-  FromSequence(15, kTolvarSprites15),
-  FromSequence(16, kTolvarSprites16),
-  FromSequence(17, kTolvarSprites17),
-  FromSequence(18, kTolvarSprites18),
-  FromSequence(31, kTolvarSprites14),
-  FromSequence(32, kTolvarSprites14),
-  FromSequence(50, kTolvarSprites18),
+  TolvarBoxSequence( 0, kTolvarSprites0),
+  TolvarBoxSequence( 1, kTolvarSprites1),
+  TolvarBoxSequence( 2, kTolvarSprites2),
+  TolvarBoxSequence( 3, kTolvarSprites3),
+  TolvarBoxSequence( 4, kTolvarSprites4),
+  TolvarBoxSequence( 7, kTolvarSprites7),
+  TolvarBoxSequence(10, kTolvarSprites10),
+  TolvarBoxSequence(11, kTolvarBodyBoxSprites11),
+  TolvarBoxSequence(14, kTolvarSprites14),
+  TolvarBoxSequence(15, kTolvarSprites15),
+  TolvarBoxSequence(16, kTolvarSprites16),
+  TolvarBoxSequence(17, kTolvarSprites17),
+  TolvarBoxSequence(18, kTolvarSprites18),
+  TolvarBoxSequence(31, kTolvarSprites14),
+  TolvarBoxSequence(32, kTolvarSprites14),
+  TolvarBoxSequence(50, kTolvarSprites18),
   FromRow( 5, 109, kWithOffsets),
   FromRow( 6, 104, kWithOffsets),
   FromRow( 9, 114, kWithOffsets),
@@ -715,9 +740,9 @@ static_assert(BoxSourcesInRange(kTolvarMoveBodyBoxes) && MovesAreUnique<MoveBoxS
 // The push box's hit-stun lists: the hurt boxes' lists, except that standing reactions 2 and 3 and the
 // crouching pair 2-3 hold sprite 0 for four more frames.
 // clang-format off
-inline constexpr auto kTolvarBodyBoxStandingReaction2 = ExpandSpriteRuns<24>({{65, 4}, {64, 12}, {65, 4}, {0, 4}});
-inline constexpr auto kTolvarBodyBoxStandingReaction3 = ExpandSpriteRuns<24>({{72, 4}, {73, 12}, {74, 4}, {0, 4}});
-inline constexpr auto kTolvarBodyBoxCrouchingReaction23 = ExpandSpriteRuns<24>({{75, 4}, {76, 12}, {77, 4}, {0, 4}});
+inline constexpr auto kTolvarBodyBoxStandingReaction2 = TolvarSpriteRuns<24>({{65, 4}, {64, 12}, {65, 4}, {0, 4}});
+inline constexpr auto kTolvarBodyBoxStandingReaction3 = TolvarSpriteRuns<24>({{72, 4}, {73, 12}, {74, 4}, {0, 4}});
+inline constexpr auto kTolvarBodyBoxCrouchingReaction23 = TolvarSpriteRuns<24>({{75, 4}, {76, 12}, {77, 4}, {0, 4}});
 // clang-format on
 
 constexpr std::span<const int> kTolvarBodyBoxStandingReactions[] = {
