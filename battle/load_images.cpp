@@ -234,8 +234,12 @@ void AddToBatch(MaskedBatch* batch, const char* pictureFormat, const char* maskF
   batch->maskNames[k] = batch->masks[k];
 }
 
-void LoadBatch(const MaskedBatch& batch, int32_t* handles) {
-  LoadMaskedImages(batch.count, batch.pictureNames, batch.maskNames, handles);
+void LoadBatch(const MaskedBatch& batch, int32_t* handles, bool ahead = false) {
+  if (ahead) {
+    DecodeMaskedImagesAhead(batch.count, batch.pictureNames, batch.maskNames);
+  } else {
+    LoadMaskedImages(batch.count, batch.pictureNames, batch.maskNames, handles);
+  }
 }
 
 int LoadPicture(const char* picture, const char* mask) {
@@ -327,33 +331,34 @@ void LoadPortraits() {
   }
 }
 
-void LoadThrowBlock(const char* folder, int base) {
+// Each loader of a batch of masked pictures below either loads it or (ahead) starts decoding it ahead.
+void LoadThrowBlock(const char* folder, int base, bool ahead) {
   MaskedBatch batch;
   for (int n = 0; n < kThrowImageBlock; n++) {
     AddToBatch(&batch, "awp\\nage\\%s\\%d.awp", "awp\\nage\\%s\\%d_.awp", folder, n);
   }
-  LoadBatch(batch, &throwImages[base]);
+  LoadBatch(batch, &throwImages[base], ahead);
 }
 
-void LoadThrowImages() {
+void LoadThrowImages(bool ahead) {
   const bool mirror = fighters[0].characterId == fighters[1].characterId;
   for (const ThrowBlocks& b : kThrowBlocks) {
     if (!Present(b.character)) continue;
     // Tolvar's second block goes first; everyone else's first block does.
-    if (mirror && b.character == kCharacterTolvar) LoadThrowBlock(b.secondFolder, b.secondBase);
-    LoadThrowBlock(b.folder, b.base);
-    if (mirror && b.character != kCharacterTolvar) LoadThrowBlock(b.secondFolder, b.secondBase);
+    if (mirror && b.character == kCharacterTolvar) LoadThrowBlock(b.secondFolder, b.secondBase, ahead);
+    LoadThrowBlock(b.folder, b.base, ahead);
+    if (mirror && b.character != kCharacterTolvar) LoadThrowBlock(b.secondFolder, b.secondBase, ahead);
   }
 }
 
 // Effect-layer pictures by effect sprite number; most numbers have no file. Sennit has none at all.
-void LoadEffectSprites(int player, const char* folder, int id) {
+void LoadEffectSprites(int player, const char* folder, int id, bool ahead) {
   if (id == kCharacterSennit) return;
   MaskedBatch batch;
   for (int n = 0; n < kEffectPictureCount; n++) {
     AddToBatch(&batch, "awp\\%s\\efe\\%d.awp", "awp\\%s\\efe\\%d_.awp", folder, n);
   }
-  LoadBatch(batch, fighterEffectSprites[player]);
+  LoadBatch(batch, fighterEffectSprites[player], ahead);
 }
 
 // The files of a player's sprite sheet: the second colour set for player two in a mirror match. False when
@@ -393,7 +398,7 @@ void LoadPlayerAssets(int player) {
   if (id == kCharacterPair) {
     LoadPartnerSpriteSheet(kPartnerSheet.sizes, kPartnerSheet.pictures, kPartnerSheet.masks, player);
   }
-  LoadEffectSprites(player, CharacterImageFolder(id), id);
+  LoadEffectSprites(player, CharacterImageFolder(id), id, false);
 }
 
 }  // namespace
@@ -415,10 +420,21 @@ void LoadBattleImages() {
 void LoadPlayerOneAssets() {
   LoadPlayerAssets(0);
   for (int& h : throwImages) h = -1;
-  LoadThrowImages();
+  LoadThrowImages(false);
 }
 
 void LoadPlayerTwoAssets() { LoadPlayerAssets(1); }
+
+void DecodePlayerPicturesAhead() {
+  // In the order the player stages load them: player one's effect pictures, the throw pictures, then
+  // player two's effect pictures.
+  for (int player = 0; player < kPlayerCount; player++) {
+    const int id = fighters[player].characterId;
+    const char* folder = CharacterImageFolder(id);
+    if (folder != nullptr) LoadEffectSprites(player, folder, id, true);
+    if (player == 0) LoadThrowImages(true);
+  }
+}
 
 void DecodePlayerSheetsAhead() {
   for (int player = 0; player < kPlayerCount; player++) {

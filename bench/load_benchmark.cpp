@@ -1,7 +1,8 @@
 // What a fight loads on the placeholder asset tree, from a cold start: the VS screen's three picture stages
 // (the battle's shared pictures, then each player's sprite sheet, effect and throw pictures) and the change
 // into the battle (its data tables and sounds), each timed alone, as the frame it runs in would carry it,
-// and the VS screen's second frame, which starts decoding the battle's sounds ahead. As the game runs, the
+// and the VS screen's second frame, which starts decoding the battle's sounds and the players' effect and
+// throw pictures ahead. As the game runs, the
 // first stage also starts decoding both sprite sheets ahead, and the stages come as many frames of 17 ms
 // apart as on the VS screen, so the later stages find the sheets and sounds decoded; on one thread nothing
 // is decoded ahead and the stages come one after the other. The kit runs with SDL's dummy video and audio
@@ -12,9 +13,10 @@
 // Counters, as multiples of one memcpy of the 640 x 480 framebuffer and in milliseconds:
 //   x_memcpy, ms                     the whole load
 //   x_memcpy_worst_stage, worst_ms   the slowest stage: what one VS frame carries at most
-//   battle_ms, sounds_ms, one_ms, two_ms, enter_ms   each stage
-//   worst_cpu_ms                     the most processor time the loading thread itself spent on one stage,
-//                                    which other work on the machine barely changes (helper threads left out)
+//   battle_ms, second_ms, one_ms, two_ms, enter_ms   each stage (second: the VS screen's second frame)
+//   worst_cpu_ms, battle_cpu_ms ...  the processor time the loading thread itself spent on the slowest stage
+//                                    and on each, which other work on the machine barely changes (the
+//                                    decoders' own threads left out)
 // Loaded with the picture decoding spread over the kit's own threads (threads:1, as the game runs) and with
 // everything on the calling thread (threads:0); a heavy pairing (dunmor, the largest sprites, against the
 // pair with its second figure's sheet) and a mirror (garvin against garvin: both colour sets, both throw
@@ -62,14 +64,23 @@ void EnterBattle() {
   ChangeScene(kSceneBattle);
 }
 
+bool decodingAhead = true;  // as the game runs; on one thread nothing is decoded ahead, nor read for it
+
 // The VS screen's first frame.
 void FirstFrame() {
   LoadBattleImages();
-  DecodePlayerSheetsAhead();
+  if (decodingAhead) DecodePlayerSheetsAhead();
 }
 
-void (*const kStageCalls[kStages])() = {FirstFrame, DecodeBattleSoundsAhead, LoadPlayerOneAssets,
-                                         LoadPlayerTwoAssets, EnterBattle};
+// The VS screen's second frame.
+void SecondFrame() {
+  if (!decodingAhead) return;
+  DecodeBattleSoundsAhead();
+  DecodePlayerPicturesAhead();
+}
+
+void (*const kStageCalls[kStages])() = {FirstFrame, SecondFrame, LoadPlayerOneAssets, LoadPlayerTwoAssets,
+                                         EnterBattle};
 // Frames of the VS screen before each stage's.
 constexpr int kFramesBefore[kStages] = {0, 1, 48, 50, 25};
 constexpr int kFrameMs = 17;
@@ -114,6 +125,7 @@ void LoadFightAssets(benchmark::State& state) {
   const Pairing& pairing = kPairings[state.range(0)];
   const bool asTheGameRuns = state.range(1) != 0;
   kit::UseDecodeThreads(asTheGameRuns);
+  decodingAhead = asTheGameRuns;
   double best[kStages], bestCpu[kStages];
   std::fill(best, best + kStages, 1e30);
   std::fill(bestCpu, bestCpu + kStages, 1e30);
@@ -142,8 +154,12 @@ void LoadFightAssets(benchmark::State& state) {
   state.counters["ms"] = total * 1e-6;
   state.counters["x_memcpy_worst_stage"] = worst / memcpyNs;
   state.counters["worst_ms"] = worst * 1e-6;
-  const char* names[kStages] = {"battle_ms", "sounds_ms", "one_ms", "two_ms", "enter_ms"};
-  for (int s = 0; s < kStages; ++s) state.counters[names[s]] = best[s] * 1e-6;
+  const char* names[kStages] = {"battle_ms", "second_ms", "one_ms", "two_ms", "enter_ms"};
+  const char* cpuNames[kStages] = {"battle_cpu_ms", "second_cpu_ms", "one_cpu_ms", "two_cpu_ms", "enter_cpu_ms"};
+  for (int s = 0; s < kStages; ++s) {
+    state.counters[names[s]] = best[s] * 1e-6;
+    state.counters[cpuNames[s]] = bestCpu[s] * 1e-6;
+  }
   state.counters["worst_cpu_ms"] = *std::max_element(bestCpu, bestCpu + kStages) * 1e-6;
 }
 

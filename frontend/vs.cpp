@@ -78,8 +78,10 @@ void VsSceneFrame() {
     PlayVsSound(kMusic);  // once, not looped: the screen is over before it ends
   } else if (vsPortraitX[0] == kPlayerOneStart + kSlideStep) {
     // The battle's sounds, converted to the mixer's format, are most of what the change into the battle
-    // loads; decoded from the second frame on, they are ready when it comes.
+    // loads, and the effect and throw pictures the rest of the player stages; decoded from the second
+    // frame on, they are ready when those frames come.
     DecodeBattleSoundsAhead();
+    DecodePlayerPicturesAhead();
   }
   if (vsPortraitX[0] < kPlayerOneStop) {
     vsPortraitX[0] += kSlideStep;

@@ -162,7 +162,9 @@ struct Ahead {
   }
 };
 
-constexpr size_t kMostAhead = 4;  // a fight asks for at most four sheets ahead (two fighters, two partners)
+// A fight asks for at most eight batches ahead: four sheets (two fighters, two partners), both fighters'
+// effect pictures and two blocks of throw pictures.
+constexpr size_t kMostAhead = 8;
 std::vector<std::unique_ptr<Ahead>> ahead;
 std::shared_future<void> lastAhead;  // done once every batch asked for so far is
 

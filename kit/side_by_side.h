@@ -13,12 +13,12 @@ namespace kit {
 bool DecodeThreadsOn();
 
 // How many threads decode a batch, the calling one among them: while the game waits for the batch, as many
-// as there are cores (up to 8); for a batch decoded ahead while the frames go on, half of them, so the
-// frame loop and its drawing keep cores of their own. One when threads are off.
+// as there are cores (up to 8); for pictures or sounds decoded ahead while the frames go on, a quarter of
+// them each, so that with both under way the frame loop keeps cores of its own. One when threads are off.
 inline int DecodeThreads(bool ahead) {
   constexpr int kMostThreads = 8;
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  return DecodeThreadsOn() ? std::max(1, std::min(kMostThreads, ahead ? cores / 2 : cores)) : 1;
+  return DecodeThreadsOn() ? std::max(1, std::min(kMostThreads, ahead ? cores / 4 : cores)) : 1;
 }
 
 // Runs decode(i) for every i below count: on the calling thread and up to threads - 1 of its own, each

@@ -124,23 +124,43 @@ int LoadMaskedImage(const char* file, const char* maskFile) {
   return CreateImageFromMemory(bytes.data(), Size(bytes), mask.data(), Size(mask), 1, 0);
 }
 
+// The files of masked pictures read as one load each reads them (a picture, then its mask, complemented):
+// the sources of those with both, and which picture each is.
+struct MaskedFiles {
+  std::vector<Bytes> bytes, masks;
+  std::vector<ImageSource> sources;
+  std::vector<int> numbers;
+};
+
+void ReadMaskedFiles(int count, const char* const* files, const char* const* maskFiles, MaskedFiles* read) {
+  read->bytes.resize(static_cast<size_t>(count));
+  read->masks.resize(static_cast<size_t>(count));
+  for (int i = 0; i < count; i++) {
+    Bytes& bytes = read->bytes[i];
+    Bytes& mask = read->masks[i];
+    if (!ReadComplemented(files[i], &bytes) || !ReadComplemented(maskFiles[i], &mask)) continue;
+    read->sources.push_back({bytes.data(), Size(bytes), mask.data(), Size(mask), 1});
+    read->numbers.push_back(i);
+  }
+}
+
 void LoadMaskedImages(int count, const char* const* files, const char* const* maskFiles, int32_t* handles) {
   if (count <= 0) return;
   MaskedPictureSettings settings;
-  // Read in the order one call per picture reads them (a picture, then its mask), decoded as one batch.
-  std::vector<Bytes> bytes(static_cast<size_t>(count)), masks(static_cast<size_t>(count));
-  std::vector<ImageSource> sources;
-  std::vector<int> numbers;
-  for (int i = 0; i < count; i++) {
-    handles[i] = -1;
-    if (!ReadComplemented(files[i], &bytes[i]) || !ReadComplemented(maskFiles[i], &masks[i])) continue;
-    sources.push_back({bytes[i].data(), Size(bytes[i]), masks[i].data(), Size(masks[i]), 1});
-    numbers.push_back(i);
-  }
-  if (sources.empty()) return;
-  std::vector<int> made(sources.size());
-  CreateImagesFromMemory(sources.data(), static_cast<int>(sources.size()), made.data());
-  for (size_t k = 0; k < made.size(); k++) handles[numbers[k]] = made[k];
+  MaskedFiles read;
+  ReadMaskedFiles(count, files, maskFiles, &read);
+  for (int i = 0; i < count; i++) handles[i] = -1;
+  if (read.sources.empty()) return;
+  std::vector<int> made(read.sources.size());
+  CreateImagesFromMemory(read.sources.data(), static_cast<int>(read.sources.size()), made.data());
+  for (size_t k = 0; k < made.size(); k++) handles[read.numbers[k]] = made[k];
+}
+
+void DecodeMaskedImagesAhead(int count, const char* const* files, const char* const* maskFiles) {
+  if (count <= 0) return;
+  MaskedFiles read;
+  ReadMaskedFiles(count, files, maskFiles, &read);
+  if (!read.sources.empty()) DecodeImagesAhead(read.sources.data(), static_cast<int>(read.sources.size()));
 }
 
 int LoadMaskedImageTiles(const char* file, const char* maskFile, int count, int across, int down, int w,

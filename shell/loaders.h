@@ -22,6 +22,9 @@ int LoadMaskedImage(const char* file, const char* maskFile);
 // Many complemented pictures with their masks, as LoadMaskedImage on each in turn would make them (the same
 // files read in the same order, the same handles), decoded side by side.
 void LoadMaskedImages(int count, const char* const* files, const char* const* maskFiles, int32_t* handles);
+// Starts decoding the pictures of these files for a LoadMaskedImages of the same files to come, which then
+// takes the pictures decoded ahead wherever the bytes are the same.
+void DecodeMaskedImagesAhead(int count, const char* const* files, const char* const* maskFiles);
 // A complemented tile sheet with its mask, cut into count tiles of w x h, row by row, into handles. 1 once
 // both files are read (whatever the kit made of them), -1 without touching handles when one is missing.
 int LoadMaskedImageTiles(const char* file, const char* maskFile, int count, int across, int down, int w,

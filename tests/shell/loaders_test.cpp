@@ -189,6 +189,16 @@ TEST(Loaders, MaskedPicturesInOneGoAsOneByOne) {
   EXPECT_EQ(inOneGo[1], -1);
   EXPECT_EQ(inOneGo[2], -1);
   EXPECT_EQ(inOneGoLog, oneByOneLog) << "the same files read in the same order";
+
+  DecodeMaskedImagesAhead(kCount, files, masks);
+  std::vector<std::string> aheadLog;
+  KitSetFileLog(&aheadLog);
+  LoadMaskedImages(kCount, files, masks, handles);
+  KitSetFileLog(nullptr);
+  std::vector<int64_t> ahead;
+  for (int pic : handles) ahead.push_back(Shown(game, pic));
+  EXPECT_EQ(ahead, oneByOne) << "decoded ahead";
+  EXPECT_EQ(aheadLog, oneByOneLog) << "decoded ahead, the files are still read when loaded";
 }
 
 INSTANTIATE_TEST_SUITE_P(
