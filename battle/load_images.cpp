@@ -425,15 +425,12 @@ void LoadPlayerOneAssets() {
 
 void LoadPlayerTwoAssets() { LoadPlayerAssets(1); }
 
-void DecodePlayerPicturesAhead() {
-  // In the order the player stages load them: player one's effect pictures, the throw pictures, then
-  // player two's effect pictures.
-  for (int player = 0; player < kPlayerCount; player++) {
-    const int id = fighters[player].characterId;
-    const char* folder = CharacterImageFolder(id);
-    if (folder != nullptr) LoadEffectSprites(player, folder, id, true);
-    if (player == 0) LoadThrowImages(true);
-  }
+void DecodePlayerPicturesAhead(int player) {
+  if (player != 0 && player != 1) return;
+  const int id = fighters[player].characterId;
+  const char* folder = CharacterImageFolder(id);
+  if (folder != nullptr) LoadEffectSprites(player, folder, id, true);
+  if (player == 0) LoadThrowImages(true);  // player one's stage loads them after its effect pictures
 }
 
 void DecodePlayerSheetsAhead() {

@@ -26,5 +26,5 @@ void LoadPlayerTwoAssets();
 // Starts decoding both players' sprite sheets (and a pair's second figure's) while the VS screen's frames go
 // on; the two player stages then take those pictures, read from the same files, at their own points.
 void DecodePlayerSheetsAhead();
-// The same for both players' effect pictures and the throw pictures.
-void DecodePlayerPicturesAhead();
+// The same for a player's effect pictures, and for player one also the throw pictures of both.
+void DecodePlayerPicturesAhead(int player);

@@ -1,21 +1,22 @@
 // What a fight loads on the placeholder asset tree, from a cold start: the VS screen's three picture stages
 // (the battle's shared pictures, then each player's sprite sheet, effect and throw pictures) and the change
 // into the battle (its data tables and sounds), each timed alone, as the frame it runs in would carry it,
-// and the VS screen's second frame, which starts decoding the battle's sounds and the players' effect and
-// throw pictures ahead. As the game runs, the
-// first stage also starts decoding both sprite sheets ahead, and the stages come as many frames of 17 ms
-// apart as on the VS screen, so the later stages find the sheets and sounds decoded; on one thread nothing
-// is decoded ahead and the stages come one after the other. The kit runs with SDL's dummy video and audio
-// drivers, so the sounds are converted to the mixer's format as in the game.
+// and the VS screen's second to fifth frames, which read the files of the battle's sounds, of each player's
+// effect pictures (player one's with the throw pictures) and of the sprite sheets and start decoding them
+// ahead. As the game runs the stages come as many frames of 17 ms apart as on the VS screen, so the later
+// ones find all that decoded; on one thread nothing is decoded ahead and the stages come one after the
+// other. The kit runs with SDL's dummy video and audio drivers, so the sounds are converted to the mixer's
+// format as in the game.
 // Each pairing is loaded kRuns times, each time from a fresh process's state with the tree copied afresh;
 // the best time of each stage over the runs is the one least disturbed by other work on the machine.
 //
 // Counters, as multiples of one memcpy of the 640 x 480 framebuffer and in milliseconds:
 //   x_memcpy, ms                     the whole load
 //   x_memcpy_worst_stage, worst_ms   the slowest stage: what one VS frame carries at most
-//   battle_ms, second_ms, one_ms, two_ms, enter_ms   each stage (second: the VS screen's second frame)
-//   worst_cpu_ms, battle_cpu_ms ...  the processor time the loading thread itself spent on the slowest stage
-//                                    and on each, which other work on the machine barely changes (the
+//   battle_ms, sounds_ahead_ms, one_pictures_ahead_ms, two_pictures_ahead_ms, sheets_ahead_ms, one_ms,
+//   two_ms, enter_ms                 each stage
+//   worst_cpu_ms, battle_cpu_ms ...  the processor time the loading thread itself spent on the most costly
+//                                    stage and on each, which other work on the machine barely changes (the
 //                                    decoders' own threads left out)
 // Loaded with the picture decoding spread over the kit's own threads (threads:1, as the game runs) and with
 // everything on the calling thread (threads:0); a heavy pairing (dunmor, the largest sprites, against the
@@ -24,9 +25,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <thread>
 #include <time.h>
 
@@ -47,7 +49,7 @@
 namespace {
 
 constexpr int kRuns = 3;
-constexpr int kStages = 5;
+constexpr int kStages = 8;
 
 struct Pairing {
   int playerOne;
@@ -66,23 +68,28 @@ void EnterBattle() {
 
 bool decodingAhead = true;  // as the game runs; on one thread nothing is decoded ahead, nor read for it
 
-// The VS screen's first frame.
-void FirstFrame() {
-  LoadBattleImages();
+// What the VS screen's second to fifth frames start decoding ahead.
+void SoundsAhead() {
+  if (decodingAhead) DecodeBattleSoundsAhead();
+}
+void PicturesOfOneAhead() {
+  if (decodingAhead) DecodePlayerPicturesAhead(0);
+}
+void PicturesOfTwoAhead() {
+  if (decodingAhead) DecodePlayerPicturesAhead(1);
+}
+void SheetsAhead() {
   if (decodingAhead) DecodePlayerSheetsAhead();
 }
 
-// The VS screen's second frame.
-void SecondFrame() {
-  if (!decodingAhead) return;
-  DecodeBattleSoundsAhead();
-  DecodePlayerPicturesAhead();
-}
-
-void (*const kStageCalls[kStages])() = {FirstFrame, SecondFrame, LoadPlayerOneAssets, LoadPlayerTwoAssets,
-                                         EnterBattle};
+void (*const kStageCalls[kStages])() = {LoadBattleImages,    SoundsAhead,         PicturesOfOneAhead,
+                                         PicturesOfTwoAhead,  SheetsAhead,         LoadPlayerOneAssets,
+                                         LoadPlayerTwoAssets, EnterBattle};
+const char* const kStageNames[kStages] = {"battle",          "sounds_ahead", "one_pictures_ahead",
+                                          "two_pictures_ahead", "sheets_ahead", "one",
+                                          "two",             "enter"};
 // Frames of the VS screen before each stage's.
-constexpr int kFramesBefore[kStages] = {0, 1, 48, 50, 25};
+constexpr int kFramesBefore[kStages] = {0, 1, 1, 1, 1, 45, 50, 25};
 constexpr int kFrameMs = 17;
 
 double ThreadCpuNs() {
@@ -154,11 +161,9 @@ void LoadFightAssets(benchmark::State& state) {
   state.counters["ms"] = total * 1e-6;
   state.counters["x_memcpy_worst_stage"] = worst / memcpyNs;
   state.counters["worst_ms"] = worst * 1e-6;
-  const char* names[kStages] = {"battle_ms", "second_ms", "one_ms", "two_ms", "enter_ms"};
-  const char* cpuNames[kStages] = {"battle_cpu_ms", "second_cpu_ms", "one_cpu_ms", "two_cpu_ms", "enter_cpu_ms"};
   for (int s = 0; s < kStages; ++s) {
-    state.counters[names[s]] = best[s] * 1e-6;
-    state.counters[cpuNames[s]] = bestCpu[s] * 1e-6;
+    state.counters[std::string(kStageNames[s]) + "_ms"] = best[s] * 1e-6;
+    state.counters[std::string(kStageNames[s]) + "_cpu_ms"] = bestCpu[s] * 1e-6;
   }
   state.counters["worst_cpu_ms"] = *std::max_element(bestCpu, bestCpu + kStages) * 1e-6;
 }

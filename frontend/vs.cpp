@@ -33,6 +33,19 @@ int Portrait(int characterId) {
 
 void PlayVsSound(int sound) { PlaySoundHandle(sceneSounds[sound], kPlayBackground, 1); }
 
+// What the later stages and the change into the battle load is decoded ahead while the cards slide, one
+// share of the files read on each of the frames after the first, so the frames that load only take what
+// is ready into the picture and sound stores: the battle's sounds (converted to the mixer's format), each
+// player's effect pictures (player one's with the throw pictures), then the sprite sheets, the most of it.
+void DecodeAheadOnItsFrame() {
+  if (vsPortraitX[0] >= kPlayerOneStop) return;
+  const int frame = (vsPortraitX[0] - kPlayerOneStart) / kSlideStep;  // 0 on the first frame
+  if (frame == 1) DecodeBattleSoundsAhead();
+  if (frame == 2) DecodePlayerPicturesAhead(0);
+  if (frame == 3) DecodePlayerPicturesAhead(1);
+  if (frame == 4) DecodePlayerSheetsAhead();
+}
+
 void EnterBattle() {
   fadeCounter = 0;
   // The battle has no picture initialiser: everything loaded here stays for the fight, except these three.
@@ -71,18 +84,10 @@ void LoadVsSounds() {
 void VsSceneFrame() {
   if (vsPortraitX[0] == kPlayerOneStart) {
     vsLoadingStages[0]();
-    // The sprite sheets are most of the loading: decoded while the cards slide, they are ready when the
-    // player stages ask for them, and those frames only take them into the picture store.
-    DecodePlayerSheetsAhead();
     PlayVsSound(kWhoosh);
     PlayVsSound(kMusic);  // once, not looped: the screen is over before it ends
-  } else if (vsPortraitX[0] == kPlayerOneStart + kSlideStep) {
-    // The battle's sounds, converted to the mixer's format, are most of what the change into the battle
-    // loads, and the effect and throw pictures the rest of the player stages; decoded from the second
-    // frame on, they are ready when those frames come.
-    DecodeBattleSoundsAhead();
-    DecodePlayerPicturesAhead();
   }
+  DecodeAheadOnItsFrame();
   if (vsPortraitX[0] < kPlayerOneStop) {
     vsPortraitX[0] += kSlideStep;
     if (vsPortraitX[0] == kPlayerOneStop) {
