@@ -88,6 +88,8 @@ void DrawVsScene();
 void LoadVsImages();
 void InitVsData();
 void LoadVsSounds();
+// Starts decoding the VS screen's sounds while the select screen fades out; LoadVsSounds takes them.
+void DecodeVsSoundsAhead();
 
 // ---------------------------------------------------------------------------------------------------------
 // Game over (scene 6), ending (scene 7) and the movies (scenes 8 and 10)

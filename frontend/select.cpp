@@ -254,7 +254,10 @@ void SelectSceneFrame() {
     lastShownId[p] = fighters[p].characterId;
     if (cardSlide[p] > 0) cardSlide[p] -= 20;
   }
-  if (selectState[0] == kSelectReady && selectState[1] == kSelectReady && fadeCounter == 0) fadeCounter = 5;
+  if (selectState[0] == kSelectReady && selectState[1] == kSelectReady && fadeCounter == 0) {
+    fadeCounter = 5;
+    DecodeVsSoundsAhead();  // the choice is made: the VS screen's sounds are ready when it begins
+  }
   if (fadeCounter > 0) fadeCounter += 10;
   DrawSelectScene();
   if (fadeCounter > 255) {

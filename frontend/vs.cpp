@@ -16,9 +16,11 @@ void (*vsLoadingStages[kVsLoadingStages])() = {LoadBattleImages, LoadPlayerOneAs
 
 namespace {
 
-// Its sounds in sceneSounds.
+// Its sounds in sceneSounds, and their files (the music stored complemented).
 constexpr int kMusic = 0;
 constexpr int kWhoosh = 1;
+constexpr const char* kMusicFile = "wave\\music\\03.ogg";
+constexpr const char* kWhooshFile = "wave\\se\\27.WAV";
 
 constexpr int kPlayerOneStart = -880;
 constexpr int kPlayerOneStop = 120;
@@ -77,8 +79,14 @@ void LoadVsImages() {
 }
 
 void LoadVsSounds() {
-  sceneSounds[kMusic] = LoadComplementedSound("wave\\music\\03.ogg");
-  sceneSounds[kWhoosh] = LoadSoundFile("wave\\se\\27.WAV");
+  sceneSounds[kMusic] = LoadComplementedSound(kMusicFile);
+  sceneSounds[kWhoosh] = LoadSoundFile(kWhooshFile);
+}
+
+void DecodeVsSoundsAhead() {
+  const char* files[] = {kMusicFile, kWhooshFile};
+  const bool complemented[] = {true, false};
+  DecodeSoundFilesAhead(2, files, complemented);
 }
 
 void VsSceneFrame() {
