@@ -1,9 +1,12 @@
-// The placeholder tree's menus read as a player reads them: the words fit their places and say what they
-// stand for.
+// The placeholder tree's words read as a player reads them: the menus' words fit their places and say what
+// they stand for, the banners over the fight read whole on their own plates, and a backdrop's words keep
+// out of the rows where its scene types or scrolls text over it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,7 +14,10 @@
 #include "battle/match_flow.h"
 #include "battle/training.h"
 #include "common/fighter_record.h"
+#include "common/match_state.h"
 #include "frontend/frontend.h"
+#include "kit/kit.h"
+#include "shell/loaders.h"
 #include "shell/scene.h"
 #include "tests/support/harness.h"
 #include "tests/support/pictures.h"
@@ -47,10 +53,12 @@ std::vector<std::vector<bool>> Written(const std::string& word, int sx, int sy) 
 }
 
 // True when the screen's ink in the rectangle is exactly the word, written at its left edge.
-bool Reads(int x1, int y1, int x2, int y2, uint32_t background, const std::string& word, int sx, int sy) {
-  const std::set<std::pair<int, int>> ink = ScreenInk(x1, y1, x2, y2, background);
+bool Reads(int x1, int y1, int x2, int y2, uint32_t background, const std::string& word, int sx, int sy);
+
+// True when the pixels are exactly the word, written from their top left.
+bool Spells(const std::set<std::pair<int, int>>& ink, const std::string& word, int sx, int sy) {
   if (ink.empty()) return false;
-  int left = x2, top = y2;
+  int left = kScreenWidth, top = kScreenHeight;
   for (const auto& [x, y] : ink) {
     left = std::min(left, x);
     top = std::min(top, y);
@@ -74,16 +82,48 @@ bool Reads(int x1, int y1, int x2, int y2, uint32_t background, const std::strin
   return ink == expected;
 }
 
-// The game on a copy of the tree, started and shown its title.
-void StartOnTheTree(GameHarness& game) {
+bool Reads(int x1, int y1, int x2, int y2, uint32_t background, const std::string& word, int sx, int sy) {
+  return Spells(ScreenInk(x1, y1, x2, y2, background), word, sx, sy);
+}
+
+// The game on a copy of the tree, started and shown its title; prepare, when given, may replace files of
+// the copy first.
+void StartOnTheTree(GameHarness& game, const std::function<void(GameHarness&)>& prepare = {}) {
   namespace fs = std::filesystem;
   fs::copy(fs::path(CORVANE_BINARY_DIR) / "assets", game.Dir().Path(), fs::copy_options::recursive);
   game.WriteFile("op.dat", Ints({1, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
+  if (prepare) prepare(game);
   sceneIndex = kSceneOpeningMovie;
   ASSERT_EQ(game.Start(), 0);
   for (int i = 0; i < 10 && sceneIndex != kSceneTitle; ++i) game.Frame();
   ASSERT_EQ(sceneIndex, kSceneTitle);
   game.Frame();
+}
+
+// The extent of a set of screen pixels: x1, y1, x2, y2, the ends included.
+std::array<int, 4> Extent(const std::set<std::pair<int, int>>& ink) {
+  std::array<int, 4> e = {kScreenWidth, kScreenHeight, -1, -1};
+  for (const auto& [x, y] : ink) e = {std::min(e[0], x), std::min(e[1], y), std::max(e[2], x), std::max(e[3], y)};
+  return e;
+}
+
+TEST(ReadableMenus, TitleItemsReadWholeInsideTheScreen) {
+  GameHarness game;
+  // A black backdrop, so every pixel the items leave lit is theirs.
+  StartOnTheTree(game, [](GameHarness& g) {
+    g.WriteFile("awp\\taitoru\\moto.awp", assets::Complement(assets::EncodePng(assets::Canvas(320, 240))));
+  });
+  const char* items[kTitleItemCount] = {"STORY", "ARCADE", "VS CPU", "VS PLAYER", "TRAINING", "OPTIONS", "EXIT"};
+  for (int i = 0; i < kTitleItemCount; ++i) {
+    titleCursor = (i + 3) % kTitleItemCount;  // the highlight bar elsewhere
+    game.Frame();
+    // The item's card is centred on y 56 + 38 i; the next ones stand 38 apart.
+    const int y1 = 56 + 38 * i - 19, y2 = 56 + 38 * i + 19;
+    const std::set<std::pair<int, int>> ink = ScreenInk(0, y1, kScreenWidth, y2, 0);
+    ASSERT_FALSE(ink.empty()) << items[i];
+    EXPECT_LE(Extent(ink)[2], kScreenWidth - 8) << items[i] << " keeps clear of the screen's right edge";
+    EXPECT_TRUE(Reads(0, y1, kScreenWidth, y2, 0, items[i], 2, 3)) << items[i] << " reads whole";
+  }
 }
 
 TEST(ReadableMenus, OptionValuesStandApartAndReadInTheirPlaces) {
@@ -174,5 +214,130 @@ TEST(ReadableMenus, TrainingMenuLabelsTheItemsAndTheDummyModesTheyStandFor) {
     }
   }
 }
+
+// Where a scene types or scrolls its own text over a backdrop, each row of the backdrop is of one colour
+// there: no word of the picture lies under the text. The intermission types its talk in two bands across
+// the screen; the ending scrolls its roll up the whole screen, in the columns its words take.
+TEST(ReadableBackdrops, NoWordOfABackdropLiesUnderTheTextItsSceneDrawsOverIt) {
+  GameHarness game;
+  StartOnTheTree(game);
+  ClearScreen();
+  DrawImageStretched(0, 0, kScreenWidth, kScreenHeight, LoadMaskedImage("awp\\ed\\2.awp", "awp\\ed\\2.awp"), 1);
+  const std::array<int, 4> roll = Extent(ScreenInk(0, 0, kScreenWidth, kScreenHeight, 0));
+  ASSERT_GE(roll[2], roll[0]) << "the roll has words";
+  const struct {
+    const char* picture;
+    int x1, y1, x2, y2;
+    const char* text;
+  } cases[] = {
+      {"awp\\tyuukan\\1.awp", 0, 74, kScreenWidth, 206, "the talk's upper band"},
+      {"awp\\tyuukan\\1.awp", 0, 274, kScreenWidth, 406, "the talk's lower band"},
+      {"awp\\ed\\1.awp", roll[0], 0, roll[2] + 1, kScreenHeight, "the roll's columns"},
+  };
+  for (const auto& c : cases) {
+    ClearScreen();
+    DrawImageStretched(0, 0, kScreenWidth, kScreenHeight, LoadImageFile(c.picture), 1);
+    int worded = 0;  // rows of the whole picture with more than one colour: it does carry words
+    for (int y = 0; y < kScreenHeight; ++y) worded += !ScreenInk(0, y, kScreenWidth, y + 1, ScreenPixel(0, y)).empty();
+    EXPECT_GT(worded, 0) << c.picture;
+    for (int y = c.y1; y < c.y2; ++y) {
+      if (!ScreenInk(c.x1, y, c.x2, y + 1, ScreenPixel(c.x1, y)).empty()) {
+        ADD_FAILURE() << c.picture << " has a word in row " << y << " of " << c.text;
+        break;
+      }
+    }
+  }
+}
+
+// Words under the places of the continue prompt and its countdown: the ending's roll on black, its column
+// moved over them.
+void DrawWordsUnderThePrompt(int roll) {
+  ClearScreen();
+  DrawImageStretched(-100, 0, 540, 480, roll, 1);
+}
+
+TEST(ReadableBanners, ContinuePromptAndCountdownReadWholeOnTheirPlatesOverWhatLiesBelow) {
+  GameHarness game;
+  StartOnTheTree(game);
+  const int roll = LoadMaskedImage("awp\\ed\\2.awp", "awp\\ed\\2.awp");
+  const int prompt = LoadMaskedImage("awp\\konte\\konte.awp", "awp\\konte\\konte_.awp");
+  int32_t digits[10];
+  ASSERT_EQ(LoadMaskedImageTiles("awp\\konte\\kazu.awp", "awp\\konte\\kazu_.awp", 10, 5, 2, 128, 128, digits), 1);
+  // Where the battle draws them: the prompt twice its size, the digits as they are.
+  DrawWordsUnderThePrompt(roll);
+  ASSERT_FALSE(ScreenInk(0, 100, kScreenWidth, 180, 0).empty());
+  ASSERT_FALSE(ScreenInk(282, 192, 358, 288, 0).empty());
+  DrawImageStretched(0, 100, 640, 180, prompt, 1);
+  EXPECT_TRUE(Reads(4, 104, 636, 176, ScreenPixel(20, 140), "CONTINUE?", 8, 8));
+  for (int d = 0; d < 10; ++d) {
+    DrawWordsUnderThePrompt(roll);
+    DrawImageStretched(256, 176, 384, 304, digits[d], 1);
+    EXPECT_TRUE(Reads(282, 192, 358, 288, ScreenPixel(284, 194), std::to_string(d), 11, 11)) << "digit " << d;
+  }
+}
+
+// The talks' portraits, drawn where the bands draw them: the upper band's as it is at its left end, the lower
+// band's mirrored at its right end. Either way the name reads forwards in the card's left half.
+TEST(ReadablePortraits, TalkPortraitsNameTheSpeakerForwardsInEitherBand) {
+  GameHarness game;
+  StartOnTheTree(game);
+  const char* names[14] = {"TOLVAR", "POVA",   "DORRAN", "PELLOW", "SENNIT", "KESTLE", "DUNMOR",
+                           "MIRRAK", "WENDO",  "MALLEK", "TISSEL", "OSTREL", "GARVIN", "HARROV"};
+  for (int k = 0; k < 14; ++k) {
+    const std::string file = "awp\\kaiwa\\" + std::to_string(k);
+    const int portrait = LoadMaskedImage((file + ".awp").c_str(), (file + "_.awp").c_str());
+    ClearScreen();
+    DrawImageStretched(0, 74, 132, 206, portrait, 1);    // the upper band's
+    DrawImageStretched(640, 274, 508, 406, portrait, 1);  // the lower band's, mirrored
+    for (const int left : {0, 508}) {
+      const int top = left == 0 ? 74 : 274;
+      // The name band: the card's bottom quarter less its edge; its left half holds the name in white.
+      std::set<std::pair<int, int>> ink;
+      for (int y = top + 99; y < top + 128; ++y) {
+        for (int x = left + 3; x < left + 65; ++x) {
+          if (ScreenPixel(x, y) == 0xFAFAFAu) ink.insert({x, y});
+        }
+      }
+      // Three rows high a font pixel; as wide as the half leaves room for.
+      const bool reads = Spells(ink, names[k], 1, 3) || Spells(ink, names[k], 2, 3) || Spells(ink, names[k], 3, 3);
+      EXPECT_TRUE(reads) << names[k] << " in the band at x " << left;
+    }
+  }
+}
+
+// The round's calls in a real fight, read while both fighters stand at their starting places: every fighter
+// on either side (ostrel unlocked by six story clears), the pair on player one's.
+struct Pairing {
+  int one, two;
+  int oneAs = -1;  // as EnterComputerFight's playerOneAs
+};
+
+class ReadableCalls : public ::testing::TestWithParam<Pairing> {};
+
+TEST_P(ReadableCalls, ReadyAndFightReadWholeBetweenTheFighters) {
+  GameHarness game;
+  const auto unlockOstrel = [](GameHarness& g) { g.WriteFile("dat\\se\\vek.dat", Ints({1, 1, 1, 1, 1, 1, 0, 0, 0, 0})); };
+  ASSERT_TRUE(EnterComputerFight(game, GetParam().one, GetParam().two, 7, true, 2, unlockOstrel, GetParam().oneAs));
+  const struct {
+    int phase;  // the round-start timer while the call is shown fully
+    const char* word;
+  } calls[] = {{140, "READY"}, {50, "FIGHT"}};
+  for (const auto& call : calls) {
+    for (int i = 0; i < 3000 && battlePhaseTimer != call.phase; ++i) game.Frame();
+    ASSERT_EQ(battlePhaseTimer, call.phase);
+    // The plate stands over (234, 214)-(406, 266) with a frame two pixels wide.
+    EXPECT_TRUE(Reads(236, 216, 404, 264, ScreenPixel(237, 217), call.word, 5, 5)) << call.word;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFighterOnEitherSide, ReadableCalls,
+                         ::testing::Values(Pairing{kCharacterTolvar, kCharacterPellow},
+                                           Pairing{kCharacterPellow, kCharacterSennit},
+                                           Pairing{kCharacterSennit, kCharacterDunmor},
+                                           Pairing{kCharacterDunmor, kCharacterMirrak},
+                                           Pairing{kCharacterMirrak, kCharacterOstrel},
+                                           Pairing{kCharacterOstrel, kCharacterGarvin},
+                                           Pairing{kCharacterGarvin, kCharacterTolvar},
+                                           Pairing{kCharacterTolvar, kCharacterDunmor, kCharacterPair}));
 
 }  // namespace

@@ -14,10 +14,10 @@ constexpr Rgb kRed{210, 50, 40}, kGold{240, 190, 50}, kBlue{60, 120, 230}, kGrey
 // clang-format off
 constexpr Listed kBattlePictures[] = {
   // picture                        mask                          n  ac dn  w    h    look          colour   labels
-  {"awp\\se\\kaisimoji.awp",        "awp\\se\\kaisimojimasu.awp", 2, 1, 2, 640, 128, Look::kWords,  kGold,   "READY|FIGHT"},
   {"awp\\haikei\\dasuto.awp",       "awp\\haikei\\dasutomasu.awp",0, 0, 0, 128, 64,  Look::kStreakAcross, kBrown,"DUST"},
   {"awp\\haikei\\dasuto2.awp",      "awp\\haikei\\dasuto2masu.awp",0,0, 0, 128, 64,  Look::kStreakAcross, kBrown,"DUST 2"},
-  {"awp\\se\\kgeji.awp",            "awp\\se\\kgejimasu.awp",     0, 0, 0, 320, 24,  Look::kWords,  kGrey,   "LIFE              LIFE"},
+  // The top HUD's frame, drawn first under the faces, bars and names: no word of its own would show whole.
+  {"awp\\se\\kgeji.awp",            "awp\\se\\kgejimasu.awp",     0, 0, 0, 320, 24,  Look::kWords,  kGrey,   ""},
   {"awp\\efe\\gefekuto.awp",        "awp\\efe\\gefekutomasu.awp", 5, 5, 1, 80,  108, Look::kSpark,  kBlue,   "GUARD"},
   {"awp\\se\\hpgeiji.awp",          "awp\\se\\hpgeijimasu.awp",   4, 1, 4, 202, 14,  Look::kBar,    kGold,   ""},
   {"awp\\se\\hitkazu.awp",          "awp\\se\\hitkazumasu.awp",   10,10,1, 50,  80,  Look::kDigits, kGold,   ""},
@@ -72,8 +72,6 @@ constexpr Listed kBattlePictures[] = {
    "MIRRAK|TOLVAR|GARVIN|DUNMOR|SENNIT|PELLOW|MALLEK|"},
   {"awp\\ostrel\\rumbal.awp",       "awp\\ostrel\\rumbal_.awp",   7, 7, 1, 300, 300, Look::kSpark,  kWhite,  "RAIN"},
   {"awp\\garvin\\spindra.awp",      "awp\\garvin\\spindra_.awp",  0, 0, 0, 200, 200, Look::kSpark,  kGold,   "SPIN"},
-  {"awp\\konte\\konte.awp",         "awp\\konte\\konte_.awp",     0, 0, 0, 320, 40,  Look::kWords,  kWhite,  "CONTINUE?"},
-  {"awp\\konte\\kazu.awp",          "awp\\konte\\kazu_.awp",      10,5, 2, 128, 128, Look::kDigits, kGold,   ""},
   {"awp\\pellow\\rain.awp",         "",                           0, 0, 0, 64,  8,   Look::kBar,    kOrange, ""},
   {"awp\\pellow\\rain2.awp",        "",                           0, 0, 0, 64,  8,   Look::kBar,    kGold,   ""},
   {"awp\\se\\veknamae.awp",         "=",                          0, 0, 0, 90,  18,  Look::kWords,  kWhite,  "OSTREL"},
@@ -107,9 +105,10 @@ constexpr Listed kBattlePictures[] = {
 };
 // clang-format on
 
-// A stage: sky fading into the horizon, a floor, and its name; near layers are transparent above the
-// horizon so the far layer shows through.
-Canvas StagePicture(int number, const std::string& label, bool nearLayer, bool plain) {
+// A stage: sky fading into the horizon and a floor; near layers are transparent above the horizon so the
+// far layer shows through. A stage carries no name (the preview before the fight gives it): wherever a name
+// could stand in the sky, the talks' bands, the banners or the top of the screen go over it.
+Canvas StagePicture(int number, bool nearLayer, bool plain) {
   const int w = 320, h = 240;
   Canvas c(w, h);
   const uint32_t hash = static_cast<uint32_t>(number) * 2654435761u;
@@ -136,8 +135,6 @@ Canvas StagePicture(int number, const std::string& label, bool nearLayer, bool p
     const uint8_t post = c.Colour(ground.r / 2 + 1, ground.g / 2 + 1, ground.b / 2 + 1);
     for (int x = 10; x < w; x += 40) c.Fill(x, horizon - 18, 4, 18, post);
   }
-  // The stage is shown four times this size: its name small in the sky, above the fighters' heads.
-  DrawTextCentred(&c, 0, horizon - 70, w, 9, label, c.Colour(230, 230, 230), 1);
   return c;
 }
 
@@ -204,31 +201,51 @@ void WriteTrainingMenu(Tree* tree) {
 
 void WriteStages(Tree* tree) {
   // Stage pictures by number N = stage + 1; stage 2 (N = 2) only appears in mid-fight.
-  auto name = [](int n) { return "STAGE " + std::to_string(n); };
-  tree->Masked("awp\\haikei\\1.awp", "awp\\haikei\\1masu.awp", StagePicture(1, name(1), true, false));
-  tree->Picture("awp\\haikei\\1_.awp", StagePicture(1, name(1), false, false));
+  tree->Masked("awp\\haikei\\1.awp", "awp\\haikei\\1masu.awp", StagePicture(1, true, false));
+  tree->Picture("awp\\haikei\\1_.awp", StagePicture(1, false, false));
   {
     Canvas layer = Glow(160, 120, {200, 200, 255}, "");
     tree->Picture("awp\\haikei\\1_2.awp", layer);
   }
-  tree->Masked("awp\\haikei\\2.awp", "awp\\haikei\\2_.awp", StagePicture(2, name(2), true, false));
-  tree->Picture("awp\\haikei\\2-1.awp", StagePicture(2, name(2), false, false));
+  tree->Masked("awp\\haikei\\2.awp", "awp\\haikei\\2_.awp", StagePicture(2, true, false));
+  tree->Picture("awp\\haikei\\2-1.awp", StagePicture(2, false, false));
   for (int n = 2; n <= 8; ++n) {
     tree->Masked("awp\\haikei\\2-" + std::to_string(n) + ".awp", "awp\\haikei\\2-" + std::to_string(n) + "_.awp",
                  StagePiece(n));
   }
-  tree->Masked("awp\\haikei\\3-1.awp", "awp\\haikei\\3-1_.awp", StagePicture(3, name(3), true, false));
-  tree->Picture("awp\\haikei\\3-2.awp", StagePicture(3, name(3), false, false));
-  tree->Masked("awp\\haikei\\4-1.awp", "awp\\haikei\\4-1_.awp", StagePicture(4, name(4), true, false));
-  tree->Picture("awp\\haikei\\4-2.awp", StagePicture(4, name(4), false, false));
+  tree->Masked("awp\\haikei\\3-1.awp", "awp\\haikei\\3-1_.awp", StagePicture(3, true, false));
+  tree->Picture("awp\\haikei\\3-2.awp", StagePicture(3, false, false));
+  tree->Masked("awp\\haikei\\4-1.awp", "awp\\haikei\\4-1_.awp", StagePicture(4, true, false));
+  tree->Picture("awp\\haikei\\4-2.awp", StagePicture(4, false, false));
   for (int n = 5; n <= 9; ++n) {
     const std::string base = "awp\\haikei\\" + std::to_string(n);
-    tree->Masked(base + ".awp", base + "_.awp", StagePicture(n, name(n), true, false));
-    tree->Picture(base + "-2.awp", StagePicture(n, name(n), false, false));
+    tree->Masked(base + ".awp", base + "_.awp", StagePicture(n, true, false));
+    tree->Picture(base + "-2.awp", StagePicture(n, false, false));
   }
   for (int n = 1; n <= 9; ++n) {
-    tree->Picture("awp\\haikei\\kani\\" + std::to_string(n) + ".awp", StagePicture(n, name(n), true, true));
+    tree->Picture("awp\\haikei\\kani\\" + std::to_string(n) + ".awp", StagePicture(n, true, true));
   }
+}
+
+// The banners the game draws over the fight, each word on a plate of its own so nothing under it shows
+// through its letters. The round's calls are drawn across the view (1:1) while both fighters stand at their
+// starting places, a quarter of the screen in from either side: the plate keeps to the space between them.
+// The continue prompt (drawn at twice its size) lies over the whole width of the stage, whose own words
+// move with the camera, so its plate fills the picture. The countdown's digits fade out every second: white
+// on their plates, like the prompt, so they read until they are nearly gone.
+void WriteBanners(Tree* tree) {
+  const char* calls[2] = {"READY", "FIGHT"};
+  tree->Masked("awp\\se\\kaisimoji.awp", "awp\\se\\kaisimojimasu.awp",
+               TileSheet(2, 1, 2, 640, 128, [&](Canvas* c, int i, int x, int y) {
+                 DrawPlatedWord(c, x, y, 640, 128, 172, 52, calls[i], 5, kGold);
+               }));
+  Canvas prompt(320, 40);
+  DrawPlatedWord(&prompt, 0, 0, 320, 40, 320, 40, "CONTINUE?", 4, kWhite);
+  tree->Masked("awp\\konte\\konte.awp", "awp\\konte\\konte_.awp", prompt);
+  tree->Masked("awp\\konte\\kazu.awp", "awp\\konte\\kazu_.awp",
+               TileSheet(10, 5, 2, 128, 128, [](Canvas* c, int i, int x, int y) {
+                 DrawPlatedWord(c, x, y, 128, 128, 88, 108, std::to_string(i), 11, kWhite);
+               }));
 }
 
 }  // namespace
@@ -244,6 +261,7 @@ void WriteBattlePictures(Tree* tree) {
     tree->Masked("awp\\se\\monsyou.awp", "awp\\se\\monsyoumasu.awp", crest);
   }
   for (const Listed& item : kBattlePictures) WriteListed(tree, item);
+  WriteBanners(tree);
   // Numbered single pictures: smoke puffs and hit sparks (all drawn additively), and the flying weapons
   // tobi 01-06.
   auto single = [tree](const std::string& base, int size, Look look, Rgb colour) {

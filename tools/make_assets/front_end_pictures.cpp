@@ -8,10 +8,17 @@ namespace assets {
 namespace {
 
 constexpr Rgb kWhite{250, 250, 250}, kGold{250, 200, 60}, kGrey{150, 150, 160}, kNight{20, 30, 80};
+constexpr int kRollLeft = 166, kRollWidth = 148;  // the ending roll's column, in stored pixels
 
-// A full-screen picture (stored at half size; the game stretches it) with a horizon and a caption; the
-// caption keeps to the left part when the right part holds a menu.
-Canvas Backdrop(Rgb sky, const std::string& caption, const std::string& subtitle, int captionWidth = 320) {
+// Where a backdrop's caption and subtitle stand, in stored pixels: the caption above, the subtitle in the
+// box's bottom 20 rows.
+struct Words {
+  int x, y, w, h;
+};
+
+// A full-screen picture (stored at half size; the game stretches it) with a horizon and a caption, kept
+// within its box: clear of a menu, or of the rows where the scene types or scrolls its own text.
+Canvas Backdrop(Rgb sky, const std::string& caption, const std::string& subtitle, Words box = {0, 20, 320, 70}) {
   Canvas c(320, 240);
   for (int y = 0; y < 160; ++y) {
     const Rgb band = Tint(sky, 0.4 + 0.9 * y / 160);
@@ -20,9 +27,11 @@ Canvas Backdrop(Rgb sky, const std::string& caption, const std::string& subtitle
   const Rgb ground = Tint(sky, 0.3);
   c.Fill(0, 160, 320, 80, c.Colour(ground.r, ground.g, ground.b));
   c.Fill(0, 160, 320, 1, c.Colour(250, 250, 250));
-  DrawTextCentred(&c, 0, 20, captionWidth, 50, caption, c.Colour(kWhite.r, kWhite.g, kWhite.b), 5);
+  const int subtitleRows = subtitle.empty() ? 0 : 20;
+  DrawTextCentred(&c, box.x, box.y, box.w, box.h - subtitleRows, caption, c.Colour(kWhite.r, kWhite.g, kWhite.b), 5);
   if (!subtitle.empty()) {
-    DrawTextCentred(&c, 0, 70, captionWidth, 20, subtitle, c.Colour(kGold.r, kGold.g, kGold.b), 2);
+    DrawTextCentred(&c, box.x, box.y + box.h - subtitleRows, box.w, subtitleRows, subtitle,
+                    c.Colour(kGold.r, kGold.g, kGold.b), 2);
   }
   return c;
 }
@@ -57,10 +66,6 @@ Canvas Portrait(int w, int h, Rgb colour, const std::string& name, bool bothWays
 
 // clang-format off
 constexpr Listed kFrontEndTiles[] = {
-  {"awp\\taitoru\\moji.awp",  "awp\\taitoru\\mojimasu.awp", 7, 1, 7, 160, 48, Look::kWords, {200, 200, 210},
-   "STORY|ARCADE|VS CPU|VS PLAYER|TRAINING|OPTIONS|EXIT"},
-  {"awp\\taitoru\\moji2.awp", "awp\\taitoru\\moji2_.awp",   7, 1, 7, 160, 48, Look::kWords, {250, 210, 60},
-   "STORY|ARCADE|VS CPU|VS PLAYER|TRAINING|OPTIONS|EXIT"},
   {"awp\\taitoru\\rain.awp",  "awp\\taitoru\\rain_.awp",    0, 0, 0, 64, 8,   Look::kBar,   {80, 200, 240}, ""},
   {"awp\\kyarasere\\modo.awp","awp\\kyarasere\\modomasu.awp",2,1, 2, 240, 44, Look::kWords, {250, 210, 60},
    "CONTROL TYPE 1|CONTROL TYPE 0"},
@@ -70,7 +75,18 @@ constexpr Listed kFrontEndTiles[] = {
 // clang-format on
 
 void WriteTitle(Tree* tree) {
-  tree->Picture("awp\\taitoru\\moto.awp", Backdrop(kNight, "CORVANE", "LUMIREL", 230));
+  // The items, dim and bright: each tile is drawn 1:1 with its right edge on the screen's, so the words
+  // are narrow (two pixels wide a font pixel, three high) and keep clear of both ends of their tiles.
+  const char* items[7] = {"STORY", "ARCADE", "VS CPU", "VS PLAYER", "TRAINING", "OPTIONS", "EXIT"};
+  auto itemWords = [&](Rgb colour) {
+    return TileSheet(7, 1, 7, 160, 48, [&](Canvas* c, int i, int x, int y) {
+      DrawTextStretched(c, x + (160 - TextWidth(items[i], 2)) / 2, y + (48 - 21) / 2, items[i], 2, 3,
+                        c->Colour(colour.r, colour.g, colour.b));
+    });
+  };
+  tree->Masked("awp\\taitoru\\moji.awp", "awp\\taitoru\\mojimasu.awp", itemWords({200, 200, 210}));
+  tree->Masked("awp\\taitoru\\moji2.awp", "awp\\taitoru\\moji2_.awp", itemWords({250, 210, 60}));
+  tree->Picture("awp\\taitoru\\moto.awp", Backdrop(kNight, "CORVANE", "LUMIREL", {0, 20, 230, 70}));
   // Options panel, stored at half size: the labels of its three rows.
   Canvas frame(188, 82);
   const uint8_t edge = frame.Colour(200, 200, 220);
@@ -194,15 +210,22 @@ void WriteFrontEndPictures(Tree* tree) {
   WriteStagePreview(tree);
   tree->Picture("awp\\vs\\moto.awp", Backdrop({90, 20, 30}, "VS", ""));
   tree->Picture("awp\\konte\\gemuoba.awp", Backdrop({60, 20, 20}, "GAME OVER", ""));
-  tree->Picture("awp\\ed\\1.awp", Backdrop({120, 80, 40}, "THE END", "THANK YOU FOR PLAYING"));
+  // The roll scrolls up the whole screen in its column on the right; the picture's words keep to the left.
+  tree->Picture("awp\\ed\\1.awp", Backdrop({120, 80, 40}, "THE END", "THANK YOU FOR PLAYING", {0, 60, 160, 60}));
   Canvas roll(320, 240);
   const uint8_t ink = roll.Colour(250, 250, 250);
-  const char* lines[] = {"CORVANE", "", "PLACEHOLDER PICTURES", "MADE BY THE BUILD", "", "FIGHTERS", "TOLVAR",
-                         "PELLOW", "SENNIT", "DUNMOR", "MIRRAK", "MALLEK", "OSTREL", "GARVIN"};
+  const struct {
+    const char* text;
+    int scale;  // 0: an empty line
+  } lines[] = {{"CORVANE", 2}, {"", 0},       {"PLACEHOLDER PICTURES", 1}, {"MADE BY THE BUILD", 1},
+               {"", 0},        {"FIGHTERS", 2}, {"TOLVAR", 2}, {"PELLOW", 2}, {"SENNIT", 2}, {"DUNMOR", 2},
+               {"MIRRAK", 2},  {"MALLEK", 2},   {"OSTREL", 2}, {"GARVIN", 2}};
   int y = 10;
-  for (const char* line : lines) {
-    DrawTextCentred(&roll, 0, y, 320, 14, line, ink, 2);
-    y += 16;
+  for (const auto& line : lines) {
+    if (line.scale > 0) {
+      DrawText(&roll, kRollLeft + (kRollWidth - TextWidth(line.text, line.scale)) / 2, y, line.text, line.scale, ink);
+    }
+    y += line.scale > 0 ? 7 * line.scale + 3 : 10;
   }
   tree->Picture("awp\\ed\\2.awp", roll);
 }
@@ -220,11 +243,13 @@ void WriteStoryPictures(Tree* tree) {
                           {"WENDO", {100, 160, 200}},         {"MALLEK", FighterById(5).colour},
                           {"TISSEL", kTissel.colour},         {"OSTREL", FighterById(6).colour},
                           {"GARVIN", FighterById(7).colour},  {"HARROV", {110, 110, 130}}};
+  // The talks show the lower band's speaker mirrored, the upper band's as it is.
   for (int k = 0; k < 14; ++k) {
     tree->Masked("awp\\kaiwa\\" + std::to_string(k) + ".awp", "awp\\kaiwa\\" + std::to_string(k) + "_.awp",
-                 Portrait(132, 132, faces[k].colour, faces[k].name));
+                 Portrait(132, 132, faces[k].colour, faces[k].name, true));
   }
-  tree->Picture("awp\\tyuukan\\1.awp", Backdrop({40, 40, 60}, "INTERMISSION", ""));
+  // The talk's two bands lie across the screen from y 74 to 206 and 274 to 406: the title stands above.
+  tree->Picture("awp\\tyuukan\\1.awp", Backdrop({40, 40, 60}, "INTERMISSION", "", {0, 3, 320, 32}));
   (void)kGrey;
 }
 

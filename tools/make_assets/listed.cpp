@@ -98,6 +98,15 @@ void DrawCell(Canvas* c, const Listed& item, const std::string& label, int i, in
 
 }  // namespace
 
+void DrawPlatedWord(Canvas* c, int x, int y, int w, int h, int plateW, int plateH, const std::string& word,
+                    int scale, Rgb ink) {
+  const int px = x + (w - plateW) / 2, py = y + (h - plateH) / 2;
+  c->Fill(px, py, plateW, plateH, c->Colour(24, 20, 36));
+  const uint8_t colour = c->Colour(ink.r, ink.g, ink.b);
+  c->Frame(px, py, plateW, plateH, std::max(1, plateH / 24), colour);
+  DrawText(c, px + (plateW - TextWidth(word, scale)) / 2, py + (plateH - 7 * scale) / 2, word, scale, colour);
+}
+
 void WriteListed(Tree* tree, const Listed& item) {
   const std::vector<std::string> labels = Split(item.labels);
   Canvas c = item.count == 0

@@ -34,4 +34,9 @@ struct Listed {
 
 void WriteListed(Tree* tree, const Listed& item);
 
+// A banner's word on an opaque plate of plateW x plateH centred in the w x h cell at (x, y), framed in the
+// word's colour; the rest of the cell stays clear. The word reads the same whatever lies under the plate.
+void DrawPlatedWord(Canvas* c, int x, int y, int w, int h, int plateW, int plateH, const std::string& word,
+                    int scale, Rgb ink);
+
 }  // namespace assets

@@ -317,7 +317,7 @@ PoseBoxes BoxesOf(const FighterArt& art, const SpritePose& pose) {
   return boxes;
 }
 
-Canvas PosePicture(const FighterArt& art, int sprite, const SpritePose& pose, Rgb colour) {
+Canvas PosePicture(const FighterArt& art, int /*sprite*/, const SpritePose& pose, Rgb colour) {
   const Figure f = FigureOf(art, pose);
   Canvas c(art.spriteWidth / 2, art.spriteHeight / 2);
   const Rgb skin = f.flash ? Tint(colour, 1.45) : colour;
@@ -327,7 +327,6 @@ Canvas PosePicture(const FighterArt& art, int sprite, const SpritePose& pose, Rg
   const uint8_t front = c.Colour(light.r, light.g, light.b);
   const uint8_t strike = c.Colour(255, 235, 90);
   const uint8_t guard = c.Colour(120, 210, 255);
-  const uint8_t ink = c.Colour(250, 250, 250);
   const Pen pen{&c, &art};
   // Back limbs dark behind the body, front limbs light before it.
   pen.Fill(f.arms[0], back);
@@ -343,7 +342,6 @@ Canvas PosePicture(const FighterArt& art, int sprite, const SpritePose& pose, Rg
     const Rect eye{f.head.r - 4, f.head.t + 3, f.head.r - 2, f.head.t + 5};
     pen.Fill(eye, back);
   }
-  DrawText(&c, 1, 1, std::to_string(sprite), 1, ink);
   return c;
 }
 

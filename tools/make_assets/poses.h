@@ -171,7 +171,8 @@ struct PoseBoxes {
 
 PoseBoxes BoxesOf(const FighterArt& f, const SpritePose& pose);
 
-// The sprite picture (stored at half size): the figure in the pose, the sprite number small in a corner.
+// The sprite picture (stored at half size): the figure in the pose and nothing else. The sprite's number is
+// not written on it: in a fight it read as a counter by the fighter's head.
 Canvas PosePicture(const FighterArt& f, int sprite, const SpritePose& pose, Rgb colour);
 
 }  // namespace assets

@@ -41,13 +41,13 @@ struct RecordedFight {
 // clang-format off
 // name      fighter             variant  battle frames  knock-out  chain
 constexpr RecordedFight kRecordedFights[] = {
-  {"pellow", kCharacterPellow,  1,       2713,          2241,      0xb36ca607u},
-  {"sennit", kCharacterSennit,  0,       4367,          3895,      0xcb11aff6u},
-  {"dunmor", kCharacterDunmor,  1,       2267,          1795,      0x11b8eec4u},
-  {"mirrak", kCharacterMirrak,  0,       3891,          3419,      0x05ca3a82u},
-  {"ostrel", kCharacterOstrel,  0,       3406,          2934,      0x5f6126bfu},
-  {"garvin", kCharacterGarvin,  0,       4757,          4285,      0x4d81ad88u},
-  {"pair",   kCharacterPair,    0,       4066,          3594,      0xcc88dc09u},
+  {"pellow", kCharacterPellow,  1,       2713,          2241,      0x5cc59485u},
+  {"sennit", kCharacterSennit,  0,       4367,          3895,      0x5a4effc4u},
+  {"dunmor", kCharacterDunmor,  1,       2267,          1795,      0x7f48aa95u},
+  {"mirrak", kCharacterMirrak,  0,       3891,          3419,      0xd8f4ba57u},
+  {"ostrel", kCharacterOstrel,  0,       3406,          2934,      0xb3dac98au},
+  {"garvin", kCharacterGarvin,  0,       4757,          4285,      0xbbe3420bu},
+  {"pair",   kCharacterPair,    0,       4066,          3594,      0xf135ecbau},
 };
 // clang-format on
 
