@@ -21,10 +21,11 @@ bool PlanEnds(std::span<const CpuPlanRow> rows, const FighterRecord& f) {
 // Writes both axes of the stick.
 void HoldStick(const CpuInput& pad, Stick stick) {
   const bool down = stick == Stick::kDown || stick == Stick::kDownForward || stick == Stick::kDownBack;
+  const bool up = stick == Stick::kUp || stick == Stick::kUpForward || stick == Stick::kUpBack;
   pad.in.horizontal = 0;
-  pad.in.vertical = down ? -1 : 0;
-  if (stick == Stick::kForward || stick == Stick::kDownForward) pad.Forward();
-  if (stick == Stick::kBack || stick == Stick::kDownBack) pad.Back();
+  pad.in.vertical = down ? -1 : (up ? 1 : 0);
+  if (stick == Stick::kForward || stick == Stick::kDownForward || stick == Stick::kUpForward) pad.Forward();
+  if (stick == Stick::kBack || stick == Stick::kDownBack || stick == Stick::kUpBack) pad.Back();
 }
 
 }  // namespace
@@ -63,6 +64,15 @@ void WriteMotion(const CpuInput& pad, int step, int from, std::span<const Stick>
   if (at < 0 || static_cast<std::size_t>(at) >= motion.size()) return;
   HoldStick(pad, motion[static_cast<std::size_t>(at)]);
   if (static_cast<std::size_t>(at) + 1 == motion.size() && button != kNoButton) pad.Press(button);
+}
+
+bool WriteHeldStickPlan(const CpuInput& pad, int plan, std::span<const HeldStickPlan> plans) {
+  for (const HeldStickPlan& p : plans) {
+    if (p.plan != plan) continue;
+    HoldStick(pad, p.stick);
+    return true;
+  }
+  return false;
 }
 
 bool WriteApproachPlan(const CpuInput& pad, int plan, int step) {

@@ -50,7 +50,7 @@ void SwitchPlan(FighterRecord& f, int plan, int step = 0);
 void PressAt(const CpuInput& pad, int step, int at, int vertical, int button);
 
 // A stick position as a pad gives it (both axes), forward and back by the facing at the write.
-enum class Stick { kNeutral, kForward, kBack, kDown, kDownForward, kDownBack };
+enum class Stick { kNeutral, kForward, kBack, kDown, kDownForward, kDownBack, kUp, kUpForward, kUpBack };
 
 // A stick motion: one position a step from step `from` on, `button` pressed with the last (kNoButton:
 // none). The motions of the commands, by their positions:
@@ -62,6 +62,14 @@ inline constexpr Stick kForwardDownDownForward[] = {Stick::kForward, Stick::kDow
 inline constexpr Stick kDownDownBackBack[] = {Stick::kDown, Stick::kDownBack, Stick::kBack};
 inline constexpr Stick kBackDownForward[] = {Stick::kBack, Stick::kDown, Stick::kForward};
 inline constexpr Stick kForwardDownBack[] = {Stick::kForward, Stick::kDown, Stick::kBack};
+
+// A plan that holds the stick in one position at every step: a jump, say.
+struct HeldStickPlan {
+  int plan;
+  Stick stick;
+};
+// Holds the stick of `plan` where `plans` has a row for it; false for any other plan.
+bool WriteHeldStickPlan(const CpuInput& pad, int plan, std::span<const HeldStickPlan> plans);
 
 // The plans every fighter numbers alike, where it has them: 0 walks forward, 1 stands, 2 taps forward at
 // steps 1 and 3 (the forward dash). False for any other plan, which the fighter writes itself.

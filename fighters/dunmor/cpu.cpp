@@ -34,17 +34,14 @@ void ChoosePlan(int player) {
   }
 }
 
+constexpr HeldStickPlan kJumps[] = {{3, Stick::kUpForward}, {4, Stick::kUp}};
+
 void WritePlanStep(int player, int plan, const CpuInput& pad) {
   FighterRecord& f = fighters[player];
   const FighterRecord& o = fighters[1 - player];
   const int step = f.cpuPlanStep;
-  if (WriteApproachPlan(pad, plan, step)) return;
+  if (WriteApproachPlan(pad, plan, step) || WriteHeldStickPlan(pad, plan, kJumps)) return;
   switch (plan) {
-    case 3:
-      pad.Forward();
-      pad.Up();
-      break;
-    case 4: pad.Up(); break;
     case 5: PressAt(pad, step, 2, 0, 3); break;
     case 6: PressAt(pad, step, 2, 0, 0); break;
     case 7: PressAt(pad, step, 2, 0, 1); break;

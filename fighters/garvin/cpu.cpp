@@ -45,10 +45,12 @@ void HandOverToSpecials(FighterRecord& f, int after, int specialStep) {
   if (f.powerGauge > kGarvinCpuSuperGauge) SwitchPlan(f, 18);
 }
 
+constexpr HeldStickPlan kJumps[] = {{16, Stick::kUpForward}, {17, Stick::kUpBack}};
+
 void WritePlanStep(int player, int plan, const CpuInput& pad) {
   FighterRecord& f = fighters[player];
   const int step = f.cpuPlanStep;
-  if (WriteApproachPlan(pad, plan, step)) return;
+  if (WriteApproachPlan(pad, plan, step) || WriteHeldStickPlan(pad, plan, kJumps)) return;
   switch (plan) {
     case 4:
       PressAt(pad, step, 2, 0, 0);
@@ -79,14 +81,6 @@ void WritePlanStep(int player, int plan, const CpuInput& pad) {
       break;
     case 12:
       WriteMotion(pad, step, 4, kForwardDownDownForward, 3);  // command 1
-      break;
-    case 16:
-      pad.Forward();
-      pad.Up();
-      break;
-    case 17:
-      pad.Back();
-      pad.Up();
       break;
     case 18:
       WriteMotion(pad, step, 4, kDownForwardTwice, 2);  // command 7

@@ -43,11 +43,13 @@ void ChoosePlan(int player) {
 // The super's command.
 constexpr Stick kForwardBackDownForward[] = {Stick::kForward, Stick::kBack, Stick::kDown, Stick::kForward};
 
+constexpr HeldStickPlan kJumps[] = {{11, Stick::kUpForward}, {12, Stick::kUpBack}};
+
 // One plan's row for the current step.
 void WritePlanStep(int player, int plan, const CpuInput& pad) {
   FighterRecord& f = fighters[player];
   const int step = f.cpuPlanStep;
-  if (WriteApproachPlan(pad, plan, step)) return;
+  if (WriteApproachPlan(pad, plan, step) || WriteHeldStickPlan(pad, plan, kJumps)) return;
   switch (plan) {
     case 4:
       if (step == 2) pad.Press(0);
@@ -76,14 +78,6 @@ void WritePlanStep(int player, int plan, const CpuInput& pad) {
         pad.Up();
         pad.Press(3);
       }
-      break;
-    case 11:
-      pad.Forward();
-      pad.Up();
-      break;
-    case 12:
-      pad.Back();
-      pad.Up();
       break;
     case 14:
     case 15:

@@ -49,12 +49,14 @@ void PressLink(const CpuInput& pad, int step, int at, bool crouching, int button
   PressAt(pad, step, at, crouching ? -1 : 0, button);
 }
 
+constexpr HeldStickPlan kJumps[] = {{16, Stick::kUpForward}, {17, Stick::kUpBack}};
+
 // One plan's row for the current step.
 void WritePlanStep(int player, int plan, const CpuInput& pad) {
   FighterRecord& f = fighters[player];
   const int step = f.cpuPlanStep;
   const bool idle = f.attackArmed == 0;
-  if (WriteApproachPlan(pad, plan, step)) return;
+  if (WriteApproachPlan(pad, plan, step) || WriteHeldStickPlan(pad, plan, kJumps)) return;
   switch (plan) {
     case 4:
     case 20:
@@ -95,14 +97,6 @@ void WritePlanStep(int player, int plan, const CpuInput& pad) {
     case 14:
     case 15:
       WriteMotion(pad, step, 4, plan == 14 ? kDownForward : kDownBack, 3);
-      break;
-    case 16:
-      pad.Forward();
-      pad.Up();
-      break;
-    case 17:
-      pad.Back();
-      pad.Up();
       break;
     case 18:
       WriteMotion(pad, step, 4, kDownForwardTwice, 3);
