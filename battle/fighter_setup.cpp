@@ -4,6 +4,7 @@
 
 #include "battle/loading.h"
 #include "battle/training.h"
+#include "common/character_sprites.h"
 #include "common/data_tables.h"
 #include "common/fighter_record.h"
 #include "kit/kit.h"
@@ -12,8 +13,6 @@
 namespace {
 
 struct CharacterConstants {
-  int spriteHeight;
-  int spriteWidth;
   float maxLife;      // before the options
   float attackPower;  // before the options
   float walkSpeed;    // base; the players' copies are raised by half at load
@@ -22,16 +21,17 @@ struct CharacterConstants {
 };
 
 // clang-format off
-// spriteHeight  spriteWidth  maxLife  attackPower  walkSpeed  airSpeed  gravityModifier
+// The sprite sizes are the shared table's (kCharacterSpriteSizes), which the placeholder tree draws at.
+// maxLife  attackPower  walkSpeed  airSpeed  gravityModifier
 constexpr CharacterConstants kCharacterConstants[kCharacterCount] = {
-  {320, 288, 24000, 1000, 3.0f, 1.5f,  0.0f },   // 0 tolvar
-  {448, 480, 21000,  800, 4.0f, 1.5f,  0.1f },   // 1 pellow
-  {448, 480, 22000, 1100, 2.5f, 1.5f, -0.05f},   // 2 sennit
-  {500, 640, 26000, 1600, 2.0f, 2.0f, -0.2f },   // 3 dunmor
-  {448, 480, 24000,  800, 3.5f, 1.5f,  0.0f },   // 4 mirrak
-  {448, 480, 25000, 1200, 3.5f, 2.0f,  0.0f },   // 5 the pair (also its second figure)
-  {448, 480, 21000, 1300, 3.0f, 1.5f,  0.05f},   // 6 ostrel
-  {448, 480, 24000, 1000, 3.0f, 1.5f,  0.0f },   // 7 garvin
+  {24000, 1000, 3.0f, 1.5f,  0.0f },   // 0 tolvar
+  {21000,  800, 4.0f, 1.5f,  0.1f },   // 1 pellow
+  {22000, 1100, 2.5f, 1.5f, -0.05f},   // 2 sennit
+  {26000, 1600, 2.0f, 2.0f, -0.2f },   // 3 dunmor
+  {24000,  800, 3.5f, 1.5f,  0.0f },   // 4 mirrak
+  {25000, 1200, 3.5f, 2.0f,  0.0f },   // 5 the pair (also its second figure)
+  {21000, 1300, 3.0f, 1.5f,  0.05f},   // 6 ostrel
+  {24000, 1000, 3.0f, 1.5f,  0.0f },   // 7 garvin
 };
 // clang-format on
 
@@ -59,8 +59,8 @@ constexpr const char* kThrowPlacementFile = "dat\\se\\nage.dat";
 
 bool IsCharacter(int id) { return id >= 0 && id < kCharacterCount; }
 
-// An id the game has no fighter for (an empty select cell) still gets a sane body to stand in.
-const CharacterConstants& ConstantsOf(int id) { return kCharacterConstants[IsCharacter(id) ? id : 0]; }
+// An id the game has no fighter for (an empty select cell) still gets a sane body to stand in: tolvar's.
+int StandIn(int id) { return IsCharacter(id) ? id : 0; }
 
 const CharacterDataFiles* DataFilesOf(int id) { return IsCharacter(id) ? &kCharacterDataFiles[id] : nullptr; }
 
@@ -87,8 +87,10 @@ void LoadEffectLayerTable(const char* path, EffectLayerTable* table) {
   ReadTable(path, table, sizeof(EffectLayerTable));
 }
 
-// The values a fighter starts every fight with; `bodyCentreX` places the body centre.
-void SetUpRecord(FighterRecord* r, const CharacterConstants& c, int bodyCentreX, int facing) {
+// The values a fighter of `character` (a valid id) starts every fight with; `bodyCentreX` places the body
+// centre.
+void SetUpRecord(FighterRecord* r, int character, int bodyCentreX, int facing) {
+  const CharacterConstants& c = kCharacterConstants[character];
   r->cancelDamageCut = 0;
   r->facing = facing;
   r->superArmour = 0;
@@ -101,8 +103,8 @@ void SetUpRecord(FighterRecord* r, const CharacterConstants& c, int bodyCentreX,
   r->maxLife = c.maxLife;
   r->life = r->maxLife;
   r->airborne = 0;
-  r->spriteHeight = c.spriteHeight;
-  r->spriteWidth = c.spriteWidth;
+  r->spriteHeight = kCharacterSpriteSizes[character].height;
+  r->spriteWidth = kCharacterSpriteSizes[character].width;
   r->walkSpeed = c.walkSpeed;
   r->powerGauge = 0;
   r->bodyBox = {97, 158, 49, 255};  // replaced by the body-box code in the first frame
@@ -157,7 +159,7 @@ void SetUpRecord(FighterRecord* r, const CharacterConstants& c, int bodyCentreX,
 
 void SetUpPlayer(int player, int bodyCentreX, int facing) {
   FighterRecord* r = &fighters[player];
-  SetUpRecord(r, ConstantsOf(r->characterId), bodyCentreX, facing);
+  SetUpRecord(r, StandIn(r->characterId), bodyCentreX, facing);
   r->fadeInDraw = 0;
   r->ignoreWalls = 0;
   r->fadeOutDraw = 0;
@@ -169,7 +171,7 @@ void SetUpPlayer(int player, int bodyCentreX, int facing) {
 // The second figure stands 150 pixels behind its main figure, facing the same way as player one. Its
 // walk speed, life and attack power take no option factor.
 void SetUpPartner(int player, int bodyCentreX) {
-  SetUpRecord(&partnerFighters[player], kCharacterConstants[kCharacterPair], bodyCentreX, 0);
+  SetUpRecord(&partnerFighters[player], kCharacterPair, bodyCentreX, 0);
 }
 
 // Computer opponents are made tougher and harder-hitting at the top difficulties (never in training).

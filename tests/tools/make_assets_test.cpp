@@ -15,6 +15,9 @@ extern "C" {
 #include <string>
 #include <vector>
 
+#include "common/character_sprites.h"
+#include "common/fighter_record.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -66,20 +69,20 @@ struct FighterFiles {
   const char* awp;
   const char* dat;
   const char* secondSheet;
-  int spriteWidth, spriteHeight;
+  int character;  // whose sprite size the game gives the record (the second figure takes the pair's)
 };
 
 // clang-format off
 const FighterFiles kFighters[] = {
-  {"tolvar", "dat\\tolvar\\pesk",     "01.awp",   288, 320},
-  {"pellow", "dat\\pellow\\pellow",   "01.awp",   480, 448},
-  {"sennit", "dat\\sennit\\sennit",   "01.awp",   480, 448},
-  {"dunmor", "dat\\dunmor\\trog",     "00_2.awp", 640, 500},
-  {"mirrak", "dat\\mirrak\\mirrak",   "01.awp",   480, 448},
-  {"mallek", "dat\\mallek\\mallek",   "00_2.awp", 480, 448},
-  {"ostrel", "dat\\ostrel\\vek",      "01.awp",   480, 448},
-  {"garvin", "dat\\garvin\\garvin",   "01.awp",   480, 448},
-  {"tissel", "dat\\tissel\\tissel",   "",         480, 448},
+  {"tolvar", "dat\\tolvar\\pesk",     "01.awp",   kCharacterTolvar},
+  {"pellow", "dat\\pellow\\pellow",   "01.awp",   kCharacterPellow},
+  {"sennit", "dat\\sennit\\sennit",   "01.awp",   kCharacterSennit},
+  {"dunmor", "dat\\dunmor\\trog",     "00_2.awp", kCharacterDunmor},
+  {"mirrak", "dat\\mirrak\\mirrak",   "01.awp",   kCharacterMirrak},
+  {"mallek", "dat\\mallek\\mallek",   "00_2.awp", kCharacterPair},
+  {"ostrel", "dat\\ostrel\\vek",      "01.awp",   kCharacterOstrel},
+  {"garvin", "dat\\garvin\\garvin",   "01.awp",   kCharacterGarvin},
+  {"tissel", "dat\\tissel\\tissel",   "",         kCharacterPair},
 };
 // clang-format on
 
@@ -116,8 +119,9 @@ TEST(MakeAssets, SpriteSheetsSplitIntoFiveHundredPicturesWithMasksOfTheSameSize)
       ASSERT_GT(size, 0) << dir << " sprite " << s;
       for (const std::vector<uint8_t>* blob : {&first, &second, &masks}) {
         ASSERT_TRUE(IsPng(*blob, offset)) << dir << " sprite " << s;
-        // Stored at half the sprite rectangle: the game draws sprites at twice their size.
-        EXPECT_EQ(PngSize(*blob, offset), std::make_pair(f.spriteWidth / 2, f.spriteHeight / 2)) << dir << s;
+        // Stored at half the rectangle the game sizes the record with: it draws sprites at twice their size.
+        const SpriteSize& rect = kCharacterSpriteSizes[f.character];
+        EXPECT_EQ(PngSize(*blob, offset), std::make_pair(rect.width / 2, rect.height / 2)) << dir << s;
       }
       offset += static_cast<size_t>(size);
     }
@@ -158,7 +162,7 @@ TEST(MakeAssets, BoxTablesGiveEverySpriteABodyAndHurtBoxAndStrikesAnAttackBox) {
       for (int box : {0, 10}) {
         EXPECT_LT(edge(0, s, box), edge(2, s, box)) << f.dat << " sprite " << s << " box " << box;
         EXPECT_LT(edge(1, s, box), edge(3, s, box)) << f.dat << " sprite " << s << " box " << box;
-        EXPECT_LE(edge(3, s, box), f.spriteHeight);
+        EXPECT_LE(edge(3, s, box), kCharacterSpriteSizes[f.character].height);
       }
       // Only a strike has an attack box, and it reaches beyond the body.
       if (edge(0, s, 11) != -1000000) {
