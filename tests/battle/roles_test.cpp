@@ -1,6 +1,9 @@
 // The roster: the game's role lists built from the fighters' role records, and a test's one-call install.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "battle/roles.h"
 #include "fighters/dunmor/dunmor.h"
 #include "fighters/garvin/garvin.h"
@@ -27,54 +30,55 @@ TEST(Roster, TheGameStartsWithEveryBuiltFightersFunctionsInEachList) {
   EXPECT_EQ(roleLists[kRolePartnerHitCheck].entries[1], nullptr);
 }
 
-TEST(Roster, EachListCallsTheFightersInItsOwnOrder) {
-  struct Entry {
-    Role role;
-    int index;
-    RoleFunction function;
-  };
-  // Requests and attack definitions take two entries per fighter (variant 0, then 1).
-  // clang-format off
-  const Entry entries[] = {
-      {kRoleMotionCommands, 1, PellowReadMotionCommands}, {kRoleMotionCommands, 2, SennitReadMotionCommands},
-      {kRoleMotionCommands, 3, DunmorReadMotionCommands}, {kRoleMotionCommands, 4, MirrakReadMotionCommands},
-      {kRoleRequestMove, 4, SennitRequestMoveVariant0},   {kRoleRequestMove, 5, SennitRequestMoveVariant1},
-      {kRoleRequestMove, 6, DunmorRequestMoveVariant0},   {kRoleRequestMove, 7, DunmorRequestMoveVariant1},
-      {kRoleRequestMove, 8, MirrakRequestMoveVariant0},   {kRoleRequestMove, 9, MirrakRequestMoveVariant1},
-      // dunmor's and mirrak's box and end-of-move functions come before sennit's
-      {kRoleEndMoveCheck, 2, DunmorEndMoveCheck},         {kRoleEndMoveCheck, 3, MirrakEndMoveCheck},
-      {kRoleEndMoveCheck, 4, SennitEndMoveCheck},
-      {kRoleDefineAttack, 4, DunmorDefineAttackVariant0}, {kRoleDefineAttack, 6, MirrakDefineAttackVariant0},
-      {kRoleDefineAttack, 9, SennitDefineAttackVariant1},
-      {kRoleBodyBox, 2, DunmorUpdateBodyBox},             {kRoleBodyBox, 3, MirrakUpdateBodyBox},
-      {kRoleBodyBox, 4, SennitUpdateBodyBox},
-      {kRoleHurtBoxes, 2, DunmorUpdateHurtBoxes},         {kRoleHurtBoxes, 3, MirrakUpdateHurtBoxes},
-      {kRoleHurtBoxes, 4, SennitUpdateHurtBoxes},
-      // the pair's main figure: no variant-1 handler or definition, an empty entry in their place; it comes
-      // before ostrel in every list but the stick commands'
-      {kRoleMotionCommands, 7, MallekReadMotionCommands},
-      {kRoleRequestMove, 10, MallekRequestMoveVariant0},  {kRoleRequestMove, 11, nullptr},
-      {kRoleEndMoveCheck, 5, MallekEndMoveCheck},         {kRoleDefineAttack, 10, MallekDefineAttackVariant0},
-      {kRoleBodyBox, 5, MallekUpdateBodyBox},             {kRoleHurtBoxes, 5, MallekUpdateHurtBoxes},
-      {kRoleMotionCommands, 5, OstrelReadMotionCommands},
-      {kRoleRequestMove, 12, OstrelRequestMoveVariant0},  {kRoleRequestMove, 13, OstrelRequestMoveVariant1},
-      {kRoleEndMoveCheck, 6, OstrelEndMoveCheck},         {kRoleDefineAttack, 13, OstrelDefineAttackVariant1},
-      {kRoleBodyBox, 6, OstrelUpdateBodyBox},             {kRoleHurtBoxes, 6, OstrelUpdateHurtBoxes},
-      // garvin comes last in every list but the stick commands', where it comes before the pair
-      {kRoleMotionCommands, 6, GarvinReadMotionCommands},
-      {kRoleRequestMove, 14, GarvinRequestMoveVariant0},  {kRoleRequestMove, 15, GarvinRequestMoveVariant1},
-      {kRoleEndMoveCheck, 7, GarvinEndMoveCheck},         {kRoleDefineAttack, 15, GarvinDefineAttackVariant1},
-      {kRoleBodyBox, 7, GarvinUpdateBodyBox},             {kRoleHurtBoxes, 7, GarvinUpdateHurtBoxes},
-      // sennit's computer control comes after dunmor's, mirrak's and ostrel's places, its script after
-      // mirrak's, its drawing before all three
-      {kRoleCpuControl, 5, SennitCpuControl},             {kRoleMoveScript, 3, SennitMoveScript},
-      {kRoleDraw, 2, SennitDraw},
-      // dunmor's computer control comes before mirrak's, its drawing after sennit's
-      {kRoleCpuControl, 2, DunmorCpuControl},             {kRoleDraw, 3, DunmorDraw},
-  };
-  // clang-format on
-  for (const Entry& e : entries) {
-    EXPECT_EQ(roleLists[e.role].entries[e.index], e.function) << "role " << e.role << ", entry " << e.index;
+// Every fighter's own record, as it exports it.
+constexpr const FighterRoles* kRecords[] = {&kTolvarRoles, &kPellowRoles, &kSennitRoles, &kDunmorRoles,
+                                            &kMirrakRoles, &kMallekRoles, &kOstrelRoles, &kGarvinRoles};
+
+// A record's function for one role, by control variant (the roles that do not differ by variant give the
+// same function for both).
+RoleFunction RoleOf(const FighterRoles& r, Role role, int variant) {
+  switch (role) {
+    case kRoleCpuControl: return r.cpuControl;
+    case kRoleMotionCommands: return r.readMotionCommands;
+    case kRoleRequestMove: return r.requestMove[variant];
+    case kRoleMoveScript: return r.moveScript;
+    case kRoleEndMoveCheck: return r.endMoveCheck;
+    case kRoleDefineAttack: return r.defineAttack[variant];
+    case kRoleBodyBox: return r.updateBodyBox;
+    case kRoleHurtBoxes: return r.updateHurtBoxes;
+    case kRoleDraw: return r.draw;
+    case kRolePartnerHitCheck: return r.partnerHitCheck;
+    case kRoleCount: break;
+  }
+  return nullptr;
+}
+
+int CountIn(const RoleList& list, RoleFunction f) {
+  return static_cast<int>(std::ranges::count(list.entries, f));
+}
+
+// The battle calls a role's whole list for a player and each entry acts only for its own fighter (and
+// variant), so the order makes no difference: what matters is that each fighter's function stands in the
+// list exactly once, so that exactly one entry acts for a player of any fighter and variant, and that the
+// list holds nothing else.
+TEST(Roster, EachListHoldsEveryFightersFunctionOnceAndNothingElse) {
+  std::set<int> characters;
+  for (const FighterRoles* r : kRecords) characters.insert(r->character);
+  EXPECT_EQ(characters.size(), static_cast<size_t>(kCharacterCount)) << "one record per character";
+  for (int role = 0; role < kRoleCount; ++role) {
+    const RoleList& list = roleLists[role];
+    std::set<RoleFunction> expected;
+    for (const FighterRoles* r : kRecords) {
+      for (int variant : {0, 1}) {
+        const RoleFunction f = RoleOf(*r, static_cast<Role>(role), variant);
+        if (f == nullptr) continue;
+        expected.insert(f);
+        EXPECT_EQ(CountIn(list, f), 1) << "role " << role << ", character " << r->character << ", variant "
+                                       << variant << ": exactly one entry acts";
+      }
+    }
+    const auto filled = std::ranges::count_if(list.entries, [](RoleFunction f) { return f != nullptr; });
+    EXPECT_EQ(filled, std::ssize(expected)) << "role " << role << " holds only the fighters' functions";
   }
 }
 
