@@ -16,7 +16,6 @@ constexpr int kCameraEdgeLeft = -30;     // the body centre stays within cameraX
 constexpr int kCameraEdgeRight = 670;
 constexpr float kHardLandingSpeed = -40;  // a landing faster than this shakes the stage
 constexpr int kKnockdownRefill = 60;     // knock-down frame at which a spent bar is refilled
-constexpr int kKnockdownGetUp = 67;
 constexpr int kKnockdownHeldDown = 27;   // the loser of the fight stays down here
 constexpr float kSpecialRank = 5;        // cancelRank from which a move is a special
 

@@ -31,6 +31,7 @@ constexpr int kParryWindowForward = 1;
 constexpr int kParryWindowDown = 2;
 
 constexpr int kSpecialCancelRank = 5;  // from this rank a guarded hit still takes chip damage
+constexpr int kGuardCrushStun = 40;    // the hit-stun of a crushed guard's stagger
 
 // Battle sound numbers played by the contact rules.
 constexpr int kSoundParry = 5;

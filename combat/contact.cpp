@@ -68,7 +68,6 @@ namespace {
 constexpr int kGuardRegenDelay = 120;
 constexpr float kGuardCrushBelow = 1;
 constexpr float kGuardGaugeFull = 100;
-constexpr int kGuardCrushStun = 40;
 constexpr int kGuardCrushReaction = 30;  // the stagger
 constexpr int kArmourFlash = 20;
 constexpr int kParryGauge = 4;

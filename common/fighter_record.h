@@ -32,6 +32,7 @@ constexpr int kCharacterGarvin = 7;
 
 constexpr int kGroundY = 910;      // floor line for the feet: a fighter stands when posY + spriteHeight = 910
 constexpr float kGravity = 1.1f;   // per airborne frame, before gravityModifier and gravityReduction
+constexpr int kKnockdownGetUp = 67;  // knockdownTimer at which a knocked-down fighter gets up
 
 // Boxes not in use are pushed far off the stage instead of being flagged, so overlap tests need no check
 // of their own. Which reset uses which marker is each box function's business.

@@ -14,6 +14,7 @@
 #include "battle/match_flow.h"
 #include "battle/physics.h"
 #include "combat/attack_objects.h"
+#include "combat/combat.h"
 #include "common/attack_objects.h"
 #include "common/battle_sounds.h"
 #include "battle/training.h"
@@ -89,8 +90,8 @@ class FighterOnTheTree : public ::testing::Test {
   }
   // The knock-down by its timer and the guard crush's staggers by their hit-stun.
   static constexpr TimedRow kKnockdownRow = {7, kKnockdownGetUp - 1, "knock-down, by its timer"};
-  static constexpr TimedRow kStandingStaggerRow = {50, 40, "standing stagger of a guard crush, by hit-stun"};
-  static constexpr TimedRow kCrouchingStaggerRow = {51, 40, "crouching stagger of a guard crush, by hit-stun"};
+  static constexpr TimedRow kStandingStaggerRow = {50, kGuardCrushStun, "standing stagger of a guard crush"};
+  static constexpr TimedRow kCrouchingStaggerRow = {51, kGuardCrushStun, "crouching stagger of a guard crush"};
 
   // The attack objects the moves left age until the last has run its course.
   static void AgeAttackObjectsOut() {

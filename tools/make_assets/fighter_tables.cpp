@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "combat/combat.h"
+#include "common/fighter_record.h"
+#include "fighters/common/boxes.h"
 #include "tools/make_assets/poses.h"
 
 namespace assets {
@@ -104,9 +106,29 @@ MoveArt ArtOf(const FighterTables& t, const MoveShown& shown) {
 
 }  // namespace
 
+void AddTimedRows(int knockdownRow, std::span<const HitReactionRows> reactions, int offset,
+                  FighterRows* lists) {
+  auto add = [&](int row, int length) {
+    if (row < 0) return;
+    if (std::ranges::find(lists->lengths, row + offset, &RowLength::row) != lists->lengths.end()) return;
+    lists->lengths.push_back({row + offset, length});
+  };
+  // The knock-down row is read at the knock-down timer until the fighter gets up, a stagger row at the
+  // hit-stun the crush gives, counting down.
+  add(knockdownRow, kKnockdownGetUp);
+  for (const HitReactionRows& r : reactions) {
+    if (r.reaction != kStaggerReaction) continue;
+    add(r.standingRow, kGuardCrushStun + 1);
+    add(r.crouchingRow, kGuardCrushStun + 1);
+  }
+}
+
 void AddTables(const FighterTables& tables, FighterRows* lists) {
   for (int offset : tables.rowOffsets) {
-    for (const BasicRows& rows : tables.basicRows) AddBasicRows(rows, offset, lists);
+    for (const BasicRows& rows : tables.basicRows) {
+      AddBasicRows(rows, offset, lists);
+      AddTimedRows(rows.knockdown, rows.reactions, offset, lists);
+    }
   }
   for (const MoveShown& m : tables.moves) lists->moves.push_back(ArtOf(tables, m));
 }

@@ -8,35 +8,6 @@
 namespace assets {
 namespace {
 
-// Rows whose animation must run longer than the usual length, beside those a fighter's own tables give
-// (RowListsOf), because the fighter's moves are timed (or act) past it. Lengths in frames; a row longer
-// than 100 frames reads on into the next rows.
-struct RowOverride {
-  int fighter;  // character id; -1 the pair's second figure
-  int row;
-  int length;
-};
-
-// clang-format off
-constexpr RowOverride kLongRows[] = {
-  // tolvar's knock-down row is shown for the whole knock-down, its stagger rows for the guard crush's
-  // hit-stun; its moves' rows come from its durations.
-  {0, 7, 67}, {0, 50, 41}, {0, 51, 41},
-  // The others end a move at its row's end marker: rows of moves whose scripts act late.
-  {1, 150, 70},                  // pellow: re-arms up to frame 67
-  {1, 7, 67}, {1, 50, 41}, {1, 51, 41},  // pellow's knock-down and guard-crush staggers, as tolvar's
-  {2, 168, 168}, {2, 176, 156},  // sennit: super to frame 166, top super's follow-up to frame 153
-  {2, 7, 67}, {2, 50, 41}, {2, 51, 41},  // sennit's knock-down and guard-crush staggers, as tolvar's
-  {3, 150, 82}, {3, 151, 82},    // dunmor: the charges' armour and stamp up to frame 79
-  {3, 154, 181}, {3, 157, 166},  // dunmor: the running carry's run back to frame 180, the dive's glide to 165
-  {3, 7, 67}, {3, 50, 41}, {3, 51, 41},  // dunmor's knock-down and guard-crush staggers, as tolvar's
-  {4, 159, 75}, {4, 163, 95}, {4, 164, 80},  // mirrak: its top super's second half re-arms up to frame 78
-  {4, 7, 67}, {4, 50, 41}, {4, 51, 41},      // mirrak's knock-down and guard-crush staggers, as tolvar's
-  {6, 7, 67}, {6, 50, 41}, {6, 51, 41},      // ostrel's knock-down and guard-crush staggers, as tolvar's
-  {7, 160, 80}, {7, 165, 80},    // garvin
-};
-// clang-format on
-
 // Basic states loop or are held by their own counters; moves end at their row's end marker.
 constexpr int kDefaultLength = 40;
 
@@ -59,15 +30,6 @@ constexpr EffectRow kEffectRows[] = {
   {4, 159, 0}, {4, 162, 4}, {4, 163, 8}, {4, 164, 12},
 };
 // clang-format on
-
-// Every row of the fighter that runs another length than the usual, from its own tables first.
-std::vector<RowLength> LengthsOf(const FighterArt& f, const FighterRows& lists) {
-  std::vector<RowLength> out = lists.lengths;
-  for (const RowOverride& o : kLongRows) {
-    if (o.fighter == f.id) out.push_back({o.row, o.length});
-  }
-  return out;
-}
 
 const RowLength* FindLength(const std::vector<RowLength>& lengths, int row) {
   auto it = std::ranges::find(lengths, row, &RowLength::row);
@@ -181,8 +143,8 @@ std::vector<uint8_t> LittleEndian(const std::vector<int32_t>& values) {
 }
 
 int LengthOfRow(const FighterArt& f, int row) {
-  const std::vector<RowLength> lengths = LengthsOf(f, RowListsOf(f));
-  const RowLength* o = FindLength(lengths, row);
+  const FighterRows lists = RowListsOf(f);
+  const RowLength* o = FindLength(lists.lengths, row);
   return o != nullptr ? o->length : kDefaultLength;
 }
 
@@ -198,7 +160,7 @@ std::vector<int32_t> FrameTable(const FighterArt& f) {
     for (int k = 0; k < length && start + k < kPlane; ++k) sprite[start + k] = row;
   };
   const FighterRows lists = RowListsOf(f);
-  const std::vector<RowLength> lengths = LengthsOf(f, lists);
+  const std::vector<RowLength>& lengths = lists.lengths;
   for (int row = 0; row < kSprites; ++row) {
     if (FindLength(lengths, row) == nullptr) fill(row, kDefaultLength);
   }

@@ -38,24 +38,17 @@ FighterRows GarvinRowLists() {
   auto row = [](int move) { return GarvinMoveRowOf(move, 0, kGarvinRowTiming); };
   // The top super drops its object on its last frame.
   lists.lengths.push_back({row(kGarvinTopSuper), kGarvinTopSuperObjectFrame + 1});
-  // The knock-down shown for the whole knock-down and the guard crush's staggers for its hit-stun, as
-  // tolvar's, in both forms.
-  for (int form : {0, kGarvinFormRowOffset}) {
-    lists.lengths.push_back({form + kGarvinBasicRows.knockdown, 67});
-    for (const HitReactionRows& r : kGarvinReactionRows) {
-      if (r.reaction == kStaggerReaction) {
-        lists.lengths.push_back({form + r.standingRow, 41});
-        lists.lengths.push_back({form + r.crouchingRow, 41});
-      }
-    }
-  }
   // The armoured rush strides from its frame 4, the armoured super after its spear at frame 70.
   for (int column = 5; column <= 20; ++column) {
     lists.cues.push_back({row(kGarvinArmouredRush), column, kGarvinStrideSprite});
   }
-  for (int column = 71; column <= 78; ++column) {
+  constexpr int kLastSuperStride = 78;
+  for (int column = 71; column <= kLastSuperStride; ++column) {
     lists.cues.push_back({row(kGarvinArmouredSuper), column, kGarvinStrideSprite});
   }
+  // Both armoured moves' rows end two frames past the super's last stride.
+  lists.lengths.push_back({row(kGarvinArmouredSuper), kLastSuperStride + 2});
+  lists.lengths.push_back({row(kGarvinArmouredRush), kLastSuperStride + 2});
   // One re-arm picture after another, six frames apart; the finisher's after the frame it starts at.
   int column = 2;
   for (int sprite : kGarvinRearmSprites) {

@@ -39,7 +39,6 @@ FighterTables MallekTables() {
 
 FighterRows MallekRowLists() {
   FighterRows lists;
-  lists.lengths = {{7, 67}, {50, 41}, {51, 41}};  // the knock-down and the guard crush's staggers
   for (const MallekStep& s : kMallekSteps) lists.cues.push_back({MallekMoveRow(s.move), 4, s.sprite});
   for (const MoveEffectLayers& e : kMallekEffectLayers) lists.effectRows.push_back(e.row);
   return lists;

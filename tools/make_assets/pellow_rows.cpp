@@ -1,5 +1,5 @@
-// Pellow's tables for the tree: its basic states' rows, and each move's row with its attack boxes where it
-// has them.
+// Pellow's tables for the tree: its basic states' rows, each move's row with its attack boxes where it has
+// them, and the row its re-arming moves run on past the usual length.
 #include "fighters/pellow/tables.h"
 #include "tools/make_assets/poses.h"
 
@@ -17,6 +17,13 @@ FighterTables PellowTables() {
     t.moves.push_back(std::move(m));
   }
   return t;
+}
+
+FighterRows PellowRowLists() {
+  FighterRows lists;
+  // The guard cancel and the move it starts from re-arm up to a late frame; their row ends three frames on.
+  lists.lengths.push_back({PellowMoveRow(kPellowGuardCancelMove), kPellowRepeatRearmLast + 3});
+  return lists;
 }
 
 }  // namespace assets

@@ -363,7 +363,9 @@ FighterRows RowListsOf(const FighterArt& f) {
   FighterRows lists;
   switch (f.id) {
     case 0: lists = TolvarRowLists(); break;
+    case 1: lists = PellowRowLists(); break;
     case 2: lists = SennitRowLists(); break;
+    case 3: lists = DunmorRowLists(); break;
     case 4: lists = MirrakRowLists(); break;
     case 5: lists = MallekRowLists(); break;
     case 6: lists = OstrelRowLists(); break;

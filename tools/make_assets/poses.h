@@ -128,8 +128,14 @@ struct FighterRows {
 FighterRows RowListsOf(const FighterArt& f);
 // The tables of a fighter (none for the pair's second figure, whose lists name its moves).
 FighterTables TablesOf(const FighterArt& f);
-// Every basic state's row and every move of the tables posed: rows and moves the lists do not hold yet.
+// Every basic state's row and every move of the tables posed: rows and moves the lists do not hold yet;
+// and the rows timed past the usual length as AddTimedRows gives them.
 void AddTables(const FighterTables& tables, FighterRows* lists);
+// The rows every fighter shows by a timer rather than loop, raised by `offset`, where the lists give them
+// no length yet: the knock-down row for the whole knock-down and the guard crush's stagger rows (reaction
+// kStaggerReaction) for its hit-stun.
+void AddTimedRows(int knockdownRow, std::span<const HitReactionRows> reactions, int offset,
+                  FighterRows* lists);
 
 // Each fighter's tables and its own lists (cues, lengths, effect rows, sprites of its own).
 FighterTables TolvarTables();
@@ -141,7 +147,9 @@ FighterTables MallekTables();
 FighterTables OstrelTables();
 FighterTables GarvinTables();
 FighterRows TolvarRowLists();
+FighterRows PellowRowLists();
 FighterRows SennitRowLists();
+FighterRows DunmorRowLists();
 FighterRows MirrakRowLists();
 FighterRows GarvinRowLists();
 FighterRows MallekRowLists();

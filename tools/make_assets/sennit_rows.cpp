@@ -47,6 +47,9 @@ FighterRows SennitRowLists() {
   const int superRow = SennitMoveOf(kSennitSuper)->row;
   int column = 0;
   for (int sprite : kSennitSuperRearmSprites) lists.cues.push_back({superRow, column += 40, sprite});
+  // The super runs to its finish's first frame; the top super's follow-up three frames past its blow.
+  lists.lengths.push_back({superRow, kSennitSuperFinishFrom + 1});
+  lists.lengths.push_back({SennitMoveOf(kSennitTopSuperFollowUp)->row, kSennitTopSuperBlowFrame + 3});
   return lists;
 }
 

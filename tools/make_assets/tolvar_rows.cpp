@@ -144,6 +144,8 @@ FighterRows TolvarRowLists() {
       same->length = std::max(same->length, kTolvarMoveDuration[move]);
     }
   }
+  // The knock-down and the guard crush's staggers by their timers, as every fighter's.
+  AddTimedRows(kTolvarKnockdownRow, kTolvarHitReactionRows, 0, &lists);
   // The super's swings every twelve frames from frame 20, the air rush's two calls in turn from frame 10,
   // all before the moves chain on.
   const int superRow = TolvarMoveAnimationOf(kTolvarSwordSuper).row;
