@@ -10,11 +10,7 @@ FighterTables DunmorTables() {
   t.basicRows = {kDunmorBasicRows, kDunmorDrawRows};
   t.plainRequests = kDunmorPlainRequests;
   t.attackRows = {kDunmorAttackRows, kDunmorVariant0Changes};
-  for (int move = 0; move < kDunmorListedMoves; ++move) {
-    MoveShown m = ShownOnRow(move, DunmorMoveRow(move));
-    if (const MoveBoxSource* boxes = FindByMove(kDunmorMoveAttackBoxes, move)) m.attackBoxes = *boxes;
-    t.moves.push_back(std::move(m));
-  }
+  AddMovesOnTheirRows(&t, kDunmorListedMoves, DunmorMoveRow, kDunmorMoveAttackBoxes);
   return t;
 }
 

@@ -123,6 +123,16 @@ void AddTimedRows(int knockdownRow, std::span<const HitReactionRows> reactions, 
   }
 }
 
+void AddMovesOnTheirRows(FighterTables* tables, int count, int (*rowOf)(int),
+                         std::span<const MoveBoxSource> attackBoxes) {
+  for (int move = 0; move < count; ++move) {
+    if (rowOf(move) == kNoMoveRow) continue;
+    MoveShown m = ShownOnRow(move, rowOf(move));
+    if (const MoveBoxSource* boxes = FindByMove(attackBoxes, move)) m.attackBoxes = *boxes;
+    tables->moves.push_back(std::move(m));
+  }
+}
+
 void AddTables(const FighterTables& tables, FighterRows* lists) {
   for (int offset : tables.rowOffsets) {
     for (const BasicRows& rows : tables.basicRows) {

@@ -10,11 +10,7 @@ FighterTables MirrakTables() {
   t.basicRows = {kMirrakBasicRows, kMirrakDrawRows};
   t.plainRequests = kMirrakPlainRequests;
   t.attackRows = {kMirrakAttackRows, kMirrakVariant0Changes, kMirrakVariant1Changes};
-  for (int move = 0; move < kMirrakListedMoves; ++move) {
-    MoveShown m = ShownOnRow(move, MirrakMoveRow(move));
-    if (const MoveBoxSource* boxes = FindByMove(kMirrakMoveAttackBoxes, move)) m.attackBoxes = *boxes;
-    t.moves.push_back(std::move(m));
-  }
+  AddMovesOnTheirRows(&t, kMirrakListedMoves, MirrakMoveRow, kMirrakMoveAttackBoxes);
   return t;
 }
 

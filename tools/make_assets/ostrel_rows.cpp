@@ -13,12 +13,7 @@ FighterTables OstrelTables() {
   t.basicRows = {kOstrelBasicRows, kOstrelDrawRows};
   t.plainRequests = kOstrelPlainRequests;
   t.attackRows = {kOstrelAttackRows, kOstrelVariant1Changes};
-  for (int move = 0; move < kOstrelMoveNumbers; ++move) {
-    if (OstrelMoveRow(move) == kNoMoveRow) continue;
-    MoveShown m = ShownOnRow(move, OstrelMoveRow(move));
-    if (const MoveBoxSource* boxes = FindByMove(kOstrelMoveAttackBoxes, move)) m.attackBoxes = *boxes;
-    t.moves.push_back(std::move(m));
-  }
+  AddMovesOnTheirRows(&t, kOstrelMoveNumbers, OstrelMoveRow, kOstrelMoveAttackBoxes);
   return t;
 }
 

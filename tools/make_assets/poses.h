@@ -85,6 +85,12 @@ inline MoveShown ShownOnRow(int move, int row) {
   return m;
 }
 
+struct FighterTables;
+// Moves 0 .. count - 1 on the rows `rowOf` gives (those without a row left out), each with the attack boxes
+// `attackBoxes` names for it.
+void AddMovesOnTheirRows(FighterTables* tables, int count, int (*rowOf)(int),
+                         std::span<const MoveBoxSource> attackBoxes);
+
 // What the tree reads of a fighter's own tables to pose its sprites, the same way for every fighter: the
 // rows of its basic states, the plain requests (which moves crouch or leave the ground), the attack rows
 // (where a strike lands and on which frames) and its moves.
