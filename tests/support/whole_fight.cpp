@@ -31,6 +31,8 @@ bool RunUntilScene(GameHarness& game, int scene, int limit) {
 
 }  // namespace
 
+void SixStoryClears(GameHarness& game) { game.WriteFile("dat\\se\\vek.dat", Ints({1, 1, 1, 1, 1, 0, 0, 1, 0, 0})); }
+
 bool PointSelectCursorAt(GameHarness& game, int p, int characterId) {
   for (int row = 0; row < kSelectRows; ++row) {
     for (int column = 0; column < kSelectColumns; ++column) {

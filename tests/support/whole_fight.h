@@ -14,6 +14,9 @@
 
 #include "tests/support/harness.h"
 
+// Story mode finished with six fighters: ostrel's slot on the select screen opens (a prepare for the fights).
+void SixStoryClears(GameHarness& game);
+
 // Copies the placeholder tree the build makes into the harness's working folder and writes op.dat with
 // difficulty 1, the given life setting and full background detail; then starts the game, seeds the random
 // generator in place of the time and drives the front end into the battle, player one's fighter (control

@@ -50,9 +50,6 @@ const FighterButtons kFighters[] = {
     {"garvin", kCharacterGarvin, {kNothingInTheAir}},
 };
 
-// Story mode finished with six fighters: ostrel's slot on the select screen opens.
-void SixStoryClears(GameHarness& game) { game.WriteFile("dat\\se\\vek.dat", Ints({1, 1, 1, 1, 1, 0, 0, 1, 0, 0})); }
-
 bool Settled() {
   for (const FighterRecord& f : fighters) {
     if (f.moveFrame > 0 || f.airborne != 0 || f.hitStun > 0 || f.blockStun > 0 || f.knockdownTimer > 0) return false;

@@ -26,9 +26,6 @@
 
 namespace {
 
-// Story mode finished with six fighters: ostrel's slot on the select screen opens.
-void SixStoryClears(GameHarness& game) { game.WriteFile("dat\\se\\vek.dat", Ints({1, 1, 1, 1, 1, 0, 0, 1, 0, 0})); }
-
 struct RecordedFight {
   const char* name;
   int fighter;
