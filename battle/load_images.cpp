@@ -242,23 +242,28 @@ void LoadBatch(const MaskedBatch& batch, int32_t* handles, bool ahead = false) {
   }
 }
 
-int LoadPicture(const char* picture, const char* mask) {
-  if (mask == nullptr) return LoadImageFile(picture);
-  return LoadMaskedImage(picture, mask == kOwn ? picture : mask);
+void AddPicture(PictureBatch* pictures, const char* picture, const char* mask, int32_t* handle) {
+  if (mask == nullptr) {
+    pictures->AddImage(picture, handle);
+  } else {
+    pictures->AddMaskedImage(picture, mask == kOwn ? picture : mask, handle);
+  }
 }
 
-void Load(const PictureLoad& row, int* table) {
+void Load(const PictureLoad& row, int* table, PictureBatch* pictures) {
   if (!Wanted(row.when)) return;
   const char* mask = row.mask == kOwn ? row.picture : row.mask;
   if (row.tiles > 0) {
-    LoadMaskedImageTiles(row.picture, mask, row.tiles, row.across, row.down, row.width, row.height,
-                         &table[row.entry]);
+    pictures->AddMaskedImageTiles(row.picture, mask, row.tiles, row.across, row.down, row.width, row.height,
+                                  &table[row.entry]);
   } else if (row.series > 0) {
     MaskedBatch batch;
     for (int k = 0; k < row.series; k++) AddToBatch(&batch, row.picture, row.mask, nullptr, row.first + k);
-    LoadBatch(batch, &table[row.entry]);
+    for (int k = 0; k < batch.count; k++) {
+      pictures->AddMaskedImage(batch.pictureNames[k], batch.maskNames[k], &table[row.entry + k]);
+    }
   } else {
-    table[row.entry] = LoadPicture(row.picture, row.mask);
+    AddPicture(pictures, row.picture, row.mask, &table[row.entry]);
   }
 }
 
@@ -274,28 +279,28 @@ static_assert(FitsIn(kSharedPictures, kBattleSceneImageCount));
 static_assert(FitsIn(kObjectPictures, kObjectImageCount));
 
 // The stage's background layers: entry 0 (also the fade overlay), 1 and, on the first stage, 32.
-void LoadStagePictures() {
+void LoadStagePictures(PictureBatch* pictures) {
   const int s = stageIndex;
   if (backgroundDetail != 1) {
     // One plain picture per stage; the dialogue band is plain white.
     if (s >= 0 && s <= 8 && s != 1) {
       char picture[64];
       std::snprintf(picture, sizeof picture, "awp\\haikei\\kani\\%d.awp", s + 1);
-      sceneImages[0] = LoadImageFile(picture);
+      pictures->AddImage(picture, &sceneImages[0]);
     }
-    sceneImages[1] = LoadImageFile("awp\\efe\\siro.awp");
+    pictures->AddImage("awp\\efe\\siro.awp", &sceneImages[1]);
     return;
   }
   if (s == 0) {
-    sceneImages[0] = LoadMaskedImage("awp\\haikei\\1.awp", "awp\\haikei\\1masu.awp");
-    sceneImages[1] = LoadImageFile("awp\\haikei\\1_.awp");
-    sceneImages[32] = LoadMaskedImage("awp\\haikei\\1_2.awp", "awp\\haikei\\1_2.awp");
+    pictures->AddMaskedImage("awp\\haikei\\1.awp", "awp\\haikei\\1masu.awp", &sceneImages[0]);
+    pictures->AddImage("awp\\haikei\\1_.awp", &sceneImages[1]);
+    pictures->AddMaskedImage("awp\\haikei\\1_2.awp", "awp\\haikei\\1_2.awp", &sceneImages[32]);
   } else if (s == 2) {
-    sceneImages[0] = LoadMaskedImage("awp\\haikei\\3-1.awp", "awp\\haikei\\3-1_.awp");
-    sceneImages[1] = LoadImageFile("awp\\haikei\\3-2.awp");
+    pictures->AddMaskedImage("awp\\haikei\\3-1.awp", "awp\\haikei\\3-1_.awp", &sceneImages[0]);
+    pictures->AddImage("awp\\haikei\\3-2.awp", &sceneImages[1]);
   } else if (s == 3) {
-    sceneImages[0] = LoadMaskedImage("awp\\haikei\\4-1.awp", "awp\\haikei\\4-1_.awp");
-    sceneImages[1] = LoadImageFile("awp\\haikei\\4-2.awp");
+    pictures->AddMaskedImage("awp\\haikei\\4-1.awp", "awp\\haikei\\4-1_.awp", &sceneImages[0]);
+    pictures->AddImage("awp\\haikei\\4-2.awp", &sceneImages[1]);
   } else if (s >= 4 && s <= 8) {
     char picture[64];
     char mask[64];
@@ -303,31 +308,31 @@ void LoadStagePictures() {
     std::snprintf(picture, sizeof picture, "awp\\haikei\\%d.awp", s + 1);
     std::snprintf(mask, sizeof mask, "awp\\haikei\\%d_.awp", s + 1);
     std::snprintf(layer, sizeof layer, "awp\\haikei\\%d-2.awp", s + 1);
-    sceneImages[0] = LoadMaskedImage(picture, mask);
-    sceneImages[1] = LoadImageFile(layer);
+    pictures->AddMaskedImage(picture, mask, &sceneImages[0]);
+    pictures->AddImage(layer, &sceneImages[1]);
   }
 }
 
-void LoadPlayerPictures(int player) {
+void LoadPlayerPictures(int player, PictureBatch* batch) {
   const int id = fighters[player].characterId;
   if (!IsCharacter(id)) return;
   const PlayerPictures& pictures = kPlayerPictures[id];
   if (pictures.cutIn != nullptr) {
-    sceneImages[kCutInEntry[player]] = LoadMaskedImage(pictures.cutIn, pictures.cutInMask);
+    batch->AddMaskedImage(pictures.cutIn, pictures.cutInMask, &sceneImages[kCutInEntry[player]]);
   }
   if (pictures.face != nullptr) {
-    sceneImages[kFaceEntry[player]] = LoadMaskedImage(pictures.face, pictures.faceMask);
+    batch->AddMaskedImage(pictures.face, pictures.faceMask, &sceneImages[kFaceEntry[player]]);
   }
 }
 
-void LoadPortraits() {
+void LoadPortraits(PictureBatch* pictures) {
   for (int k = 0; k < static_cast<int>(std::size(kPortraitCharacter)); k++) {
     if (!Present(kPortraitCharacter[k])) continue;
     char picture[64];
     char mask[64];
     std::snprintf(picture, sizeof picture, "awp\\kaiwa\\%d.awp", k);
     std::snprintf(mask, sizeof mask, "awp\\kaiwa\\%d_.awp", k);
-    portraitImages[k] = LoadMaskedImage(picture, mask);
+    pictures->AddMaskedImage(picture, mask, &portraitImages[k]);
   }
 }
 
@@ -409,12 +414,15 @@ void LoadBattleImages() {
   for (int& h : objectImages) h = -1;
   for (int& h : portraitImages) h = -1;
 
-  LoadStagePictures();
-  for (const PictureLoad& row : kSharedPictures) Load(row, sceneImages);
-  LoadPlayerPictures(0);
-  LoadPlayerPictures(1);
-  for (const PictureLoad& row : kObjectPictures) Load(row, objectImages);
-  LoadPortraits();
+  // Read in this order and decoded side by side, so the first frame of the VS screen carries them all.
+  PictureBatch pictures;
+  LoadStagePictures(&pictures);
+  for (const PictureLoad& row : kSharedPictures) Load(row, sceneImages, &pictures);
+  LoadPlayerPictures(0, &pictures);
+  LoadPlayerPictures(1, &pictures);
+  for (const PictureLoad& row : kObjectPictures) Load(row, objectImages, &pictures);
+  LoadPortraits(&pictures);
+  pictures.Load();
 }
 
 void LoadPlayerOneAssets() {

@@ -63,9 +63,10 @@ int GetImageSize(int pic, int* w, int* h);           // 0 and the size; -1 and 0
 // Pictures
 // Formats: PNG, JPEG, BMP, TGA, DDS. A mask's blue channel becomes the alpha; a picture given as its own mask
 // uses its own blue channel. Handles carry a generation: a deleted handle never names a newer picture.
-// A batch is decoded side by side on a few threads and gets the handles one call per picture in turn would
-// get. A batch can also be decoded ahead while the frames go on; the batch asked for later with the very same
-// bytes (and colour key) then takes those pictures. Deleting every picture drops what was never asked for.
+// A batch is decoded side by side on a few threads and gets the handles one call per picture (or tile sheet)
+// in turn would get. A batch can also be decoded ahead while the frames go on; the batch asked for later with
+// the very same bytes (and colour key) then takes those pictures. Deleting every picture drops what was never
+// asked for.
 // ---------------------------------------------------------------------------------------------------------
 int CreateImageFromMemory(const void* bytes, int size, const void* maskBytes, int maskSize,
                           int useTransparency, int reserved);  // decodes a picture: handle or -1
@@ -75,8 +76,11 @@ struct ImageSource {  // one picture of a batch: what CreateImageFromMemory take
   const void* maskBytes;
   int maskSize;
   int useTransparency;
+  // A tile sheet instead, when tiles > 0: cut as CreateImageTilesFromMemory cuts it, into tiles handles.
+  int tiles = 0, across = 0, down = 0, tileW = 0, tileH = 0;
 };
-int CreateImagesFromMemory(const ImageSource* sources, int count, int* handles);  // decodes a batch: 0 or -1
+// Decodes a batch: 0 or -1. Each source fills the next handle, a tile sheet the next `tiles` of them.
+int CreateImagesFromMemory(const ImageSource* sources, int count, int* handles);
 int DecodeImagesAhead(const ImageSource* sources, int count);  // starts decoding a batch ahead: 0, or -1 if not
 int CreateImageTilesFromMemory(const void* bytes, int size, int count, int across, int down, int w, int h,
                                int* handles, int useTransparency, const void* maskBytes,

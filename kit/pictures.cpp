@@ -134,6 +134,82 @@ bool DecodeWithMask(const void* bytes, int size, const void* maskBytes, int mask
 
 int KeyFor(int useTransparency) { return useTransparency ? kit::TransparentColourKey() : -1; }
 
+// How a tile sheet is cut: count tiles of w x h, row by row, across to a row; count 0 for a single picture.
+struct Tiles {
+  int count = 0, across = 0, down = 0, w = 0, h = 0;
+};
+
+Tiles TilesOf(const ImageSource& s) { return {std::max(0, s.tiles), s.across, s.down, s.tileW, s.tileH}; }
+
+bool SameTiles(const Tiles& a, const Tiles& b) {
+  return a.count == b.count && a.across == b.across && a.down == b.down && a.w == b.w && a.h == b.h;
+}
+
+// A grid that can hold its tiles, whatever the sheet turns out to be.
+bool Cuttable(const Tiles& t) {
+  return t.across > 0 && t.down > 0 && t.w > 0 && t.h > 0 && t.count <= int64_t{t.across} * t.down;
+}
+
+// Every tile must lie inside the sheet; a sheet too small for its tiles gives none of them.
+bool CutTiles(const kit::Picture& sheet, const Tiles& t, std::vector<kit::Picture>* tiles) {
+  const int64_t rowsUsed = (t.count + t.across - 1) / t.across;
+  const int64_t columnsUsed = t.count < t.across ? t.count : t.across;
+  if (columnsUsed * t.w > sheet.w || rowsUsed * t.h > sheet.h) return false;
+  tiles->resize(static_cast<size_t>(t.count));
+  for (int i = 0; i < t.count; ++i) {
+    kit::Picture& tile = (*tiles)[i];
+    tile.w = t.w;
+    tile.h = t.h;
+    tile.pixels.resize(static_cast<size_t>(t.w) * t.h);
+    const int left = i % t.across * t.w, top = i / t.across * t.h;
+    for (int y = 0; y < t.h; ++y)
+      std::memcpy(tile.pixels.data() + static_cast<size_t>(y) * t.w,
+                  sheet.pixels.data() + static_cast<size_t>(top + y) * sheet.w + left, sizeof(uint32_t) * t.w);
+    FinishPicture(&tile, -1);  // the sheet's colour key is out already
+  }
+  return true;
+}
+
+// What one source of a batch makes: its picture or its tiles, or nothing when it does not decode (or its tiles
+// do not fit). Reads nothing but its arguments, so sources can be made side by side.
+struct Made {
+  bool ok = false;
+  std::vector<kit::Picture> pictures;
+};
+
+void Make(const void* bytes, int size, const void* maskBytes, int maskSize, int key, const Tiles& tiles, Made* out) {
+  out->ok = false;
+  out->pictures.clear();
+  if (tiles.count > 0 && !Cuttable(tiles)) return;
+  kit::Picture picture;
+  if (!DecodeWithMask(bytes, size, maskBytes, maskSize, key, &picture)) return;
+  if (tiles.count > 0) {
+    out->ok = CutTiles(picture, tiles, &out->pictures);
+  } else {
+    out->pictures.push_back(std::move(picture));
+    out->ok = true;
+  }
+}
+
+// Takes what a source made into the store: its handle, or its tiles' handles (-1 in every one when any is
+// missing).
+void StoreMade(Made&& made, const Tiles& tiles, int* handles) {
+  if (tiles.count == 0) {
+    handles[0] = made.ok ? Store(std::move(made.pictures[0])) : -1;
+    return;
+  }
+  for (int i = 0; i < tiles.count; ++i) {
+    handles[i] = made.ok ? Store(std::move(made.pictures[i])) : -1;
+    if (handles[i] < 0) {
+      for (int j = 0; j < i; ++j) DeleteImage(handles[j]);
+      for (int j = 0; j < tiles.count; ++j) handles[j] = -1;
+      return;
+    }
+  }
+}
+
+int HandlesOf(const Tiles& tiles) { return tiles.count > 0 ? tiles.count : 1; }
+
 // A batch decoded ahead of the CreateImagesFromMemory call that will ask for it, on a thread of its own and
 // from copies of its bytes. The call that comes with the very same bytes, the same masks and the same colour
 // key takes its pictures instead of decoding them; they go into the store only then, in the batch's order,
@@ -147,11 +223,11 @@ struct Ahead {
     int key = -1;
     bool hasMask = false;
     bool ownMask = false;  // the picture given as its own mask
+    Tiles tiles;
   };
   std::vector<uint8_t> bytes;
   std::vector<Part> parts;
-  std::vector<kit::Picture> pictures;
-  std::unique_ptr<bool[]> decoded;
+  std::vector<Made> made;
   std::atomic<bool> dropped{false};
   std::promise<void> done;
   std::thread thread;
@@ -175,6 +251,7 @@ Ahead::Part PartOf(const ImageSource& s) {
   part.ownMask = part.hasMask && s.maskBytes == s.bytes && s.maskSize == s.size;
   part.maskSize = part.hasMask && !part.ownMask ? s.maskSize : 0;
   part.key = KeyFor(s.useTransparency);
+  part.tiles = TilesOf(s);
   return part;
 }
 
@@ -188,7 +265,7 @@ bool Matches(const Ahead& batch, const ImageSource* sources, int count) {
     const Ahead::Part& kept = batch.parts[i];
     const Ahead::Part given = PartOf(sources[i]);
     if (kept.size != given.size || kept.maskSize != given.maskSize || kept.key != given.key ||
-        kept.hasMask != given.hasMask || kept.ownMask != given.ownMask) {
+        kept.hasMask != given.hasMask || kept.ownMask != given.ownMask || !SameTiles(kept.tiles, given.tiles)) {
       return false;
     }
     if (!SameBytes(batch.bytes.data() + kept.at, sources[i].bytes, kept.size) ||
@@ -199,16 +276,16 @@ bool Matches(const Ahead& batch, const ImageSource* sources, int count) {
   return true;
 }
 
-void DecodePart(const Ahead& batch, int i, kit::Picture* out, bool* decoded) {
+void DecodePart(const Ahead& batch, int i, Made* out) {
   const Ahead::Part& part = batch.parts[i];
   // What DecodeWithMask refuses before decoding anything: no bytes, or a mask with no bytes.
   if (part.size <= 0 || (part.hasMask && !part.ownMask && part.maskSize <= 0)) {
-    *decoded = false;
+    out->ok = false;
     return;
   }
   const uint8_t* bytes = batch.bytes.data() + part.at;
   const uint8_t* mask = !part.hasMask ? nullptr : part.ownMask ? bytes : batch.bytes.data() + part.maskAt;
-  *decoded = DecodeWithMask(bytes, part.size, mask, part.ownMask ? part.size : part.maskSize, part.key, out);
+  Make(bytes, part.size, mask, part.ownMask ? part.size : part.maskSize, part.key, part.tiles, out);
 }
 
 void DropAhead() {
@@ -246,25 +323,27 @@ int CreateImageFromMemory(const void* bytes, int size, const void* maskBytes, in
 
 int CreateImagesFromMemory(const ImageSource* sources, int count, int* handles) {
   if (sources == nullptr || handles == nullptr || count <= 0) return -1;
-  std::vector<kit::Picture> pictures;
-  std::unique_ptr<bool[]> decoded;
+  std::vector<Made> made;
   const auto found = std::find_if(ahead.begin(), ahead.end(),
                                   [&](const std::unique_ptr<Ahead>& batch) { return Matches(*batch, sources, count); });
   if (found != ahead.end()) {
     (*found)->thread.join();
-    pictures = std::move((*found)->pictures);
-    decoded = std::move((*found)->decoded);
+    made = std::move((*found)->made);
     ahead.erase(found);
   } else {
-    pictures.resize(static_cast<size_t>(count));
-    decoded.reset(new bool[static_cast<size_t>(count)]());
+    made.resize(static_cast<size_t>(count));
     kit::DecodeSideBySide(count, kit::DecodeThreads(false), [&](int i) {
       const ImageSource& s = sources[i];
-      decoded[i] = DecodeWithMask(s.bytes, s.size, s.maskBytes, s.maskSize, KeyFor(s.useTransparency), &pictures[i]);
+      Make(s.bytes, s.size, s.maskBytes, s.maskSize, KeyFor(s.useTransparency), TilesOf(s), &made[i]);
     });
   }
-  // Into the store in the batch's order, so every handle is the one a call per picture would have given.
-  for (int i = 0; i < count; ++i) handles[i] = decoded[i] ? Store(std::move(pictures[i])) : -1;
+  // Into the store in the batch's order, so every handle is the one a call per source would have given.
+  int at = 0;
+  for (int i = 0; i < count; ++i) {
+    const Tiles tiles = TilesOf(sources[i]);
+    StoreMade(std::move(made[i]), tiles, handles + at);
+    at += HandlesOf(tiles);
+  }
   return 0;
 }
 
@@ -290,8 +369,7 @@ int DecodeImagesAhead(const ImageSource* sources, int count) {
     at += static_cast<size_t>(std::max(0, part.maskSize));
     batch->parts.push_back(part);
   }
-  batch->pictures.resize(static_cast<size_t>(count));
-  batch->decoded.reset(new bool[static_cast<size_t>(count)]());
+  batch->made.resize(static_cast<size_t>(count));
   Ahead* b = batch.get();
   const int threads = kit::DecodeThreads(true);
   // One batch after the other, in the order they were asked for: the first one is asked for first.
@@ -301,7 +379,7 @@ int DecodeImagesAhead(const ImageSource* sources, int count) {
     b->thread = std::thread([b, count, threads, before] {
       if (before.valid()) before.wait();
       kit::DecodeSideBySide(count, threads, [b](int i) {
-        if (!b->dropped) DecodePart(*b, i, &b->pictures[i], &b->decoded[i]);
+        if (!b->dropped) DecodePart(*b, i, &b->made[i]);
       });
       b->done.set_value();
     });
@@ -316,34 +394,11 @@ int DecodeImagesAhead(const ImageSource* sources, int count) {
 int CreateImageTilesFromMemory(const void* bytes, int size, int count, int across, int down, int w, int h,
                                int* handles, int useTransparency, const void* maskBytes, int maskSize) {
   if (handles == nullptr || count <= 0) return -1;
-  auto fail = [&] {
-    for (int i = 0; i < count; ++i) handles[i] = -1;
-    return -1;
-  };
-  if (across <= 0 || down <= 0 || w <= 0 || h <= 0 || count > int64_t{across} * down) return fail();
-  kit::Picture sheet;
-  if (!DecodeWithMask(bytes, size, maskBytes, maskSize, useTransparency, &sheet)) return fail();
-  // Every tile must lie inside the sheet; a sheet too small for its tiles gives none of them.
-  const int64_t rowsUsed = (count + across - 1) / across;
-  const int64_t columnsUsed = count < across ? count : across;
-  if (columnsUsed * w > sheet.w || rowsUsed * h > sheet.h) return fail();
-  for (int i = 0; i < count; ++i) {
-    kit::Picture tile;
-    tile.w = w;
-    tile.h = h;
-    tile.pixels.resize(static_cast<size_t>(w) * h);
-    const int left = i % across * w, top = i / across * h;
-    for (int y = 0; y < h; ++y)
-      std::memcpy(tile.pixels.data() + static_cast<size_t>(y) * w,
-                  sheet.pixels.data() + static_cast<size_t>(top + y) * sheet.w + left, sizeof(uint32_t) * w);
-    FinishPicture(&tile, -1);  // the sheet's colour key is out already
-    handles[i] = Store(std::move(tile));
-    if (handles[i] < 0) {
-      for (int j = 0; j < i; ++j) DeleteImage(handles[j]);
-      return fail();
-    }
-  }
-  return 0;
+  const Tiles tiles{count, across, down, w, h};
+  Made made;
+  Make(bytes, size, maskBytes, maskSize, KeyFor(useTransparency), tiles, &made);
+  StoreMade(std::move(made), tiles, handles);
+  return handles[0] < 0 ? -1 : 0;
 }
 
 // The bit depth and blank-alpha settings are kept for the loaders that save and restore them; every

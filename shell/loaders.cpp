@@ -109,67 +109,119 @@ void DecodeSpriteSheetAhead(const char* sizeFile, const char* pictureFile, const
 }
 
 int LoadImageFile(const char* file) {
-  SetNewImageBitDepth(32);
-  Bytes bytes;
-  int handle = -1;
-  if (ReadComplemented(file, &bytes)) handle = CreateImageFromMemory(bytes.data(), Size(bytes), nullptr, 0, 1, 0);
-  SetNewImageBitDepth(16);
+  int32_t handle = -1;
+  PictureBatch batch;
+  batch.AddImage(file, &handle);
+  batch.Load();
   return handle;
 }
 
 int LoadMaskedImage(const char* file, const char* maskFile) {
-  MaskedPictureSettings settings;
-  Bytes bytes, mask;
-  if (!ReadComplemented(file, &bytes) || !ReadComplemented(maskFile, &mask)) return -1;
-  return CreateImageFromMemory(bytes.data(), Size(bytes), mask.data(), Size(mask), 1, 0);
+  int32_t handle = -1;
+  PictureBatch batch;
+  batch.AddMaskedImage(file, maskFile, &handle);
+  batch.Load();
+  return handle;
 }
 
-// The files of masked pictures read as one load each reads them (a picture, then its mask, complemented):
-// the sources of those with both, and which picture each is.
-struct MaskedFiles {
-  std::vector<Bytes> bytes, masks;
-  std::vector<ImageSource> sources;
-  std::vector<int> numbers;
-};
+void PictureBatch::AddImage(const char* file, int32_t* handle) {
+  Entry& e = entries_.emplace_back();
+  e.handles = handle;
+  e.read = ReadComplemented(file, &e.bytes);
+}
 
-void ReadMaskedFiles(int count, const char* const* files, const char* const* maskFiles, MaskedFiles* read) {
-  read->bytes.resize(static_cast<size_t>(count));
-  read->masks.resize(static_cast<size_t>(count));
-  for (int i = 0; i < count; i++) {
-    Bytes& bytes = read->bytes[i];
-    Bytes& mask = read->masks[i];
-    if (!ReadComplemented(files[i], &bytes) || !ReadComplemented(maskFiles[i], &mask)) continue;
-    read->sources.push_back({bytes.data(), Size(bytes), mask.data(), Size(mask), 1});
-    read->numbers.push_back(i);
+void PictureBatch::AddMaskedImage(const char* file, const char* maskFile, int32_t* handle) {
+  Entry& e = entries_.emplace_back();
+  e.handles = handle;
+  e.masked = true;
+  e.read = ReadComplemented(file, &e.bytes) && ReadComplemented(maskFile, &e.mask);
+}
+
+bool PictureBatch::AddMaskedImageTiles(const char* file, const char* maskFile, int count, int across, int down,
+                                       int w, int h, int32_t* handles) {
+  Entry& e = entries_.emplace_back();
+  e.masked = true;
+  const bool read = ReadComplemented(file, &e.bytes) && ReadComplemented(maskFile, &e.mask);
+  if (!read || count <= 0) {
+    entries_.pop_back();  // the handles are left as they are
+    return read;
   }
+  e.read = true;
+  e.handles = handles;
+  e.tiles = count;
+  e.across = across;
+  e.down = down;
+  e.w = w;
+  e.h = h;
+  return true;
+}
+
+std::vector<ImageSource> PictureBatch::Sources(int* handleCount) const {
+  std::vector<ImageSource> sources;
+  *handleCount = 0;
+  for (const Entry& e : entries_) {
+    if (!e.read) continue;
+    ImageSource& source = sources.emplace_back();
+    source.bytes = e.bytes.data();
+    source.size = Size(e.bytes);
+    source.maskBytes = e.masked ? e.mask.data() : nullptr;
+    source.maskSize = e.masked ? Size(e.mask) : 0;
+    source.useTransparency = 1;
+    source.tiles = e.tiles;
+    source.across = e.across;
+    source.down = e.down;
+    source.tileW = e.w;
+    source.tileH = e.h;
+    *handleCount += e.tiles > 0 ? e.tiles : 1;
+  }
+  return sources;
+}
+
+void PictureBatch::Load() {
+  // The masked loaders' settings, for every picture of the batch: none of them changes what is made.
+  MaskedPictureSettings settings;
+  int handleCount = 0;
+  const std::vector<ImageSource> sources = Sources(&handleCount);
+  std::vector<int> made(static_cast<size_t>(handleCount));
+  if (!sources.empty()) CreateImagesFromMemory(sources.data(), static_cast<int>(sources.size()), made.data());
+  // In the order added, so a later picture asked into the same entry wins as it would one after the other.
+  size_t next = 0;
+  for (const Entry& e : entries_) {
+    if (!e.read) {
+      *e.handles = -1;
+      continue;
+    }
+    const int count = e.tiles > 0 ? e.tiles : 1;
+    for (int i = 0; i < count; i++) e.handles[i] = made[next++];
+  }
+  entries_.clear();
+}
+
+void PictureBatch::DecodeAhead() {
+  int handleCount = 0;
+  const std::vector<ImageSource> sources = Sources(&handleCount);
+  if (!sources.empty()) DecodeImagesAhead(sources.data(), static_cast<int>(sources.size()));
+  entries_.clear();
 }
 
 void LoadMaskedImages(int count, const char* const* files, const char* const* maskFiles, int32_t* handles) {
-  if (count <= 0) return;
-  MaskedPictureSettings settings;
-  MaskedFiles read;
-  ReadMaskedFiles(count, files, maskFiles, &read);
-  for (int i = 0; i < count; i++) handles[i] = -1;
-  if (read.sources.empty()) return;
-  std::vector<int> made(read.sources.size());
-  CreateImagesFromMemory(read.sources.data(), static_cast<int>(read.sources.size()), made.data());
-  for (size_t k = 0; k < made.size(); k++) handles[read.numbers[k]] = made[k];
+  PictureBatch batch;
+  for (int i = 0; i < count; i++) batch.AddMaskedImage(files[i], maskFiles[i], &handles[i]);
+  batch.Load();
 }
 
 void DecodeMaskedImagesAhead(int count, const char* const* files, const char* const* maskFiles) {
-  if (count <= 0) return;
-  MaskedFiles read;
-  ReadMaskedFiles(count, files, maskFiles, &read);
-  if (!read.sources.empty()) DecodeImagesAhead(read.sources.data(), static_cast<int>(read.sources.size()));
+  PictureBatch batch;
+  int32_t unused = -1;
+  for (int i = 0; i < count; i++) batch.AddMaskedImage(files[i], maskFiles[i], &unused);
+  batch.DecodeAhead();
 }
 
 int LoadMaskedImageTiles(const char* file, const char* maskFile, int count, int across, int down, int w,
                          int h, int32_t* handles) {
-  MaskedPictureSettings settings;
-  Bytes bytes, mask;
-  if (!ReadComplemented(file, &bytes) || !ReadComplemented(maskFile, &mask)) return -1;
-  CreateImageTilesFromMemory(bytes.data(), Size(bytes), count, across, down, w, h, handles, 1, mask.data(),
-                             Size(mask));
+  PictureBatch batch;
+  if (!batch.AddMaskedImageTiles(file, maskFile, count, across, down, w, h, handles)) return -1;
+  batch.Load();
   return 1;
 }
 

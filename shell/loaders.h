@@ -9,8 +9,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "common/data_tables.h"
+
+struct ImageSource;
 
 // Sizes of the sprites of the last sheet loaded, from the sheet's 01.dat; 0 = no picture.
 extern int32_t spriteSizeTable[kSpriteCount];
@@ -29,6 +32,34 @@ void DecodeMaskedImagesAhead(int count, const char* const* files, const char* co
 // both files are read (whatever the kit made of them), -1 without touching handles when one is missing.
 int LoadMaskedImageTiles(const char* file, const char* maskFile, int count, int across, int down, int w,
                          int h, int32_t* handles);
+// Pictures loaded in one go, each as its own loader above would load it: its files are read when it is added,
+// and Load then makes them all, decoded side by side, and fills the handles asked for in the order added. The
+// files read, the pictures and the handles are the ones the loaders one after the other would have made.
+class PictureBatch {
+ public:
+  void AddImage(const char* file, int32_t* handle);                                 // as LoadImageFile
+  void AddMaskedImage(const char* file, const char* maskFile, int32_t* handle);    // as LoadMaskedImage
+  // As LoadMaskedImageTiles: false, and the handles left as they are, when a file cannot be read.
+  bool AddMaskedImageTiles(const char* file, const char* maskFile, int count, int across, int down, int w, int h,
+                           int32_t* handles);
+  void Load();
+  // Starts decoding them instead, for a batch of the same files to come (LoadMaskedImages, a sprite sheet),
+  // which then takes what was decoded ahead; no handle is filled.
+  void DecodeAhead();
+
+ private:
+  struct Entry {
+    std::vector<uint8_t> bytes, mask;
+    bool read = false;    // every file it needs was read
+    bool masked = false;  // has a mask file
+    int tiles = 0, across = 0, down = 0, w = 0, h = 0;
+    int32_t* handles = nullptr;
+  };
+  std::vector<ImageSource> Sources(int* handleCount) const;
+
+  std::vector<Entry> entries_;
+};
+
 // A plain sound file (WAV or Ogg Vorbis): the handle or -1.
 int LoadSoundFile(const char* file);
 // A complemented Ogg Vorbis music file: the handle or -1.

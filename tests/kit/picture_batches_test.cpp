@@ -147,6 +147,24 @@ struct Batch {
     add(3, 2);        // a mask of another size
     sources.push_back({nullptr, 0, nullptr, 0, 1});
     for (size_t i = 3; i + 1 < files.size(); i += 2) add(i, i + 1);
+    auto addTiles = [&](int tiles, int across, int down, int w, int h) {
+      add(3, 4);
+      ImageSource& s = sources.back();
+      s.tiles = tiles;
+      s.across = across;
+      s.down = down;
+      s.tileW = w;
+      s.tileH = h;
+    };
+    addTiles(3, 2, 2, 8, 6);  // three tiles of a 16 x 12 sheet, its green seen through
+    addTiles(2, 2, 1, 9, 6);  // tiles wider than the sheet: none of them
+  }
+
+  // A handle for each picture and for each tile.
+  size_t Handles() const {
+    size_t n = 0;
+    for (const ImageSource& s : sources) n += s.tiles > 0 ? static_cast<size_t>(s.tiles) : 1;
+    return n;
   }
 };
 
@@ -154,9 +172,18 @@ struct Batch {
 std::vector<std::vector<uint32_t>> OneByOne(const Batch& batch) {
   std::vector<std::vector<uint32_t>> pictures;
   for (const ImageSource& s : batch.sources) {
-    const int h = CreateImageFromMemory(s.bytes, s.size, s.maskBytes, s.maskSize, s.useTransparency, 0);
-    pictures.push_back(PixelsOf(h));
-    DeleteImage(h);
+    std::vector<int> made(1, -1);
+    if (s.tiles > 0) {
+      made.resize(static_cast<size_t>(s.tiles));
+      CreateImageTilesFromMemory(s.bytes, s.size, s.tiles, s.across, s.down, s.tileW, s.tileH, made.data(),
+                                 s.useTransparency, s.maskBytes, s.maskSize);
+    } else {
+      made[0] = CreateImageFromMemory(s.bytes, s.size, s.maskBytes, s.maskSize, s.useTransparency, 0);
+    }
+    for (int h : made) {
+      pictures.push_back(PixelsOf(h));
+      DeleteImage(h);
+    }
   }
   return pictures;
 }
@@ -194,7 +221,7 @@ TEST_F(KitPictureBatches, ABatchMakesWhatOneCallPerPictureMakes) {
   for (bool threads : {true, false}) {
     SCOPED_TRACE(threads ? "side by side" : "on one thread");
     kit::UseDecodeThreads(threads);
-    std::vector<int> handles(batch.sources.size(), 0);
+    std::vector<int> handles(batch.Handles(), 0);
     ASSERT_EQ(CreateImagesFromMemory(batch.sources.data(), count, handles.data()), 0);
     EXPECT_EQ(Made(handles), expected);
   }
@@ -206,7 +233,7 @@ TEST_F(KitPictureBatches, PicturesDecodedAheadAreTakenOnlyByTheSameBytesUnderThe
   const Batch batch;
   const std::vector<std::vector<uint32_t>> expected = OneByOne(batch);
   const int count = static_cast<int>(batch.sources.size());
-  std::vector<int> handles(batch.sources.size(), 0);
+  std::vector<int> handles(batch.Handles(), 0);
 
   uint64_t before = NextSerial();
   ASSERT_EQ(DecodeImagesAhead(batch.sources.data(), count), 0);

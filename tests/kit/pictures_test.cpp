@@ -338,6 +338,25 @@ TEST_F(KitPictures, TilesTakeTheSheetMask) {
   EXPECT_EQ(ScreenPixel(2, 0), 0x643200u) << "the second tile is drawn at its half of the mask";
 }
 
+TEST_F(KitPictures, TilesSeeThroughTheColourKeyAsPicturesDo) {
+  // The key colour, and the one next to black: only the first is the game's sign for "seen through".
+  TestPicture sheet = SolidPicture(2, 1, kOpaque | 0x00FF00);
+  sheet.At(1, 0) = kOpaque | 0x000001;
+  const std::vector<uint8_t> bytes = EncodePng(sheet);
+  for (int useTransparency : {1, 0}) {
+    SCOPED_TRACE(useTransparency);
+    int handles[2];
+    ASSERT_EQ(CreateImageTilesFromMemory(bytes.data(), static_cast<int>(bytes.size()), 2, 2, 1, 1, 1, handles,
+                                         useTransparency, nullptr, 0),
+              0);
+    DrawRect(0, 0, 2, 1, 0xC0C0C0, 1);
+    DrawImageStretched(0, 0, 1, 1, handles[0], 1);
+    DrawImageStretched(1, 0, 2, 1, handles[1], 1);
+    EXPECT_EQ(ScreenPixel(0, 0), useTransparency ? 0xC0C0C0u : 0x00FF00u);
+    EXPECT_EQ(ScreenPixel(1, 0), 0x000001u);
+  }
+}
+
 TEST_F(KitPictures, NewPictureSettingsAreKeptAndReset) {
   EXPECT_EQ(GetNewImageBitDepth(), 16);
   EXPECT_EQ(GetNewBlankImageAlpha(), 0);

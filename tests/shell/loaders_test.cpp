@@ -5,6 +5,7 @@
 
 #include "common/battle_images.h"
 #include "kit/kit.h"
+#include "kit/picture_store.h"
 #include "shell/loaders.h"
 #include "shell/scene.h"
 #include "tests/support/harness.h"
@@ -199,6 +200,60 @@ TEST(Loaders, MaskedPicturesInOneGoAsOneByOne) {
   for (int pic : handles) ahead.push_back(Shown(game, pic));
   EXPECT_EQ(ahead, oneByOne) << "decoded ahead";
   EXPECT_EQ(aheadLog, oneByOneLog) << "decoded ahead, the files are still read when loaded";
+}
+
+TEST(Loaders, APictureBatchLoadsWhatTheLoadersOneAfterTheOtherLoad) {
+  GameHarness game;
+  ASSERT_EQ(game.Start(), 0);
+  game.WriteFile("awp\\a.awp", Complemented(EncodePng(SolidPicture(6, 5, kRed))));
+  game.WriteFile("awp\\b.awp", Complemented(EncodePng(SolidPicture(3, 2, kBlue))));
+  game.WriteFile("awp\\b_.awp", Complemented(EncodePng(GreyPicture(3, 2, 128))));
+  TestPicture sheet = SolidPicture(6, 2, kRed);
+  for (int x = 3; x < 6; x++) sheet.At(x, 0) = sheet.At(x, 1) = kBlue;
+  game.WriteFile("awp\\t.awp", Complemented(EncodePng(sheet)));
+  game.WriteFile("awp\\t_.awp", Complemented(EncodePng(GreyPicture(6, 2, 255))));
+
+  // A plain picture, a masked one without its mask, a tile sheet, tiles without their mask (left as they
+  // were), and a picture loaded into an entry a tile already took.
+  constexpr int kEntries = 6;
+  auto oneAfterTheOther = [](int32_t* entries) {
+    entries[0] = LoadImageFile("awp\\a.awp");
+    entries[1] = LoadMaskedImage("awp\\b.awp", "awp\\none_.awp");
+    LoadMaskedImageTiles("awp\\t.awp", "awp\\t_.awp", 2, 2, 1, 3, 2, &entries[2]);
+    LoadMaskedImageTiles("awp\\t.awp", "awp\\none_.awp", 2, 2, 1, 3, 2, &entries[4]);
+    entries[3] = LoadMaskedImage("awp\\b.awp", "awp\\b_.awp");
+  };
+  auto inOneGo = [](int32_t* entries) {
+    PictureBatch batch;
+    batch.AddImage("awp\\a.awp", &entries[0]);
+    batch.AddMaskedImage("awp\\b.awp", "awp\\none_.awp", &entries[1]);
+    EXPECT_TRUE(batch.AddMaskedImageTiles("awp\\t.awp", "awp\\t_.awp", 2, 2, 1, 3, 2, &entries[2]));
+    EXPECT_FALSE(batch.AddMaskedImageTiles("awp\\t.awp", "awp\\none_.awp", 2, 2, 1, 3, 2, &entries[4]));
+    batch.AddMaskedImage("awp\\b.awp", "awp\\b_.awp", &entries[3]);
+    batch.Load();
+  };
+  std::vector<std::string> oneLog, batchLog;
+  int32_t one[kEntries] = {-7, -7, -7, -7, -7, -7}, batched[kEntries] = {-7, -7, -7, -7, -7, -7};
+  KitSetFileLog(&oneLog);
+  oneAfterTheOther(one);
+  KitSetFileLog(&batchLog);
+  inOneGo(batched);
+  KitSetFileLog(nullptr);
+  ExpectPlainPictureSettings("after a batch");
+  EXPECT_EQ(batchLog, oneLog) << "the same files read in the same order";
+  for (int i = 0; i < kEntries; i++) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Shown(game, batched[i]), Shown(game, one[i]));
+    if (one[i] < 0) {
+      EXPECT_EQ(batched[i], one[i]);
+    }
+  }
+  EXPECT_EQ(Shown(game, batched[2]), 0xFF0000);
+  EXPECT_NEAR(Shown(game, batched[3]) & 0xFF, 128, 2) << "the later picture wins the entry";
+  EXPECT_EQ(batched[4], -7) << "tiles without their mask leave the handles as they were";
+  // Into the store in the order added, as one after the other.
+  EXPECT_LT(kit::FindPicture(batched[0])->serial, kit::FindPicture(batched[2])->serial);
+  EXPECT_LT(kit::FindPicture(batched[2])->serial, kit::FindPicture(batched[3])->serial);
 }
 
 INSTANTIATE_TEST_SUITE_P(
