@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kFollowStep = 10;
 constexpr float kCameraXMax = 640;
-constexpr float kCameraYMax = 480;
 constexpr float kZoomOpenMax = 30;
 constexpr float kZoomCloseMin = -30;
 constexpr int kZoomOpenDistance = 400;
@@ -76,7 +75,7 @@ void UpdateZoomAndShake() {
     if (cameraZoom > kZoomCloseMin) cameraZoom -= 2;
   }
 
-  cameraY = (Feet(fighters[0]) + Feet(fighters[1])) / 2 - 400;
+  cameraY = (Feet(fighters[0]) + Feet(fighters[1])) / 2 - kCameraFeetBelowTop;
   if (cameraY > kCameraYMax) cameraY = kCameraYMax;
   // An opened view is not followed far up.
   if (cameraY < 4 * cameraZoom) cameraY = 4 * cameraZoom;

@@ -12,6 +12,7 @@
 #include "battle/match_flow.h"
 #include "battle/training.h"
 #include "common/numeric.h"
+#include "common/top_bar.h"
 #include "kit/kit.h"
 #include "shell/scene.h"
 #include "shell/settings.h"
@@ -261,8 +262,10 @@ void DrawTopHud() {
   if (fighters[0].extraLifeBars > 0) Screen(77, 19, 87, 33, icon);
   if (fighters[1].extraLifeBars > 0) Screen(553, 19, 563, 33, icon, 1);
 
-  Screen(90, 32, 180, 50, NamePlate(fighters[0].characterId));
-  Screen(460, 32, 550, 50, NamePlate(fighters[1].characterId));
+  for (int p = 0; p < kPlayerCount; ++p) {
+    const ScreenArea& a = kNamePlateAreas[p];
+    Screen(a.x1, a.y1, a.x2, a.y2, NamePlate(fighters[p].characterId));
+  }
 }
 
 void DrawPowerGauges() {

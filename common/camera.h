@@ -9,6 +9,10 @@
 
 constexpr int kWorldWidth = 1280;
 constexpr int kWorldHeight = 960;
+// The view's top follows the fighters' feet from this far above them, but goes no lower on the stage than
+// kCameraYMax: fighters on the floor are seen with the view's top there.
+constexpr float kCameraFeetBelowTop = 400;
+constexpr float kCameraYMax = 480;
 
 extern float cameraX;         // stage x of the view's left edge, 0..640
 extern float cameraY;         // stage y of the view's top, at most 480

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "common/top_bar.h"
 #include "kit/kit.h"
 #include "shell/input.h"
 #include "shell/scene.h"
@@ -147,8 +148,11 @@ void DrawFpsCounter() {
     fpsFrameCount = 1;
     fpsLastUpdate = static_cast<int32_t>(now);
   }
-  // The tens overlap the units by 8 pixels; the hundreds are not shown.
-  DrawImageStretched(316, 18, 348, 56, digitImages[fpsUnits], 1);
-  DrawImageStretched(292, 18, 324, 56, digitImages[fpsTens], 1);
-  DrawImageStretched(301, 0, 338, 17, digitImages[10], 1);
+  // The hundreds are not shown.
+  auto draw = [](const ScreenArea& a, int digit) {
+    DrawImageStretched(a.x1, a.y1, a.x2, a.y2, digitImages[digit], 1);
+  };
+  draw(kFpsUnitsArea, fpsUnits);
+  draw(kFpsTensArea, fpsTens);
+  draw(kFpsLabelArea, 10);
 }
