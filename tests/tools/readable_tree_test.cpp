@@ -1,6 +1,7 @@
 // The placeholder tree's words read as a player reads them: the menus' words fit their places and say what
-// they stand for, the banners over the fight read whole on their own plates, and a backdrop's words keep
-// out of the rows where its scene types or scrolls text over it.
+// they stand for, the banners over the fight read whole on their own plates, a backdrop's words keep out of
+// the rows where its scene types or scrolls text over it, and no fighter on the ground reaches up into the
+// top bar's words.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,10 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/camera.h"
 #include "battle/match_flow.h"
 #include "battle/training.h"
 #include "common/fighter_record.h"
 #include "common/match_state.h"
+#include "common/top_bar.h"
+#include "fighters/common/sprite_draw.h"
 #include "frontend/frontend.h"
 #include "kit/kit.h"
 #include "shell/loaders.h"
@@ -22,7 +26,9 @@
 #include "tests/support/harness.h"
 #include "tests/support/pictures.h"
 #include "tests/support/whole_fight.h"
+#include "tests/tools/on_the_tree.h"
 #include "tools/make_assets/canvas.h"
+#include "tools/make_assets/fighters.h"
 
 namespace {
 
@@ -339,5 +345,69 @@ INSTANTIATE_TEST_SUITE_P(EveryFighterOnEitherSide, ReadableCalls,
                                            Pairing{kCharacterOstrel, kCharacterGarvin},
                                            Pairing{kCharacterGarvin, kCharacterTolvar},
                                            Pairing{kCharacterTolvar, kCharacterDunmor, kCharacterPair}));
+
+// The top bar's words over the fighters on the ground. Every picture the tree draws of a fighter there
+// (standing, walking, crouching, guarding, hit, knocked down, getting up, its win pose, its intro and its
+// moves on the ground), placed as the battle places a fighter's picture, with the camera framing two
+// fighters on the floor as it does: wherever along the floor the fighter stands, none of it comes into the
+// rows of a word.
+class ReadableTopBar : public FighterOnTheTree, public ::testing::WithParamInterface<int> {};
+
+// The first row of the screen with a pixel that is not black; the screen's height when there is none.
+int TopInkRow() {
+  const uint32_t* pixels = KitFramebuffer();
+  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
+    if (pixels[i] != 0) return i / kScreenWidth;
+  }
+  return kScreenHeight;
+}
+
+TEST_P(ReadableTopBar, NoFighterOnTheGroundReachesIntoTheNamesOrTheFrameCounter) {
+  const assets::FighterArt& art = assets::FighterById(GetParam());
+  LoadMirrorMatch(art.id);
+  FighterRecord& f = fighters[0];
+  ASSERT_EQ(f.posY + static_cast<float>(f.spriteHeight), static_cast<float>(kGroundY)) << art.name;
+  // Close enough that the view does not open; the camera's own framing of the two.
+  fighters[1].posX = f.posX + 200;
+  UpdateZoomAndShake();
+  ASSERT_EQ(cameraZoom, 0.0f);
+  cameraX = 320;  // a scroll that keeps the stage's edges out of the view
+  f.facing = 0;
+  f.posX = cameraX + static_cast<float>(kScreenWidth / 2 - f.spriteWidth / 2);  // the middle of the screen
+
+  const struct {
+    ScreenArea area;
+    const char* what;
+  } words[] = {{kNamePlateAreas[0], "player one's name"},
+               {kNamePlateAreas[1], "player two's name"},
+               {kFpsUnitsArea, "the frame rate's units"},
+               {kFpsTensArea, "the frame rate's tens"},
+               {kFpsLabelArea, "the frame rate's label"}};
+  const std::vector<assets::SpritePose> poses = assets::PosesOf(art);
+  int grounded = 0;
+  for (int sprite = 0; sprite < static_cast<int>(poses.size()); ++sprite) {
+    if (poses[sprite].stance == assets::Stance::kAir) continue;
+    grounded += 1;
+    ClearScreen();
+    // The tree's frame cells move no picture: the cell's offsets are 0.
+    DrawFighterSpriteNumber(0, sprite, 0, 0, OffsetFacing::kMirrored);
+    const int top = TopInkRow();
+    ASSERT_LT(top, kScreenHeight) << art.name << " sprite " << sprite << " is drawn";
+    for (const auto& word : words) {
+      // A fighter walks under every word: the word's rows across the whole screen.
+      EXPECT_GE(top, word.area.y2) << art.name << " sprite " << sprite << " reaches up to y " << top
+                                   << ", into the rows of " << word.what;
+    }
+  }
+  EXPECT_GT(grounded, 100) << art.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFighter, ReadableTopBar,
+                         ::testing::Values(kCharacterTolvar, kCharacterPellow, kCharacterSennit,
+                                           kCharacterDunmor, kCharacterMirrak, kCharacterPair,
+                                           kCharacterOstrel, kCharacterGarvin),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(assets::FighterById(info.param).folder);
+                         });
 
 }  // namespace

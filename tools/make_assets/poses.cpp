@@ -4,15 +4,18 @@
 #include <optional>
 #include <string>
 
+#include "common/camera.h"
+#include "common/fighter_record.h"
+#include "common/top_bar.h"
 #include "tools/make_assets/fighters.h"
 #include "tools/make_assets/tree.h"
 
 namespace assets {
 namespace {
 
-// A figure in units of a hundredth of its height (the sprite's, up to the tallest figure that keeps its
-// head on the screen while the camera zooms in): x from the centre line (positive in front of a
-// fighter facing right), y from the top of the sprite rectangle, the feet at 100.
+// A figure in units of a hundredth of its height (as ScaleOf gives them in stage pixels): x from the
+// centre line (positive in front of a fighter facing right), y from the top of the sprite rectangle, the
+// feet at 100.
 struct Rect {
   double l = 0, t = 0, r = 0, b = 0;
   bool Empty() const { return r <= l || b <= t; }
@@ -51,10 +54,14 @@ Figure Shifted(Figure f, double dx, double dy) {
   return f;
 }
 
+// The top of the standing head: no pose on the ground reaches higher (a raised fist or an overhead wind-up
+// stops at its height), so a figure is never taller on the ground than standing.
+constexpr double kHeadTop = 9;
+
 Figure Standing(int phase) {
   const double d = (phase / 2) % 2;  // a slow breath: the upper body sinks a little every other step
   Figure f;
-  f.head = {-6, 9 + d, 6, 21 + d};
+  f.head = {-6, kHeadTop + d, 6, kHeadTop + 12 + d};
   f.torso = {-8, 22 + d, 8, 58};
   f.legs[0] = {-8, 58, -2, 100};
   f.legs[1] = {2, 58, 8, 100};
@@ -101,18 +108,38 @@ Figure ByStance(Stance s) {
   return Standing(0);
 }
 
-constexpr int kTallestFigure = 448;  // stage pixels
+// Across, a unit is a hundredth of the sprite's height up to 448 pixels (the 480 x 448 rectangles; dunmor's
+// taller one is drawn as broad as those): the figure's breadth and its reach, which the fights are spaced by.
+constexpr int kBroadestFigure = 448;  // stage pixels
 
-// A hundredth of the figure's height in stage pixels.
-double UnitOf(const FighterArt& f) { return std::min(f.spriteHeight, kTallestFigure) / 100.0; }
+// The room a standing figure has above the floor, in stage pixels: as the battle camera frames fighters on
+// the ground (not zoomed, its view as low as it goes), up to kBarClearance pixels below the top bar's name
+// plates and frame counter, so they read over a fighter standing under them. Jumps still rise into the bar.
+constexpr int kBarClearance = 4;
+constexpr int RoomBelowTopBar() {
+  const float viewTop = std::min(kGroundY - kCameraFeetBelowTop, kCameraYMax);
+  const int words = std::max(
+      {kNamePlateAreas[0].y2, kNamePlateAreas[1].y2, kFpsUnitsArea.y2, kFpsTensArea.y2, kFpsLabelArea.y2});
+  return kGroundY - static_cast<int>(viewTop) - words - kBarClearance;
+}
+// The tallest sprite height a figure is measured by down: its standing height then fills the room.
+constexpr int kTallestFigure = static_cast<int>(RoomBelowTopBar() * 100 / (100 - kHeadTop));  // stage pixels
+static_assert(kTallestFigure >= kCharacterSpriteSizes[kCharacterTolvar].height,
+              "the shortest figure keeps its proportions");
+
+// Stage pixels per unit, across and down: a figure too tall for the room keeps its breadth and its reach.
+struct Scale {
+  double x, y;
+};
+Scale ScaleOf(const FighterArt& f) {
+  return {std::min(f.spriteHeight, kBroadestFigure) / 100.0,
+          std::min(f.spriteHeight, kTallestFigure) / 100.0};
+}
 // The figure stands on the sprite rectangle's bottom edge: its top in stage pixels from the rectangle's.
-double TopOf(const FighterArt& f) { return f.spriteHeight - 100 * UnitOf(f); }
+double TopOf(const FighterArt& f) { return f.spriteHeight - 100 * ScaleOf(f).y; }
 
 // The reach of a strike in units, kept inside the sprite rectangle.
-double ReachOf(const FighterArt& f) {
-  const double unit = UnitOf(f);
-  return std::min(38.0, (f.spriteWidth / 2.0 - 4) / unit);
-}
+double ReachOf(const FighterArt& f) { return std::min(38.0, (f.spriteWidth / 2.0 - 4) / ScaleOf(f).x); }
 
 Figure Attacking(const FighterArt& art, const SpritePose& p) {
   Figure f = ByStance(p.stance);
@@ -141,7 +168,7 @@ Figure WindingUp(const SpritePose& p) {
   switch (p.reach) {
     case Reach::kMid: f.arms[1] = {-18, chest + 6, -8, chest + 14}; break;
     case Reach::kLow: f.legs[1] = {2, 64, 14, 80}; break;
-    case Reach::kHigh: f.arms[1] = {-4, chest - 20, 2, chest + 2}; break;
+    case Reach::kHigh: f.arms[1] = {-4, chest - 13, 2, chest + 2}; break;  // standing, up to the head's top
   }
   return f;
 }
@@ -225,10 +252,10 @@ Figure FigureOf(const FighterArt& art, const SpritePose& p) {
       f.arms[1] = {9, 60, 13, 84};
       return f;
     }
-    case Pose::kWin: {  // the front fist raised high
+    case Pose::kWin: {  // the front fist raised as high as the head
       Figure f = Standing(0);
-      f.arms[1] = {8, 2, 12, 26};
-      f.strike = {7, 0, 13, 6};
+      f.arms[1] = {8, kHeadTop + 2, 12, 30};
+      f.strike = {7, kHeadTop, 13, kHeadTop + 6};
       return f;
     }
     case Pose::kIntro: {  // fists up, ready
@@ -263,31 +290,37 @@ Rect Union(const Rect& a, const Rect& b) {
 }
 
 BoxRect InPixels(const FighterArt& art, const Rect& r) {
-  const double unit = UnitOf(art);
-  auto px = [unit](double v, double from = 0) {
+  const Scale s = ScaleOf(art);
+  auto px = [](double v, double unit, double from = 0) {
     const double p = from + v * unit;
     return static_cast<int>(p + (p < 0 ? -0.5 : 0.5));
   };
   const double top = TopOf(art);
-  return {px(r.l), px(r.t, top), px(r.r), px(r.b, top)};
+  return {px(r.l, s.x), px(r.t, s.y, top), px(r.r, s.x), px(r.b, s.y, top)};
 }
 
-// Drawn at half size: stage x from the centre line -> picture column, stage y -> picture row.
+// Drawn at half size: stage x from the centre line -> picture column, stage y -> picture row. A part the
+// pose lacks (an empty rectangle) draws nothing.
 struct Pen {
   Canvas* c;
   const FighterArt* art;
   void Fill(const Rect& r, uint8_t colour) const {
-    const double unit = UnitOf(*art), top = TopOf(*art);
-    const int x1 = static_cast<int>((art->spriteWidth / 2.0 + r.l * unit) / 2);
-    const int x2 = static_cast<int>((art->spriteWidth / 2.0 + r.r * unit) / 2);
-    const int y1 = static_cast<int>((top + r.t * unit) / 2), y2 = static_cast<int>((top + r.b * unit) / 2);
+    if (r.Empty()) return;
+    const Scale s = ScaleOf(*art);
+    const double top = TopOf(*art);
+    const int x1 = static_cast<int>((art->spriteWidth / 2.0 + r.l * s.x) / 2);
+    const int x2 = static_cast<int>((art->spriteWidth / 2.0 + r.r * s.x) / 2);
+    const int y1 = static_cast<int>((top + r.t * s.y) / 2), y2 = static_cast<int>((top + r.b * s.y) / 2);
     c->Fill(x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1), colour);
   }
+  // The disc inside the rectangle, which a figure drawn lower than broad makes lower than wide.
   void Disc(const Rect& r, uint8_t colour) const {
-    const double unit = UnitOf(*art);
-    const int cx = static_cast<int>((art->spriteWidth / 2.0 + (r.l + r.r) / 2 * unit) / 2);
-    const int cy = static_cast<int>((TopOf(*art) + (r.t + r.b) / 2 * unit) / 2);
-    c->Disc(cx, cy, std::max(1, static_cast<int>((r.r - r.l) * unit / 4)), colour);
+    if (r.Empty()) return;
+    const Scale s = ScaleOf(*art);
+    const int cx = static_cast<int>((art->spriteWidth / 2.0 + (r.l + r.r) / 2 * s.x) / 2);
+    const int cy = static_cast<int>((TopOf(*art) + (r.t + r.b) / 2 * s.y) / 2);
+    const double across = std::min((r.r - r.l) * s.x, (r.b - r.t) * s.y);
+    c->Disc(cx, cy, std::max(1, static_cast<int>(across / 4)), colour);
   }
 };
 

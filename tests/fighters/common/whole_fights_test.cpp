@@ -38,13 +38,13 @@ struct RecordedFight {
 // clang-format off
 // name      fighter             variant  battle frames  knock-out  chain
 constexpr RecordedFight kRecordedFights[] = {
-  {"pellow", kCharacterPellow,  1,       2713,          2241,      0x5cc59485u},
-  {"sennit", kCharacterSennit,  0,       4367,          3895,      0x5a4effc4u},
-  {"dunmor", kCharacterDunmor,  1,       2267,          1795,      0x7f48aa95u},
-  {"mirrak", kCharacterMirrak,  0,       3891,          3419,      0xd8f4ba57u},
-  {"ostrel", kCharacterOstrel,  0,       3406,          2934,      0xb3dac98au},
-  {"garvin", kCharacterGarvin,  0,       4757,          4285,      0xbbe3420bu},
-  {"pair",   kCharacterPair,    0,       4066,          3594,      0xf135ecbau},
+  {"pellow", kCharacterPellow,  1,       2492,          2020,      0x6f8fcb1au},
+  {"sennit", kCharacterSennit,  0,       4637,          4165,      0x14a1a950u},
+  {"dunmor", kCharacterDunmor,  1,       2267,          1795,      0xe6cc046eu},
+  {"mirrak", kCharacterMirrak,  0,       3359,          2887,      0xf00aaf3bu},
+  {"ostrel", kCharacterOstrel,  0,       3238,          2766,      0xd077b20cu},
+  {"garvin", kCharacterGarvin,  0,       4800,          4328,      0xd82c3c97u},
+  {"pair",   kCharacterPair,    0,       4066,          3594,      0x79eaf292u},
 };
 // clang-format on
 

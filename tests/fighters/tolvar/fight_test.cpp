@@ -19,7 +19,7 @@ namespace {
 // The recorded fight (seed 7, the script above, the placeholder tree).
 constexpr int kGoldenBattleFrames = 2778;
 constexpr int kGoldenKnockOutFrame = 2306;
-constexpr uint32_t kGoldenChain = 0x80350997u;
+constexpr uint32_t kGoldenChain = 0x8d7018a7u;
 constexpr uint32_t kGoldenLastBattleHash = 0x34ab9dc5u;
 constexpr uint32_t kGoldenFinalHash = 0x1b9cf865u;
 
