@@ -10,6 +10,7 @@
 #include <deque>
 #include <future>
 #include <memory>
+#include <numeric>
 #include <system_error>
 #include <thread>
 
@@ -210,6 +211,19 @@ void StoreMade(Made&& made, const Tiles& tiles, int* handles) {
 
 int HandlesOf(const Tiles& tiles) { return tiles.count > 0 ? tiles.count : 1; }
 
+// The order a batch the game waits for is decoded in: the most bytes first. One large sheet taken last
+// would keep the batch waiting on a single thread after the others have finished.
+std::vector<int> LargestFirst(const ImageSource* sources, int count) {
+  auto bytes = [&](int i) {
+    const ImageSource& s = sources[i];
+    return int64_t{std::max(0, s.size)} + (s.maskBytes != s.bytes ? std::max(0, s.maskSize) : 0);
+  };
+  std::vector<int> order(static_cast<size_t>(count));
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return bytes(a) > bytes(b); });
+  return order;
+}
+
 // A batch decoded ahead of the CreateImagesFromMemory call that will ask for it, on a thread of its own and
 // from copies of its bytes. The call that comes with the very same bytes, the same masks and the same colour
 // key takes its pictures instead of decoding them; they go into the store only then, in the batch's order,
@@ -332,7 +346,9 @@ int CreateImagesFromMemory(const ImageSource* sources, int count, int* handles) 
     ahead.erase(found);
   } else {
     made.resize(static_cast<size_t>(count));
-    kit::DecodeSideBySide(count, kit::DecodeThreads(false), [&](int i) {
+    const std::vector<int> order = LargestFirst(sources, count);
+    kit::DecodeSideBySide(count, kit::DecodeThreads(false), [&](int k) {
+      const int i = order[k];
       const ImageSource& s = sources[i];
       Make(s.bytes, s.size, s.maskBytes, s.maskSize, KeyFor(s.useTransparency), TilesOf(s), &made[i]);
     });
