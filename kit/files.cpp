@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 #include "kit/internal.h"
 #include "kit/kit.h"
@@ -35,20 +36,46 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// The entry of folder dir ("" = the working folder) named name regardless of case; "" when none is. Of
-// several that differ only in case the first by byte order wins, so the choice does not depend on the
-// order the file system lists them in.
-std::string MatchIgnoringCase(const std::string& dir, const std::string& name) {
+// A folder's entries by their lower-case names. Of several that differ only in case the first by byte order
+// stands for them, so the choice does not depend on the order the file system lists them in.
+using Listing = std::unordered_map<std::string, std::string>;
+
+Listing ListFolder(const std::string& dir) {
+  Listing listing;
   DIR* d = opendir(dir.empty() ? "." : dir.c_str());
-  if (d == nullptr) return "";
-  const std::string wanted = Lower(name);
-  std::string best;
+  if (d == nullptr) return listing;
   while (const dirent* e = readdir(d)) {
     const std::string entry = e->d_name;
-    if (Lower(entry) == wanted && (best.empty() || entry < best)) best = entry;
+    auto [at, added] = listing.emplace(Lower(entry), entry);
+    if (!added && entry < at->second) at->second = entry;
   }
   closedir(d);
-  return best;
+  return listing;
+}
+
+// While the game keeps them (KeepFolderListings), each folder is listed once for every lookup; the game
+// writes nothing of its own meanwhile, and the kit's own writes forget them.
+int listingsKept = 0;
+std::unordered_map<std::string, Listing> keptListings;
+
+// Whatever a write does to a folder, listings kept of it are forgotten once it is done.
+struct ForgetListings {
+  ~ForgetListings() { keptListings.clear(); }
+};
+
+// The entry of folder dir ("" = the working folder) named name regardless of case; "" when none is.
+std::string MatchIgnoringCase(const std::string& dir, const std::string& name) {
+  Listing fresh;
+  const Listing* listing = &fresh;
+  if (listingsKept > 0) {
+    auto kept = keptListings.find(dir);
+    if (kept == keptListings.end()) kept = keptListings.emplace(dir, ListFolder(dir)).first;
+    listing = &kept->second;
+  } else {
+    fresh = ListFolder(dir);
+  }
+  const auto found = listing->find(Lower(name));
+  return found == listing->end() ? "" : found->second;
 }
 
 // Resolves every component of a normalised path; when lastMayBeNew is set, a last component that matches
@@ -179,6 +206,7 @@ bool ReadWholeGameFile(const char* path, std::vector<uint8_t>* bytes) {
 // Written to a temporary file beside the old one and renamed over it only once every byte is on disk: a
 // full disk, a write error or a crash part-way leaves the previous settings as they were.
 int WriteSettingsFile(const char* path, const void* buffer, int size) {
+  const ForgetListings forget;
   if (path == nullptr || size < 0 || (buffer == nullptr && size > 0)) return -1;
   const std::string target = Resolve(Normalised(path), true);
   if (target.empty()) return -1;
@@ -199,6 +227,7 @@ int WriteSettingsFile(const char* path, const void* buffer, int size) {
 }
 
 int RemoveSettingsTemporaries(const char* path) {
+  const ForgetListings forget;
   if (path == nullptr) return 0;
   const std::string target = Resolve(Normalised(path), true);
   if (target.empty()) return 0;
@@ -221,3 +250,8 @@ int RemoveSettingsTemporaries(const char* path) {
 }
 
 void KitSetFileLog(std::vector<std::string>* log) { fileLog = log; }
+
+void KeepFolderListings(bool keep) {
+  listingsKept = std::max(0, listingsKept + (keep ? 1 : -1));
+  if (listingsKept == 0) keptListings.clear();
+}

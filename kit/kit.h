@@ -160,6 +160,10 @@ int WriteSettingsFile(const char* path, const void* buffer, int size);  // write
 int RemoveSettingsTemporaries(const char* path);     // removes the temporary files an interrupted write
                                                      // of path left beside it: the count removed
 void KitSetFileLog(std::vector<std::string>* log);   // records every path opened for reading (or stops)
+// Keeps (true) or lets go (false) of folder listings: while kept (the calls nest), each folder is listed once
+// for the lookups of names missing as written, however many there are, instead of once for each. For loading
+// many files in one go, most of them absent; a settings write forgets what was listed.
+void KeepFolderListings(bool keep);
 
 // ---------------------------------------------------------------------------------------------------------
 // Random

@@ -124,6 +124,9 @@ int LoadMaskedImage(const char* file, const char* maskFile) {
   return handle;
 }
 
+PictureBatch::KeptListings::KeptListings() { KeepFolderListings(true); }
+PictureBatch::KeptListings::~KeptListings() { KeepFolderListings(false); }
+
 void PictureBatch::AddImage(const char* file, int32_t* handle) {
   Entry& e = entries_.emplace_back();
   e.handles = handle;

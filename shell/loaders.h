@@ -57,6 +57,16 @@ class PictureBatch {
   };
   std::vector<ImageSource> Sources(int* handleCount) const;
 
+  // A batch reads many files, often most of them missing (effect pictures by number): each folder is listed
+  // once for all of them while the batch lives.
+  struct KeptListings {
+    KeptListings();
+    ~KeptListings();
+    KeptListings(const KeptListings&) = delete;
+    KeptListings& operator=(const KeptListings&) = delete;
+  };
+
+  KeptListings listings_;
   std::vector<Entry> entries_;
 };
 

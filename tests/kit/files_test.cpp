@@ -46,9 +46,30 @@ TEST_F(KitFiles, ResolvesBackslashesAndCasePerComponent) {
       {"missing\\vek.dat", ""},
       {"", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(ResolveGamePath(c.asked), c.resolved) << c.asked;
-  const std::string absolute = dir_.Join("DAT\\Se\\vek.dat");
-  EXPECT_EQ(ResolveGamePath(absolute.c_str()), dir_.Join("Dat/SE/Vek.dat"));
+  for (bool kept : {false, true}) {
+    SCOPED_TRACE(kept ? "folder listings kept" : "each folder listed afresh");
+    if (kept) KeepFolderListings(true);
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass finds the listings of the first when kept
+      for (const Case& c : cases) EXPECT_EQ(ResolveGamePath(c.asked), c.resolved) << c.asked;
+    }
+    const std::string absolute = dir_.Join("DAT\\Se\\vek.dat");
+    EXPECT_EQ(ResolveGamePath(absolute.c_str()), dir_.Join("Dat/SE/Vek.dat"));
+    if (kept) KeepFolderListings(false);
+  }
+}
+
+TEST_F(KitFiles, KeptFolderListingsGoWithASettingsWriteAndWhenLetGo) {
+  KeepFolderListings(true);
+  KeepFolderListings(true);  // nested: kept until both let go
+  EXPECT_EQ(ResolveGamePath("DAT\\SE\\new.dat"), "");
+  ASSERT_EQ(WriteSettingsFile("dat\\se\\New.dat", "x", 1), 0);
+  EXPECT_EQ(ResolveGamePath("DAT\\SE\\new.dat"), "Dat/SE/New.dat") << "the write forgot the listing";
+  KeepFolderListings(false);
+  EXPECT_EQ(ResolveGamePath("awp\\menu.awp"), "");
+  dir_.Write("awp/Menu.awp", Bytes({1}));
+  EXPECT_EQ(ResolveGamePath("awp\\menu.awp"), "") << "still kept: the folder was listed before the file came";
+  KeepFolderListings(false);
+  EXPECT_EQ(ResolveGamePath("awp\\menu.awp"), "awp/Menu.awp") << "let go: listed afresh";
 }
 
 TEST_F(KitFiles, FixedSizeReadReplacesOnlyTheBytesTheFileHas) {
