@@ -175,7 +175,7 @@ std::vector<ImageSource> PictureBatch::Sources(int* handleCount) const {
     source.down = e.down;
     source.tileW = e.w;
     source.tileH = e.h;
-    *handleCount += e.tiles > 0 ? e.tiles : 1;
+    *handleCount += e.Handles();
   }
   return sources;
 }
@@ -194,8 +194,7 @@ void PictureBatch::Load() {
       *e.handles = -1;
       continue;
     }
-    const int count = e.tiles > 0 ? e.tiles : 1;
-    for (int i = 0; i < count; i++) e.handles[i] = made[next++];
+    for (int i = 0; i < e.Handles(); i++) e.handles[i] = made[next++];
   }
   entries_.clear();
 }

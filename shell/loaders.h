@@ -54,6 +54,7 @@ class PictureBatch {
     bool masked = false;  // has a mask file
     int tiles = 0, across = 0, down = 0, w = 0, h = 0;
     int32_t* handles = nullptr;
+    int Handles() const { return tiles > 0 ? tiles : 1; }  // how many it fills: one, or one per tile
   };
   std::vector<ImageSource> Sources(int* handleCount) const;
 
