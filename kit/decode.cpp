@@ -2,6 +2,7 @@
 // size and offset against the bytes it was given, since asset files may be short or damaged.
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -147,6 +148,41 @@ bool IsPng(const uint8_t* bytes, size_t size) {
   return size >= 4 && bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G';
 }
 
+uint32_t Be32(const uint8_t* p) {
+  return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
+}
+
+// Whether libpng finds a colour-space chunk before the picture's data; where the chunks cannot be followed
+// to the data, it is taken to find one.
+bool PngColourSpaced(const uint8_t* bytes, size_t size, size_t at) {
+  while (at + 8 <= size) {
+    const uint8_t* type = bytes + at + 4;
+    if (std::memcmp(type, "IDAT", 4) == 0) return false;
+    for (const char* named : {"gAMA", "sRGB", "iCCP", "cHRM"})
+      if (std::memcmp(type, named, 4) == 0) return true;
+    const uint64_t length = Be32(bytes + at);
+    if (length > size - at - 8) return true;
+    at += 12 + length;
+  }
+  return true;
+}
+
+// libpng takes the size from the first chunk, which must be the header chunk. A palette picture that is
+// neither interlaced nor colour-spaced is read a row of indices at a time, so as a mask it goes straight
+// into the picture's alpha.
+bool ReadPngHeader(const uint8_t* bytes, size_t size, PictureHeader* out) {
+  constexpr size_t kHeaderChunkEnd = 33;  // the signature, then length, type, 13 bytes and checksum
+  if (size < kHeaderChunkEnd || std::memcmp(bytes + 12, "IHDR", 4) != 0) return false;
+  const int64_t w = Be32(bytes + 16), h = Be32(bytes + 20);
+  if (!SizeAcceptable(w, h) || !PngClaimFits(w, h, size)) return false;
+  out->w = static_cast<int>(w);
+  out->h = static_cast<int>(h);
+  out->decoderBytes = 0;  // libpng holds a row or two besides the picture
+  out->intoAlpha = bytes[25] == PNG_COLOR_TYPE_PALETTE && bytes[28] == PNG_INTERLACE_NONE &&
+                   !PngColourSpaced(bytes, size, kHeaderChunkEnd);
+  return true;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // PNG, any other kind, through libpng's simplified reader
 // ---------------------------------------------------------------------------------------------------------
@@ -200,8 +236,29 @@ void JpegWarning(j_common_ptr info, int level) {
   }
 }
 
-// Decodes into pic; kept apart from any object with a destructor so the error jump skips none.
-bool DecodeJpegInto(const uint8_t* bytes, size_t size, Picture* pic, std::vector<uint8_t>* row) {
+// Whether a header read as far as the first scan is one to decode: whole, and of a size the bytes can hold.
+bool JpegHeaderAcceptable(const jpeg_decompress_struct& info, const JpegError& error, size_t size) {
+  return !error.ranOut && SizeAcceptable(info.image_width, info.image_height) &&
+         int64_t{info.image_width} * info.image_height <= kJpegMostPixelsPerByte * static_cast<int64_t>(size);
+}
+
+// A JPEG of more than one scan (progressive ones) is decoded from coefficients kept for the whole picture:
+// 64 of two bytes for every 8 x 8 block of every component, the blocks rounded up to whole sampling units.
+int64_t JpegCoefficientBytes(jpeg_decompress_struct* info) {
+  if (!jpeg_has_multiple_scans(info)) return 0;
+  int64_t bytes = 0;
+  for (int c = 0; c < info->num_components; ++c) {
+    const jpeg_component_info& component = info->comp_info[c];
+    const int64_t across = component.h_samp_factor, down = component.v_samp_factor;
+    bytes += (component.width_in_blocks + across - 1) / across * across *
+             ((component.height_in_blocks + down - 1) / down * down) * static_cast<int64_t>(sizeof(JBLOCK));
+  }
+  return bytes;
+}
+
+// Reads the header as far as the first scan into header, then (pic given) decodes the picture into pic; kept
+// apart from any object with a destructor so the error jump skips none.
+bool ReadJpeg(const uint8_t* bytes, size_t size, PictureHeader* header, Picture* pic, std::vector<uint8_t>* row) {
   jpeg_decompress_struct info;
   JpegError error;
   info.err = jpeg_std_error(&error.mgr);
@@ -213,11 +270,17 @@ bool DecodeJpegInto(const uint8_t* bytes, size_t size, Picture* pic, std::vector
   }
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
-  if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || error.ranOut ||
-      !SizeAcceptable(info.image_width, info.image_height) ||
-      int64_t{info.image_width} * info.image_height > kJpegMostPixelsPerByte * static_cast<int64_t>(size)) {
+  if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || !JpegHeaderAcceptable(info, error, size)) {
     jpeg_destroy_decompress(&info);
     return false;
+  }
+  header->w = static_cast<int>(info.image_width);
+  header->h = static_cast<int>(info.image_height);
+  header->decoderBytes = JpegCoefficientBytes(&info);
+  header->intoAlpha = false;
+  if (pic == nullptr) {
+    jpeg_destroy_decompress(&info);
+    return true;
   }
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
@@ -246,7 +309,8 @@ bool DecodeJpegInto(const uint8_t* bytes, size_t size, Picture* pic, std::vector
 bool DecodeJpeg(const uint8_t* bytes, size_t size, Picture* out) {
   Picture pic;
   std::vector<uint8_t> row;
-  if (!DecodeJpegInto(bytes, size, &pic, &row)) return false;
+  PictureHeader header;
+  if (!ReadJpeg(bytes, size, &header, &pic, &row)) return false;
   *out = std::move(pic);
   return true;
 }
@@ -268,7 +332,17 @@ uint32_t Field(uint32_t value, uint32_t mask) {
   return static_cast<uint32_t>((uint64_t{(value & mask) >> shift} * 255 + max / 2) / max);
 }
 
-bool DecodeBmp(const uint8_t* bytes, size_t size, Picture* out) {
+// What a BMP's headers say of its pixels, every size in it checked against the bytes there.
+struct BmpLayout {
+  int64_t width = 0, height = 0;
+  bool topDown = false;
+  uint32_t bits = 0, dataOffset = 0;
+  uint32_t rMask = 0, gMask = 0, bMask = 0, aMask = 0;
+  uint64_t stride = 0;
+  std::vector<uint32_t> palette;
+};
+
+bool ReadBmpLayout(const uint8_t* bytes, size_t size, BmpLayout* layout) {
   if (size < 26 || bytes[0] != 'B' || bytes[1] != 'M') return false;
   const uint32_t dataOffset = Le32(bytes + 10);
   const uint32_t headerSize = Le32(bytes + 14);
@@ -324,13 +398,22 @@ bool DecodeBmp(const uint8_t* bytes, size_t size, Picture* out) {
 
   const uint64_t stride = (static_cast<uint64_t>(width) * bits + 31) / 32 * 4;
   if (dataOffset > size || stride * height > size - dataOffset) return false;
+  *layout = {width, height, topDown, bits, dataOffset, rMask, gMask, bMask, aMask, stride, std::move(palette)};
+  return true;
+}
 
+bool DecodeBmp(const uint8_t* bytes, size_t size, Picture* out) {
+  BmpLayout layout;
+  if (!ReadBmpLayout(bytes, size, &layout)) return false;
+  const uint32_t bits = layout.bits, rMask = layout.rMask, gMask = layout.gMask, bMask = layout.bMask;
+  const uint32_t aMask = layout.aMask;
+  const std::vector<uint32_t>& palette = layout.palette;
   Picture pic;
-  pic.w = static_cast<int>(width);
-  pic.h = static_cast<int>(height);
+  pic.w = static_cast<int>(layout.width);
+  pic.h = static_cast<int>(layout.height);
   pic.pixels.resize(static_cast<size_t>(pic.w) * pic.h);
   for (int y = 0; y < pic.h; ++y) {
-    const uint8_t* row = bytes + dataOffset + stride * (topDown ? y : pic.h - 1 - y);
+    const uint8_t* row = bytes + layout.dataOffset + layout.stride * (layout.topDown ? y : pic.h - 1 - y);
     uint32_t* dst = pic.pixels.data() + static_cast<size_t>(y) * pic.w;
     for (int x = 0; x < pic.w; ++x) {
       uint32_t p;
@@ -383,7 +466,17 @@ uint32_t TgaPixel(const uint8_t* p, int bytesPerPixel, bool grey, bool useAlpha)
   }
 }
 
-bool DecodeTga(const uint8_t* bytes, size_t size, Picture* out) {
+// What a TGA's header says of its pixels, every size in it checked against the bytes there.
+struct TgaLayout {
+  int64_t width = 0, height = 0;
+  uint32_t mapFirst = 0, descriptor = 0;
+  int bytesPerPixel = 0;
+  bool colourMapped = false, packed = false, grey = false, useAlpha = false;
+  uint64_t pos = 0;  // of the first pixel
+  std::vector<uint32_t> palette;
+};
+
+bool ReadTgaLayout(const uint8_t* bytes, size_t size, TgaLayout* layout) {
   if (size < 18) return false;
   const uint32_t idLength = bytes[0], mapType = bytes[1], type = bytes[2];
   const uint32_t mapFirst = Le16(bytes + 3), mapLength = Le16(bytes + 5), mapBits = bytes[7];
@@ -409,21 +502,37 @@ bool DecodeTga(const uint8_t* bytes, size_t size, Picture* out) {
     pos += uint64_t{mapLength} * entryBytes;
   }
   const int bytesPerPixel = static_cast<int>((bits + 7) / 8);
+  const uint64_t count = static_cast<uint64_t>(width * height);
+  const uint64_t left = pos < size ? size - pos : 0;
+  if (packed ? count > kTgaMostPixelsPerByte * left : count * bytesPerPixel > left) return false;
+  *layout = {width, height, mapFirst, descriptor, bytesPerPixel, baseType == 1, packed, grey, useAlpha, pos,
+             std::move(palette)};
+  return true;
+}
 
+bool DecodeTga(const uint8_t* bytes, size_t size, Picture* out) {
+  TgaLayout layout;
+  if (!ReadTgaLayout(bytes, size, &layout)) return false;
+  const int bytesPerPixel = layout.bytesPerPixel;
+  const std::vector<uint32_t>& palette = layout.palette;
   auto decodeOne = [&](const uint8_t* p) -> uint32_t {
-    if (baseType != 1) return TgaPixel(p, bytesPerPixel, grey, useAlpha);
+    if (!layout.colourMapped) return TgaPixel(p, bytesPerPixel, layout.grey, layout.useAlpha);
     const uint32_t index = p[0];
-    if (index < mapFirst || index - mapFirst >= palette.size()) return Argb(255, 0, 0, 0);
-    return palette[index - mapFirst];
+    if (index < layout.mapFirst || index - layout.mapFirst >= palette.size()) return Argb(255, 0, 0, 0);
+    return palette[index - layout.mapFirst];
   };
 
-  const size_t count = static_cast<size_t>(width * height);
-  const uint64_t left = pos < size ? size - pos : 0;
-  if (packed ? count > kTgaMostPixelsPerByte * left : uint64_t{count} * bytesPerPixel > left) return false;
-  std::vector<uint32_t> linear(count);
+  // The pixels in the file's order, then put the right way round where they lie.
+  Picture pic;
+  pic.w = static_cast<int>(layout.width);
+  pic.h = static_cast<int>(layout.height);
+  const size_t count = static_cast<size_t>(layout.width * layout.height);
+  pic.pixels.resize(count);
+  uint32_t* linear = pic.pixels.data();
+  uint64_t pos = layout.pos;
   size_t done = 0;
   while (done < count) {
-    if (!packed) {
+    if (!layout.packed) {
       if (pos + static_cast<uint64_t>(bytesPerPixel) * count > size) return false;
       for (; done < count; ++done, pos += bytesPerPixel) linear[done] = decodeOne(bytes + pos);
       break;
@@ -442,17 +551,12 @@ bool DecodeTga(const uint8_t* bytes, size_t size, Picture* out) {
       for (size_t i = 0; i < run; ++i, pos += bytesPerPixel) linear[done++] = decodeOne(bytes + pos);
     }
   }
-
-  Picture pic;
-  pic.w = static_cast<int>(width);
-  pic.h = static_cast<int>(height);
-  pic.pixels.resize(count);
-  const bool topDown = descriptor & 0x20;
-  const bool rightToLeft = descriptor & 0x10;
+  const bool topDown = layout.descriptor & 0x20;
+  const bool rightToLeft = layout.descriptor & 0x10;
   for (int y = 0; y < pic.h; ++y) {
-    const uint32_t* src = linear.data() + static_cast<size_t>(topDown ? y : pic.h - 1 - y) * pic.w;
-    uint32_t* dst = pic.pixels.data() + static_cast<size_t>(y) * pic.w;
-    for (int x = 0; x < pic.w; ++x) dst[x] = src[rightToLeft ? pic.w - 1 - x : x];
+    uint32_t* row = linear + static_cast<size_t>(y) * pic.w;
+    if (!topDown && y < pic.h - 1 - y) std::swap_ranges(row, row + pic.w, linear + static_cast<size_t>(pic.h - 1 - y) * pic.w);
+    if (rightToLeft) std::reverse(row, row + pic.w);
   }
   *out = std::move(pic);
   return true;
@@ -486,26 +590,55 @@ void BlockColours(const uint8_t* block, bool fourColours, uint32_t out[4]) {
   }
 }
 
-bool DecodeDds(const uint8_t* bytes, size_t size, Picture* out) {
+// What a DDS header says of its first level, every size in it checked against the bytes there.
+struct DdsLayout {
+  int64_t width = 0, height = 0;
+  bool compressed = false;
+  bool dxt1 = false, dxt3 = false, dxt5 = false;
+  uint64_t blockBytes = 0, pixelBytes = 0;
+  uint32_t rMask = 0, gMask = 0, bMask = 0, aMask = 0;
+};
+
+bool ReadDdsLayout(const uint8_t* bytes, size_t size, DdsLayout* layout) {
   if (size < 128 || Le32(bytes + 4) != 124) return false;
   const int64_t height = Le32(bytes + 12), width = Le32(bytes + 16);
   if (!SizeAcceptable(width, height)) return false;
   const uint32_t formatFlags = Le32(bytes + 80), fourCc = Le32(bytes + 84), bits = Le32(bytes + 88);
-  const uint32_t rMask = Le32(bytes + 92), gMask = Le32(bytes + 96), bMask = Le32(bytes + 100);
-  const uint32_t aMask = formatFlags & 1 ? Le32(bytes + 104) : 0;
-  const uint8_t* data = bytes + 128;
+  DdsLayout l;
+  l.width = width;
+  l.height = height;
+  l.rMask = Le32(bytes + 92), l.gMask = Le32(bytes + 96), l.bMask = Le32(bytes + 100);
+  l.aMask = formatFlags & 1 ? Le32(bytes + 104) : 0;
   const uint64_t available = size - 128;
-  // Every size is checked against the bytes there before the picture is allocated.
+  l.compressed = formatFlags & 4;
+  if (l.compressed) {
+    l.dxt1 = fourCc == 0x31545844, l.dxt3 = fourCc == 0x33545844, l.dxt5 = fourCc == 0x35545844;
+    if (!l.dxt1 && !l.dxt3 && !l.dxt5) return false;
+    l.blockBytes = l.dxt1 ? 8 : 16;
+    const int64_t across = (width + 3) / 4, down = (height + 3) / 4;
+    if (static_cast<uint64_t>(across * down) * l.blockBytes > available) return false;
+  } else {
+    if ((bits != 16 && bits != 24 && bits != 32) || l.rMask == 0 || l.gMask == 0 || l.bMask == 0) return false;
+    l.pixelBytes = bits / 8;
+    if (static_cast<uint64_t>(width * height) * l.pixelBytes > available) return false;
+  }
+  *layout = l;
+  return true;
+}
+
+bool DecodeDds(const uint8_t* bytes, size_t size, Picture* out) {
+  DdsLayout layout;
+  if (!ReadDdsLayout(bytes, size, &layout)) return false;
+  const int64_t width = layout.width, height = layout.height;
+  const bool dxt1 = layout.dxt1, dxt3 = layout.dxt3, dxt5 = layout.dxt5;
+  const uint32_t rMask = layout.rMask, gMask = layout.gMask, bMask = layout.bMask, aMask = layout.aMask;
+  const uint8_t* data = bytes + 128;
   Picture pic;
   pic.w = static_cast<int>(width);
   pic.h = static_cast<int>(height);
-
-  if (formatFlags & 4) {
-    const bool dxt1 = fourCc == 0x31545844, dxt3 = fourCc == 0x33545844, dxt5 = fourCc == 0x35545844;
-    if (!dxt1 && !dxt3 && !dxt5) return false;
-    const uint64_t blockBytes = dxt1 ? 8 : 16;
+  if (layout.compressed) {
+    const uint64_t blockBytes = layout.blockBytes;
     const int64_t across = (width + 3) / 4, down = (height + 3) / 4;
-    if (static_cast<uint64_t>(across * down) * blockBytes > available) return false;
     pic.pixels.resize(static_cast<size_t>(pic.w) * pic.h);
     for (int64_t by = 0; by < down; ++by) {
       for (int64_t bx = 0; bx < across; ++bx) {
@@ -539,9 +672,7 @@ bool DecodeDds(const uint8_t* bytes, size_t size, Picture* out) {
       }
     }
   } else {
-    if ((bits != 16 && bits != 24 && bits != 32) || rMask == 0 || gMask == 0 || bMask == 0) return false;
-    const uint64_t pixelBytes = bits / 8;
-    if (static_cast<uint64_t>(width * height) * pixelBytes > available) return false;
+    const uint64_t pixelBytes = layout.pixelBytes;
     pic.pixels.resize(static_cast<size_t>(pic.w) * pic.h);
     for (size_t i = 0; i < pic.pixels.size(); ++i) {
       const uint8_t* p = data + i * pixelBytes;
@@ -553,16 +684,75 @@ bool DecodeDds(const uint8_t* bytes, size_t size, Picture* out) {
   return true;
 }
 
+enum class Format { kNone, kPng, kJpeg, kBmp, kDds, kTga };
+
+Format FormatOf(const uint8_t* bytes, size_t size) {
+  if (bytes == nullptr || size < 4) return Format::kNone;
+  if (IsPng(bytes, size)) return Format::kPng;
+  if (bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return Format::kJpeg;
+  if (bytes[0] == 'B' && bytes[1] == 'M') return Format::kBmp;
+  if (bytes[0] == 'D' && bytes[1] == 'D' && bytes[2] == 'S' && bytes[3] == ' ') return Format::kDds;
+  return Format::kTga;  // TGA has no signature: its header is checked field by field instead
+}
+
 }  // namespace
 
 bool DecodePicture(const uint8_t* bytes, size_t size, Picture* out) {
-  if (bytes == nullptr || size < 4) return false;
-  if (IsPng(bytes, size)) return DecodePng(bytes, size, out);
-  if (bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return DecodeJpeg(bytes, size, out);
-  if (bytes[0] == 'B' && bytes[1] == 'M') return DecodeBmp(bytes, size, out);
-  if (bytes[0] == 'D' && bytes[1] == 'D' && bytes[2] == 'S' && bytes[3] == ' ') return DecodeDds(bytes, size, out);
-  // TGA has no signature: its header is checked field by field instead.
-  return DecodeTga(bytes, size, out);
+  switch (FormatOf(bytes, size)) {
+    case Format::kPng:
+      return DecodePng(bytes, size, out);
+    case Format::kJpeg:
+      return DecodeJpeg(bytes, size, out);
+    case Format::kBmp:
+      return DecodeBmp(bytes, size, out);
+    case Format::kDds:
+      return DecodeDds(bytes, size, out);
+    case Format::kTga:
+      return DecodeTga(bytes, size, out);
+    case Format::kNone:
+      break;
+  }
+  return false;
+}
+
+bool ReadPictureHeader(const uint8_t* bytes, size_t size, PictureHeader* out) {
+  PictureHeader header;
+  int64_t w = 0, h = 0;
+  switch (FormatOf(bytes, size)) {
+    case Format::kPng:
+      if (!ReadPngHeader(bytes, size, &header)) return false;
+      *out = header;
+      return true;
+    case Format::kJpeg: {
+      std::vector<uint8_t> unused;
+      if (!ReadJpeg(bytes, size, &header, nullptr, &unused)) return false;
+      *out = header;
+      return true;
+    }
+    case Format::kBmp: {
+      BmpLayout layout;
+      if (!ReadBmpLayout(bytes, size, &layout)) return false;
+      w = layout.width, h = layout.height;
+      break;
+    }
+    case Format::kDds: {
+      DdsLayout layout;
+      if (!ReadDdsLayout(bytes, size, &layout)) return false;
+      w = layout.width, h = layout.height;
+      break;
+    }
+    case Format::kTga: {
+      TgaLayout layout;
+      if (!ReadTgaLayout(bytes, size, &layout)) return false;
+      w = layout.width, h = layout.height;
+      break;
+    }
+    case Format::kNone:
+      return false;
+  }
+  // These are decoded straight into the picture, with nothing held beside it.
+  *out = {static_cast<int>(w), static_cast<int>(h), 0, false};
+  return true;
 }
 
 bool DecodeMaskInto(const uint8_t* bytes, size_t size, Picture* picture) {

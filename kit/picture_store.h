@@ -53,6 +53,18 @@ const Picture* FindPicture(int handle);
 // Decodes PNG, JPEG, BMP, TGA or DDS bytes; false (and out untouched) when they do not decode.
 bool DecodePicture(const uint8_t* bytes, size_t size, Picture* out);
 
+// What a picture file's header says, read without decoding the picture.
+struct PictureHeader {
+  int w = 0;
+  int h = 0;
+  int64_t decoderBytes = 0;  // what its decoder holds besides the picture while it decodes it
+  bool intoAlpha = false;    // as a mask, read straight into a picture's alpha, never into a picture of its own
+};
+
+// Reads the header of PNG, JPEG, BMP, TGA or DDS bytes; false when DecodePicture refuses them for what their
+// header says. A picture DecodePicture makes of the bytes has the size read here.
+bool ReadPictureHeader(const uint8_t* bytes, size_t size, PictureHeader* out);
+
 // Decodes mask bytes and puts each mask pixel's blue channel into the alpha of the picture's pixel; false
 // (and the picture's alpha in an unknown state) when they do not decode or the mask is of another size.
 bool DecodeMaskInto(const uint8_t* bytes, size_t size, Picture* picture);

@@ -112,11 +112,23 @@ int SlotOf(int handle) {
   return slot.used && slot.generation == handle >> 16 ? index : -1;
 }
 
+// Whether a picture's mask, when it has one of its own, is of the picture's size, read from both headers
+// before either is decoded: a mask of another size would otherwise cost decoding the picture in full.
+bool MaskFits(const void* bytes, int size, const void* maskBytes, int maskSize) {
+  if (maskBytes == nullptr || (maskBytes == bytes && maskSize == size)) return true;
+  kit::PictureHeader picture, mask;
+  return maskSize > 0 &&
+         kit::ReadPictureHeader(static_cast<const uint8_t*>(bytes), static_cast<size_t>(size), &picture) &&
+         kit::ReadPictureHeader(static_cast<const uint8_t*>(maskBytes), static_cast<size_t>(maskSize), &mask) &&
+         mask.w == picture.w && mask.h == picture.h;
+}
+
 // Decodes a picture with its mask and the colour key (-1 for none) applied, finished for the store. A mask
 // is present when maskBytes is given; a mask of another size, or either set of bytes not decoding, fails.
 // Reads nothing but its arguments, so pictures can be decoded side by side.
 bool DecodeWithMask(const void* bytes, int size, const void* maskBytes, int maskSize, int key, kit::Picture* out) {
   if (bytes == nullptr || size <= 0) return false;
+  if (!MaskFits(bytes, size, maskBytes, maskSize)) return false;
   kit::Picture picture;
   if (!kit::DecodePicture(static_cast<const uint8_t*>(bytes), static_cast<size_t>(size), &picture)) return false;
   if (maskBytes != nullptr) {

@@ -266,6 +266,57 @@ TEST_F(KitPictures, HugeClaimsAreRefusedBeforeAllocating) {
   }
 }
 
+TEST_F(KitPictures, AMaskOfAnotherSizeIsRefusedBeforeEitherIsDecoded) {
+  PalettePicture big;  // 32 MB decoded, a few kilobytes stored
+  big.w = 4096;
+  big.h = 2048;
+  big.indices.assign(static_cast<size_t>(big.w) * big.h, 0);
+  big.colours = {kOpaque | 0x336699};
+  const std::vector<uint8_t> picture = EncodePalettePng(big);
+  const std::vector<uint8_t> mask = EncodePng(GreyPicture(4, 4, 255));
+  const int size = static_cast<int>(picture.size()), maskSize = static_cast<int>(mask.size());
+  const ImageSource source{picture.data(), size, mask.data(), maskSize, 1};
+  const ImageSource sheet{picture.data(), size, mask.data(), maskSize, 1, 2, 2, 1, 16, 16};
+  struct Case {
+    const char* name;
+    std::function<int()> make;
+  };
+  const Case cases[] = {
+      {"one picture", [&] { return Create(picture, &mask); }},
+      {"in a batch",
+       [&] {
+         int handle = 0;
+         CreateImagesFromMemory(&source, 1, &handle);
+         return handle;
+       }},
+      {"decoded ahead",
+       [&] {
+         int handle = 0;
+         EXPECT_EQ(DecodeImagesAhead(&source, 1), 0);
+         CreateImagesFromMemory(&source, 1, &handle);
+         return handle;
+       }},
+      {"a tile sheet",
+       [&] {
+         int handles[2] = {0, 0};
+         CreateImagesFromMemory(&sheet, 1, handles);
+         return std::max(handles[0], handles[1]);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int handle = 0;
+    const auto largest = testsupport::LargestAllocationDuring([&] { handle = c.make(); });
+    EXPECT_EQ(handle, -1) << "a 4 x 4 mask does not fit a 4096 x 2048 picture";
+    if (largest) {
+      EXPECT_LT(*largest, size_t{1} << 20) << "refused before the picture is decoded";
+    }
+  }
+  int w = 0, h = 0;
+  EXPECT_EQ(GetImageSize(Create(picture, &picture), &w, &h), 0) << "the picture itself decodes";
+  EXPECT_EQ(w * 10000 + h, 4096 * 10000 + 2048);
+}
+
 TEST_F(KitPictures, TruncatedJpegIsUndecodable) {
   TestPicture picture = SolidPicture(64, 64, kOpaque);
   for (int i = 0; i < 64 * 64; ++i) picture.pixels[i] = kOpaque | static_cast<uint32_t>(i * 2654435761u >> 8);
