@@ -34,6 +34,11 @@ void UsePremultipliedCopies(bool on);
 // the start). Off, every pixel is sampled and combined: the tests hold the two ways together.
 void UseLiveBoxes(bool on);
 
+// Sets the most bytes all pictures may hold at once (pictures.cpp; kPictureBudget from the start, and kept
+// through a reset), and says what they hold now: tests set a small budget instead of decoding gigabytes.
+void SetPictureBudget(int64_t bytes);
+int64_t PictureBytesHeld();
+
 // Whether batches of pictures are decoded side by side on a few threads of the decoders' own, and sprite
 // sheets and sounds decoded ahead while the frames go on (pictures.cpp; on from the start, and kept through
 // a reset). Off, everything is decoded on the calling thread when asked for: the same pictures and sounds

@@ -47,6 +47,10 @@ struct Picture {
 constexpr int kMaxPictureSide = 16384;
 constexpr int64_t kMaxPicturePixels = int64_t{1} << 26;
 
+// The most bytes all pictures may hold at once (the store, the batches decoded ahead and those being
+// decoded); a picture that would take them past it is refused as one that does not decode.
+constexpr int64_t kPictureBudget = int64_t{1} << 30;
+
 // Returns the live picture a handle names, or nullptr for -1, a deleted or a stale handle.
 const Picture* FindPicture(int handle);
 

@@ -13,6 +13,7 @@
 #include <numeric>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "kit/internal.h"
 #include "kit/kit.h"
@@ -24,10 +25,64 @@ namespace {
 constexpr int kMaxSlots = 1 << 16;
 constexpr int kMaxGeneration = 0x7FFF;  // keeps handles positive
 
+// Every byte a picture holds is counted against one budget, from before it is decoded until it is deleted:
+// the store's pictures, the batches decoded ahead and the pictures being decoded, with what is decoded beside
+// them. Shares are taken and given back only by the thread that asks for pictures, in the order it asks, so
+// which pictures a tree past the budget loses never depends on how the decoding threads ran; the count is
+// atomic all the same.
+std::atomic<int64_t> budget{kit::kPictureBudget};
+std::atomic<int64_t> held{0};
+
+// A share of the budget, given back when it goes.
+class Share {
+ public:
+  Share() = default;
+  Share(Share&& other) noexcept : bytes_(std::exchange(other.bytes_, 0)) {}
+  Share& operator=(Share&& other) noexcept {
+    if (this != &other) {
+      GiveBack();
+      bytes_ = std::exchange(other.bytes_, 0);
+    }
+    return *this;
+  }
+  ~Share() { GiveBack(); }
+
+  // Takes bytes of the budget into this share: false, and nothing taken, when they would take it past its end.
+  bool Take(int64_t bytes) {
+    int64_t now = held.load();
+    do {
+      if (bytes > budget.load() - now) return false;
+    } while (!held.compare_exchange_weak(now, now + bytes));
+    bytes_ += bytes;
+    return true;
+  }
+
+  // Moves bytes of this share (all of it at most) into a share of their own.
+  Share Split(int64_t bytes) {
+    Share part;
+    part.bytes_ = std::min(bytes, bytes_);
+    bytes_ -= part.bytes_;
+    return part;
+  }
+
+ private:
+  void GiveBack() {
+    held -= bytes_;
+    bytes_ = 0;
+  }
+  int64_t bytes_ = 0;
+};
+
+// What a decoded picture of w x h holds: its pixels and its two columns a row.
+int64_t PictureBytes(int64_t w, int64_t h) {
+  return w * h * static_cast<int64_t>(sizeof(uint32_t)) + h * 2 * static_cast<int64_t>(sizeof(int));
+}
+
 struct Slot {
   int generation = 1;
   bool used = false;
   kit::Picture picture;
+  Share share;  // the picture's share of the budget
 };
 
 std::vector<Slot> slots;
@@ -76,8 +131,8 @@ void FinishPicture(kit::Picture* picture, int key) {
   }
 }
 
-// Takes a finished picture into a free slot.
-int Store(kit::Picture&& picture) {
+// Takes a finished picture into a free slot, with its part of the share it was decoded under.
+int Store(kit::Picture&& picture, Share* share) {
   static uint64_t nextSerial = 0;
   int index;
   if (!freeSlots.empty()) {
@@ -93,6 +148,7 @@ int Store(kit::Picture&& picture) {
   slot.used = true;
   slot.picture = std::move(picture);
   slot.picture.serial = ++nextSerial;
+  slot.share = share->Split(PictureBytes(slot.picture.w, slot.picture.h));
   return slot.generation << 16 | index;
 }
 
@@ -100,6 +156,7 @@ void Release(int index) {
   Slot& slot = slots[index];
   slot.used = false;
   slot.picture = kit::Picture{};
+  slot.share = Share{};
   slot.generation = slot.generation >= kMaxGeneration ? 1 : slot.generation + 1;
   freeSlots.push_back(index);
 }
@@ -112,23 +169,11 @@ int SlotOf(int handle) {
   return slot.used && slot.generation == handle >> 16 ? index : -1;
 }
 
-// Whether a picture's mask, when it has one of its own, is of the picture's size, read from both headers
-// before either is decoded: a mask of another size would otherwise cost decoding the picture in full.
-bool MaskFits(const void* bytes, int size, const void* maskBytes, int maskSize) {
-  if (maskBytes == nullptr || (maskBytes == bytes && maskSize == size)) return true;
-  kit::PictureHeader picture, mask;
-  return maskSize > 0 &&
-         kit::ReadPictureHeader(static_cast<const uint8_t*>(bytes), static_cast<size_t>(size), &picture) &&
-         kit::ReadPictureHeader(static_cast<const uint8_t*>(maskBytes), static_cast<size_t>(maskSize), &mask) &&
-         mask.w == picture.w && mask.h == picture.h;
-}
-
 // Decodes a picture with its mask and the colour key (-1 for none) applied, finished for the store. A mask
 // is present when maskBytes is given; a mask of another size, or either set of bytes not decoding, fails.
 // Reads nothing but its arguments, so pictures can be decoded side by side.
 bool DecodeWithMask(const void* bytes, int size, const void* maskBytes, int maskSize, int key, kit::Picture* out) {
   if (bytes == nullptr || size <= 0) return false;
-  if (!MaskFits(bytes, size, maskBytes, maskSize)) return false;
   kit::Picture picture;
   if (!kit::DecodePicture(static_cast<const uint8_t*>(bytes), static_cast<size_t>(size), &picture)) return false;
   if (maskBytes != nullptr) {
@@ -164,10 +209,13 @@ bool Cuttable(const Tiles& t) {
 }
 
 // Every tile must lie inside the sheet; a sheet too small for its tiles gives none of them.
-bool CutTiles(const kit::Picture& sheet, const Tiles& t, std::vector<kit::Picture>* tiles) {
+bool TilesFit(int w, int h, const Tiles& t) {
   const int64_t rowsUsed = (t.count + t.across - 1) / t.across;
   const int64_t columnsUsed = t.count < t.across ? t.count : t.across;
-  if (columnsUsed * t.w > sheet.w || rowsUsed * t.h > sheet.h) return false;
+  return columnsUsed * t.w <= w && rowsUsed * t.h <= h;
+}
+
+void CutTiles(const kit::Picture& sheet, const Tiles& t, std::vector<kit::Picture>* tiles) {
   tiles->resize(static_cast<size_t>(t.count));
   for (int i = 0; i < t.count; ++i) {
     kit::Picture& tile = (*tiles)[i];
@@ -180,7 +228,42 @@ bool CutTiles(const kit::Picture& sheet, const Tiles& t, std::vector<kit::Pictur
                   sheet.pixels.data() + static_cast<size_t>(top + y) * sheet.w + left, sizeof(uint32_t) * t.w);
     FinishPicture(&tile, -1);  // the sheet's colour key is out already
   }
-  return true;
+}
+
+// A source's headers read and its share of the budget taken, before any of it is decoded: all that decoding
+// it holds at once (the picture; a mask decoded beside it; what the decoders hold; a sheet beside its tiles).
+// Not ok when the headers refuse it, its mask is of another size, its tiles cannot be cut from it or the
+// budget has no room for it: refused as a picture that does not decode is.
+struct Planned {
+  bool ok = false;
+  int w = 0, h = 0;  // the picture's size by its header
+  Share share;
+};
+
+bool ReadHeader(const void* bytes, int size, kit::PictureHeader* header) {
+  return kit::ReadPictureHeader(static_cast<const uint8_t*>(bytes), static_cast<size_t>(size), header);
+}
+
+Planned Plan(const void* bytes, int size, const void* maskBytes, int maskSize, const Tiles& tiles) {
+  Planned plan;
+  kit::PictureHeader picture;
+  if (bytes == nullptr || size <= 0 || !ReadHeader(bytes, size, &picture)) return plan;
+  int64_t holds = PictureBytes(picture.w, picture.h) + picture.decoderBytes;
+  if (maskBytes != nullptr && !(maskBytes == bytes && maskSize == size)) {
+    kit::PictureHeader mask;
+    if (maskSize <= 0 || !ReadHeader(maskBytes, maskSize, &mask) || mask.w != picture.w || mask.h != picture.h) {
+      return plan;
+    }
+    holds += mask.decoderBytes + (mask.intoAlpha ? 0 : PictureBytes(mask.w, mask.h));
+  }
+  if (tiles.count > 0) {
+    if (!Cuttable(tiles) || !TilesFit(picture.w, picture.h, tiles)) return plan;
+    holds += tiles.count * PictureBytes(tiles.w, tiles.h);
+  }
+  plan.w = picture.w;
+  plan.h = picture.h;
+  plan.ok = plan.share.Take(holds);
+  return plan;
 }
 
 // What one source of a batch makes: its picture or its tiles, or nothing when it does not decode (or its tiles
@@ -190,35 +273,47 @@ struct Made {
   std::vector<kit::Picture> pictures;
 };
 
-void Make(const void* bytes, int size, const void* maskBytes, int maskSize, int key, const Tiles& tiles, Made* out) {
+// Reads nothing of plan but whether it is ok and the size it read.
+void Make(const void* bytes, int size, const void* maskBytes, int maskSize, int key, const Tiles& tiles,
+          const Planned& plan, Made* out) {
   out->ok = false;
   out->pictures.clear();
-  if (tiles.count > 0 && !Cuttable(tiles)) return;
+  if (!plan.ok) return;
   kit::Picture picture;
   if (!DecodeWithMask(bytes, size, maskBytes, maskSize, key, &picture)) return;
+  if (picture.w != plan.w || picture.h != plan.h) return;  // never, as the decoders read their headers
   if (tiles.count > 0) {
-    out->ok = CutTiles(picture, tiles, &out->pictures);
+    CutTiles(picture, tiles, &out->pictures);
   } else {
     out->pictures.push_back(std::move(picture));
-    out->ok = true;
   }
+  out->ok = true;
 }
 
-// Takes what a source made into the store: its handle, or its tiles' handles (-1 in every one when any is
-// missing).
-void StoreMade(Made&& made, const Tiles& tiles, int* handles) {
+// Takes what a source made into the store, each picture with its part of the source's share: its handle, or
+// its tiles' handles (-1 in every one when any is missing).
+void StoreMade(Made&& made, const Tiles& tiles, Share* share, int* handles) {
   if (tiles.count == 0) {
-    handles[0] = made.ok ? Store(std::move(made.pictures[0])) : -1;
+    handles[0] = made.ok ? Store(std::move(made.pictures[0]), share) : -1;
     return;
   }
   for (int i = 0; i < tiles.count; ++i) {
-    handles[i] = made.ok ? Store(std::move(made.pictures[i])) : -1;
+    handles[i] = made.ok ? Store(std::move(made.pictures[i]), share) : -1;
     if (handles[i] < 0) {
       for (int j = 0; j < i; ++j) DeleteImage(handles[j]);
       for (int j = 0; j < tiles.count; ++j) handles[j] = -1;
       return;
     }
   }
+}
+
+// One source made and taken into the store there and then.
+void MakeAndStore(const void* bytes, int size, const void* maskBytes, int maskSize, int useTransparency,
+                  const Tiles& tiles, int* handles) {
+  Planned plan = Plan(bytes, size, maskBytes, maskSize, tiles);
+  Made made;
+  Make(bytes, size, maskBytes, maskSize, KeyFor(useTransparency), tiles, plan, &made);
+  StoreMade(std::move(made), tiles, &plan.share, handles);
 }
 
 int HandlesOf(const Tiles& tiles) { return tiles.count > 0 ? tiles.count : 1; }
@@ -253,6 +348,7 @@ struct Ahead {
   };
   std::vector<uint8_t> bytes;
   std::vector<Part> parts;
+  std::vector<Planned> planned;  // planned when the batch was asked for, in its order
   std::vector<Made> made;
   std::atomic<bool> dropped{false};
   std::promise<void> done;
@@ -304,14 +400,19 @@ bool Matches(const Ahead& batch, const ImageSource* sources, int count) {
 
 void DecodePart(const Ahead& batch, int i, Made* out) {
   const Ahead::Part& part = batch.parts[i];
-  // What DecodeWithMask refuses before decoding anything: no bytes, or a mask with no bytes.
-  if (part.size <= 0 || (part.hasMask && !part.ownMask && part.maskSize <= 0)) {
-    out->ok = false;
-    return;
-  }
   const uint8_t* bytes = batch.bytes.data() + part.at;
   const uint8_t* mask = !part.hasMask ? nullptr : part.ownMask ? bytes : batch.bytes.data() + part.maskAt;
-  Make(bytes, part.size, mask, part.ownMask ? part.size : part.maskSize, part.key, part.tiles, out);
+  Make(bytes, part.size, mask, part.ownMask ? part.size : part.maskSize, part.key, part.tiles, batch.planned[i], out);
+}
+
+// Plans a batch's sources in its order, so the budget refuses the same pictures of it however they are decoded.
+std::vector<Planned> PlanAll(const ImageSource* sources, int count) {
+  std::vector<Planned> planned(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const ImageSource& s = sources[i];
+    planned[i] = Plan(s.bytes, s.size, s.maskBytes, s.maskSize, TilesOf(s));
+  }
+  return planned;
 }
 
 void DropAhead() {
@@ -328,6 +429,9 @@ const Picture* FindPicture(int handle) {
   return index < 0 ? nullptr : &slots[index].picture;
 }
 
+void SetPictureBudget(int64_t bytes) { budget = bytes; }
+int64_t PictureBytesHeld() { return held.load(); }
+
 void UseDecodeThreads(bool on) { decodeThreads = on; }
 bool DecodeThreadsOn() { return decodeThreads; }
 
@@ -342,34 +446,37 @@ void ResetPictureStore() {
 // `reserved` is the kit's old "give me a drawable picture" flag; every picture here can be drawn.
 int CreateImageFromMemory(const void* bytes, int size, const void* maskBytes, int maskSize, int useTransparency,
                           int /*reserved*/) {
-  kit::Picture picture;
-  if (!DecodeWithMask(bytes, size, maskBytes, maskSize, KeyFor(useTransparency), &picture)) return -1;
-  return Store(std::move(picture));
+  int handle = -1;
+  MakeAndStore(bytes, size, maskBytes, maskSize, useTransparency, Tiles{}, &handle);
+  return handle;
 }
 
 int CreateImagesFromMemory(const ImageSource* sources, int count, int* handles) {
   if (sources == nullptr || handles == nullptr || count <= 0) return -1;
+  std::vector<Planned> planned;
   std::vector<Made> made;
   const auto found = std::find_if(ahead.begin(), ahead.end(),
                                   [&](const std::unique_ptr<Ahead>& batch) { return Matches(*batch, sources, count); });
   if (found != ahead.end()) {
     (*found)->thread.join();
+    planned = std::move((*found)->planned);
     made = std::move((*found)->made);
     ahead.erase(found);
   } else {
+    planned = PlanAll(sources, count);
     made.resize(static_cast<size_t>(count));
     const std::vector<int> order = LargestFirst(sources, count);
     kit::DecodeSideBySide(count, kit::DecodeThreads(false), [&](int k) {
       const int i = order[k];
       const ImageSource& s = sources[i];
-      Make(s.bytes, s.size, s.maskBytes, s.maskSize, KeyFor(s.useTransparency), TilesOf(s), &made[i]);
+      Make(s.bytes, s.size, s.maskBytes, s.maskSize, KeyFor(s.useTransparency), TilesOf(s), planned[i], &made[i]);
     });
   }
   // Into the store in the batch's order, so every handle is the one a call per source would have given.
   int at = 0;
   for (int i = 0; i < count; ++i) {
     const Tiles tiles = TilesOf(sources[i]);
-    StoreMade(std::move(made[i]), tiles, handles + at);
+    StoreMade(std::move(made[i]), tiles, &planned[i].share, handles + at);
     at += HandlesOf(tiles);
   }
   return 0;
@@ -397,6 +504,7 @@ int DecodeImagesAhead(const ImageSource* sources, int count) {
     at += static_cast<size_t>(std::max(0, part.maskSize));
     batch->parts.push_back(part);
   }
+  batch->planned = PlanAll(sources, count);
   batch->made.resize(static_cast<size_t>(count));
   Ahead* b = batch.get();
   const int threads = kit::DecodeThreads(true);
@@ -423,9 +531,7 @@ int CreateImageTilesFromMemory(const void* bytes, int size, int count, int acros
                                int* handles, int useTransparency, const void* maskBytes, int maskSize) {
   if (handles == nullptr || count <= 0) return -1;
   const Tiles tiles{count, across, down, w, h};
-  Made made;
-  Make(bytes, size, maskBytes, maskSize, KeyFor(useTransparency), tiles, &made);
-  StoreMade(std::move(made), tiles, handles);
+  MakeAndStore(bytes, size, maskBytes, maskSize, useTransparency, tiles, handles);
   return handles[0] < 0 ? -1 : 0;
 }
 

@@ -16,7 +16,9 @@
 #include "kit/picture_store.h"
 #include "kit/platform.h"
 #include "shell/scene.h"
+#include "tests/support/allocations.h"
 #include "tests/support/frontend_assets.h"
+#include "tests/support/pictures.h"
 #include "tests/support/whole_fight.h"
 
 namespace {
@@ -168,3 +170,54 @@ TEST(VsScreen, WhatIsDecodedAheadGivesTheBattleWhatLoadingItOnTheSpotGives) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr int kHugeSide[2] = {8192, 4096};  // 128 MB decoded, 32 KB stored
+constexpr int64_t kHugeBytes = int64_t{8192} * 4096 * 4 + 4096 * 8;
+
+// Tolvar's effect pictures 0-3 and their masks replaced by huge ones, as a hostile tree would have them.
+void HugeEffectPictures(GameHarness& game) {
+  PalettePicture p;
+  p.w = kHugeSide[0];
+  p.h = kHugeSide[1];
+  p.indices.assign(static_cast<size_t>(p.w) * p.h, 0);
+  p.colours = {0xFF336699};
+  const std::vector<uint8_t> picture = Complemented(EncodePalettePng(p));
+  p.colours = {0xFFFFFFFF};
+  const std::vector<uint8_t> mask = Complemented(EncodePalettePng(p));
+  for (int n = 0; n < 4; ++n) {
+    game.WriteFile("awp\\tolvar\\efe\\" + std::to_string(n) + ".awp", picture);
+    game.WriteFile("awp\\tolvar\\efe\\" + std::to_string(n) + "_.awp", mask);
+  }
+}
+
+}  // namespace
+
+TEST(VsScreen, ATreeOfHugePicturesLoadsUnderThePictureBudgetAndTheFightGoesOn) {
+  // Both players' effect pictures ask for 1 GB; the budget has room for two of them at most.
+  constexpr int64_t kBudget = int64_t{256} << 20;
+  kit::SetPictureBudget(kBudget);
+  GameHarness game;
+  int frames = 0;
+  const auto most = testsupport::MostHeldDuring([&] {
+    ASSERT_TRUE(EnterComputerFight(game, kCharacterTolvar, kCharacterTolvar, 3, true, 2, HugeEffectPictures));
+    for (; frames < 600 && sceneIndex == kSceneBattle; ++frames) game.Frame();
+  });
+  EXPECT_EQ(frames, 600) << "the fight goes on";
+  int huge = 0;
+  for (int p = 0; p < 2; ++p) {
+    for (int n = 0; n < 4; ++n) {
+      int w = 0, h = 0;
+      if (GetImageSize(fighterEffectSprites[p][n], &w, &h) == 0) {
+        EXPECT_EQ(w, kHugeSide[0]);
+        huge += 1;
+      }
+    }
+  }
+  EXPECT_LE(huge, 2) << "the pictures past the budget are refused";
+  EXPECT_LE(kit::PictureBytesHeld(), kBudget);
+  if (most) {
+    EXPECT_LT(*most, static_cast<size_t>(kBudget + kHugeBytes / 2)) << "the heap stays near the budget";
+  }
+}

@@ -10,6 +10,7 @@
 #include "kit/internal.h"
 #include "kit/kit.h"
 #include "kit/picture_store.h"
+#include "tests/support/allocations.h"
 #include "tests/support/pictures.h"
 
 namespace {
@@ -265,4 +266,133 @@ TEST_F(KitPictureBatches, PicturesDecodedAheadAreTakenOnlyByTheSameBytesUnderThe
   kit::UseDecodeThreads(false);
   EXPECT_EQ(DecodeImagesAhead(batch.sources.data(), count), -1) << "on one thread nothing is decoded ahead";
   kit::UseDecodeThreads(true);
+}
+
+namespace {
+
+// A palette picture of one colour and its palette mask, as the game's trees store their pictures: a few
+// kilobytes of file for megabytes of pixels.
+struct BigPicture {
+  std::vector<uint8_t> picture, mask;
+
+  explicit BigPicture(int side) {
+    PalettePicture p;
+    p.w = p.h = side;
+    p.indices.assign(static_cast<size_t>(side) * side, 0);
+    p.colours = {kOpaque | 0x336699};
+    picture = EncodePalettePng(p);
+    p.colours = {kOpaque | 0xFFFFFF};
+    mask = EncodePalettePng(p);
+  }
+  ImageSource Source() const {
+    return {picture.data(), static_cast<int>(picture.size()), mask.data(), static_cast<int>(mask.size()), 1};
+  }
+  int Create() const {
+    return CreateImageFromMemory(picture.data(), static_cast<int>(picture.size()), mask.data(),
+                                 static_cast<int>(mask.size()), 1, 0);
+  }
+};
+
+// What a square picture holds decoded: its pixels and two columns a row.
+constexpr int64_t HeldBy(int64_t side) { return side * side * 4 + side * 8; }
+
+constexpr int kBigSide = 1024;
+constexpr int64_t kBigBytes = HeldBy(kBigSide);
+
+}  // namespace
+
+TEST_F(KitPictureBatches, PicturesPastTheBudgetAreRefusedInTheBatchsOrderAndTheRestHeldUnderIt) {
+  const BigPicture big(kBigSide);
+  constexpr int64_t kBudget = kBigBytes * 9 / 2;  // room for four and a half
+  kit::SetPictureBudget(kBudget);
+  constexpr int kCount = 12;  // 48 MB without the budget
+  const std::vector<ImageSource> sources(kCount, big.Source());
+  struct Way {
+    const char* name;
+    bool threads;
+    bool ahead;
+  };
+  for (const Way& way : {Way{"side by side", true, false}, Way{"on one thread", false, false},
+                         Way{"decoded ahead", true, true}}) {
+    SCOPED_TRACE(way.name);
+    kit::UseDecodeThreads(way.threads);
+    int handles[kCount];
+    const auto most = testsupport::MostHeldDuring([&] {
+      if (way.ahead) {
+        EXPECT_EQ(DecodeImagesAhead(sources.data(), kCount), 0);
+      }
+      CreateImagesFromMemory(sources.data(), kCount, handles);
+    });
+    for (int i = 0; i < kCount; ++i) {
+      EXPECT_EQ(handles[i] >= 0, i < 4) << "picture " << i << " of the batch";
+    }
+    EXPECT_EQ(kit::PictureBytesHeld(), 4 * kBigBytes);
+    if (most) {
+      EXPECT_LT(*most, static_cast<size_t>(kBudget)) << "no more heap than the budget at any time";
+    }
+    EXPECT_EQ(big.Create(), -1) << "no room left";
+    DeleteImage(handles[1]);
+    EXPECT_GE(big.Create(), 0) << "a deleted picture gives its share back";
+    DeleteAllImages();
+    EXPECT_EQ(kit::PictureBytesHeld(), 0);
+  }
+  kit::UseDecodeThreads(true);
+}
+
+TEST_F(KitPictureBatches, ABatchDecodedAheadHoldsItsShareUntilTakenOrDropped) {
+  const BigPicture big(kBigSide);
+  kit::SetPictureBudget(kBigBytes * 9 / 2);
+  const std::vector<ImageSource> four(4, big.Source());
+  ASSERT_EQ(DecodeImagesAhead(four.data(), 4), 0);
+  EXPECT_EQ(kit::PictureBytesHeld(), 4 * kBigBytes) << "taken when the batch is asked for, before decoding";
+  EXPECT_EQ(big.Create(), -1) << "the pictures decoded ahead hold their room";
+  DeleteAllImages();
+  EXPECT_EQ(kit::PictureBytesHeld(), 0) << "a batch dropped gives its share back";
+
+  ASSERT_EQ(DecodeImagesAhead(four.data(), 4), 0);
+  const BigPicture small(8);
+  for (int i = 0; i < 8; ++i) {  // as many more batches as are kept: the first is dropped
+    const ImageSource one = small.Source();
+    ASSERT_EQ(DecodeImagesAhead(&one, 1), 0);
+  }
+  EXPECT_EQ(kit::PictureBytesHeld(), 8 * HeldBy(8));
+}
+
+TEST_F(KitPictureBatches, WhatIsDecodedBesideAPictureCountsWhileItIsDecoded) {
+  const BigPicture big(kBigSide);
+  const std::vector<uint8_t> rgbMask = EncodePng(GreyPicture(kBigSide, kBigSide, 255));
+  kit::SetPictureBudget(kBigBytes * 3 / 2);
+  auto withTiles = [&](int tiles) {
+    ImageSource s = big.Source();
+    s.tiles = tiles;
+    s.across = s.down = 2;
+    s.tileW = s.tileH = kBigSide / 2;
+    return s;
+  };
+  ImageSource ownMask = big.Source();
+  ownMask.maskBytes = ownMask.bytes;
+  ownMask.maskSize = ownMask.size;
+  ImageSource rgb = big.Source();
+  rgb.maskBytes = rgbMask.data();
+  rgb.maskSize = static_cast<int>(rgbMask.size());
+  struct Case {
+    const char* name;
+    ImageSource source;
+    int64_t held;  // once made; 0 when refused
+  };
+  const Case cases[] = {
+      {"a palette mask, read into the alpha", big.Source(), kBigBytes},
+      {"its own mask", ownMask, kBigBytes},
+      {"a mask decoded as a picture of its own beside it", rgb, 0},
+      {"four quarters cut from the sheet, the sheet beside them", withTiles(4), 0},
+      {"one quarter cut from it", withTiles(1), HeldBy(kBigSide / 2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int handles[4] = {-1, -1, -1, -1};
+    CreateImagesFromMemory(&c.source, 1, handles);
+    EXPECT_EQ(handles[0] >= 0, c.held > 0);
+    EXPECT_EQ(kit::PictureBytesHeld(), c.held) << "the sheet and the mask given back once made";
+    DeleteAllImages();
+  }
 }

@@ -34,7 +34,9 @@
 #include "fighters/mallek/mallek.h"
 #include "fighters/mirrak/mirrak.h"
 #include "frontend/frontend.h"
+#include "kit/internal.h"
 #include "kit/kit.h"
+#include "kit/picture_store.h"
 #include "kit/platform.h"
 #include "shell/loaders.h"
 #include "shell/scene.h"
@@ -125,6 +127,7 @@ void ResetKit() {
   SeedRandom(1);
   KitSetMovieLength(0);
   kit::SetMovieFrameHook(nullptr);
+  kit::SetPictureBudget(kit::kPictureBudget);
   KitSetFileLog(nullptr);
   KitClearSoundLog();
   ClearScreen();
