@@ -17,30 +17,11 @@ extern "C" {
 
 #include "common/character_sprites.h"
 #include "common/fighter_record.h"
+#include "tests/tools/tree_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kTree = fs::path(CORVANE_BINARY_DIR) / "assets";
-
-std::vector<uint8_t> ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-fs::path InTree(std::string gamePath) {
-  for (char& c : gamePath) {
-    if (c == '\\') c = '/';
-  }
-  return kTree / gamePath;
-}
-
-std::vector<uint8_t> Uncomplemented(const std::string& gamePath) {
-  std::vector<uint8_t> bytes = ReadAll(InTree(gamePath));
-  for (uint8_t& b : bytes) b = static_cast<uint8_t>(~b);
-  return bytes;
-}
 
 uint32_t Be32(const std::vector<uint8_t>& b, size_t at) {
   return uint32_t{b[at]} << 24 | uint32_t{b[at + 1]} << 16 | uint32_t{b[at + 2]} << 8 | b[at + 3];
@@ -217,13 +198,13 @@ const Picture kPictures[] = {
 
 TEST(MakeAssets, PicturesAreStoredComplementedWithMasksOfTheirSize) {
   for (const Picture& p : kPictures) {
-    const std::vector<uint8_t> picture = Uncomplemented(p.path);
+    const std::vector<uint8_t> picture = Uncomplemented(InTree(p.path));
     ASSERT_TRUE(IsPng(picture)) << p.path;
     const auto [w, h] = PngSize(picture);
     EXPECT_GE(w, p.w) << p.path;
     EXPECT_GE(h, p.h) << p.path;
     if (p.mask[0] != '\0') {
-      const std::vector<uint8_t> mask = Uncomplemented(p.mask);
+      const std::vector<uint8_t> mask = Uncomplemented(InTree(p.mask));
       ASSERT_TRUE(IsPng(mask)) << p.mask;
       EXPECT_EQ(PngSize(mask), PngSize(picture)) << p.mask;
     }
@@ -245,7 +226,7 @@ TEST(MakeAssets, SoundsAreStoredAsTheirLoadersExpect) {
       {"wave\\ostrel\\demo\\demo_f.ogg", false, "OggS"},
   };
   for (const Sound& s : kSounds) {
-    const std::vector<uint8_t> bytes = s.complemented ? Uncomplemented(s.path) : ReadAll(InTree(s.path));
+    const std::vector<uint8_t> bytes = s.complemented ? Uncomplemented(InTree(s.path)) : ReadAll(InTree(s.path));
     ASSERT_GE(bytes.size(), 4u) << s.path;
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), s.magic) << s.path;
   }

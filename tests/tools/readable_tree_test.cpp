@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -129,6 +130,12 @@ TEST(ReadableMenus, TitleItemsReadWholeInsideTheScreen) {
     ASSERT_FALSE(ink.empty()) << items[i];
     EXPECT_LE(Extent(ink)[2], kScreenWidth - 8) << items[i] << " keeps clear of the screen's right edge";
     EXPECT_TRUE(Reads(0, y1, kScreenWidth, y2, 0, items[i], 2, 3)) << items[i] << " reads whole";
+    // Chosen, the item is highlighted below its words, which read as whole as before.
+    titleCursor = i;
+    game.Frame();
+    const int wordsEnd = 56 + 38 * i + 11;
+    EXPECT_TRUE(Reads(0, y1, kScreenWidth, wordsEnd, 0, items[i], 2, 3)) << items[i] << " reads whole, chosen";
+    EXPECT_FALSE(ScreenInk(0, wordsEnd, kScreenWidth, y2, 0).empty()) << items[i] << " is highlighted below";
   }
 }
 
@@ -152,6 +159,18 @@ TEST(ReadableMenus, OptionValuesStandApartAndReadInTheirPlaces) {
       {391, 423, {{268, "LONG"}, {312, "NORMAL"}, {374, "SHORT"}}},
       {429, 456, {{268, "LOW"}, {374, "HIGH"}}},  // the panel's bottom edge lies below
   };
+  // The rows' labels, each read with the highlight on its row: the highlight underlines it.
+  const char* labels[3] = {"CPU", "LIFE", "DETAIL"};
+  for (int r = 0; r < 3; ++r) {
+    optionsRow = r;
+    game.Frame();
+    const int top = 362 + 36 * r;  // the labels stand at x 144, 14 rows high
+    const uint32_t background = ScreenPixel(140, top - 1);
+    EXPECT_TRUE(Reads(140, top - 3, 262, top + 14, background, labels[r], 2, 2)) << labels[r];
+    EXPECT_FALSE(ScreenInk(140, top + 14, 262, top + 19, background).empty()) << labels[r] << " is underlined";
+  }
+  optionsRow = 0;
+  game.Frame();
   for (const Row& row : rows) {
     const uint32_t background = ScreenPixel(266, (row.y1 + row.y2) / 2);
     const std::vector<std::pair<int, int>> words = Words(266, row.y1, 500, row.y2, background, 3);
@@ -180,15 +199,21 @@ TEST(ReadableMenus, TrainingMenuLabelsTheItemsAndTheDummyModesTheyStandFor) {
     const char* label;
   } items[8] = {{136, "RESTART"},        {156, "DUMMY"},            {196, "AUTO GUARD"}, {236, "AUTO RECOVERY"},
                 {276, "INFINITE GAUGE"}, {316, "CHARACTER SELECT"}, {336, "HIDE MENU"},  {356, "TITLE"}};
+  // Each item's label in the eight rows above its cursor's line and the six below, read with the cursor on
+  // it (its underline right below the label, its mark at the left end) and elsewhere.
   for (int i = 0; i < 8; ++i) {
-    trainingMenuCursor = (i + 4) % 8;
-    game.Frame();
-    EXPECT_TRUE(Reads(141, items[i].barY - 5, 500, items[i].barY + 13, plate, items[i].label, 2, 2))
-        << "item " << i << " is labelled " << items[i].label;
+    for (const int cursor : {i, (i + 4) % 8}) {
+      trainingMenuCursor = cursor;
+      game.Frame();
+      EXPECT_TRUE(Reads(144, items[i].barY - 8, 500, items[i].barY + 6, plate, items[i].label, 2, 2))
+          << "item " << i << " is labelled " << items[i].label << " with the cursor on item " << cursor;
+      EXPECT_EQ(ScreenInk(144, items[i].barY + 6, 500, items[i].barY + 8, plate).empty(), cursor != i)
+          << "the cursor underlines item " << i << " while it is on it, and only then";
+    }
   }
   trainingMenuCursor = 0;
-  // The setting words where the menu draws them, each up to the next one or the panel's edge, the one
-  // naming the setting's value lit.
+  // The setting words where the menu draws them, each up to the next one or the panel's edge and above the
+  // label below, the one naming the setting's value lit.
   const struct {
     int x, y, end;
     const char* word;
@@ -209,14 +234,65 @@ TEST(ReadableMenus, TrainingMenuLabelsTheItemsAndTheDummyModesTheyStandFor) {
     infiniteGauge = mode % 2;
     game.Frame();
     for (const auto& w : words) {
-      EXPECT_TRUE(Reads(w.x, w.y, w.end, w.y + 20, plate, w.word, 2, 2)) << w.word << " at x " << w.x;
+      EXPECT_TRUE(Reads(w.x, w.y, w.end, w.y + 16, plate, w.word, 2, 2)) << w.word << " at x " << w.x;
       const bool lit = *w.setting == w.value;
       const uint32_t brightest = [&] {
         uint32_t most = 0;
-        for (const auto& [x, y] : ScreenInk(w.x, w.y, w.end, w.y + 20, plate)) most = std::max(most, ScreenPixel(x, y) & 0xFF);
+        for (const auto& [x, y] : ScreenInk(w.x, w.y, w.end, w.y + 16, plate)) {
+          most = std::max(most, ScreenPixel(x, y) & 0xFF);
+        }
         return most;
       }();
       EXPECT_EQ(brightest > 200, lit) << w.word << " at x " << w.x << " with the setting at " << *w.setting;
+    }
+  }
+}
+
+// The select screen's cursors, where it draws them over the grid's cards: each player's frame and mark read
+// on every card, alone and with the other player's cursor on the same card (drawn after player one's), and
+// each mark stands out from what lies under it.
+TEST(ReadableMenus, SelectCursorsReadOnEveryCardAloneAndTogether) {
+  GameHarness game;
+  StartOnTheTree(game, [](GameHarness& g) { g.WriteFile("dat\\se\\vek.dat", Ints({1, 1, 1, 1, 1, 1, 0, 0, 0, 0})); });
+  titleCursor = 3;  // versus player: both cursors are drawn
+  game.Frame(kPadButton1);
+  for (int i = 0; i < 100 && sceneIndex != kSceneSelect; ++i) game.Frame();
+  ASSERT_EQ(sceneIndex, kSceneSelect);
+  game.Frames(40);  // the fade-in
+  // Luminance, to tell a mark's ink from its ground.
+  auto light = [](uint32_t c) { return ((c >> 16 & 0xFF) * 3 + (c >> 8 & 0xFF) * 6 + (c & 0xFF)) / 10; };
+  const struct {
+    int player;
+    int x, y;  // the mark's place on the cursor's tile
+    const char* mark;
+    int ring;  // the column of the tile where its frame runs down the left side
+    uint32_t colour;
+  } cursors[2] = {{0, 6, 6, "1P", 0, 0xF03C32}, {1, 31, 6, "2P", 3, 0x3C78FA}};
+  const int cells[7][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}};
+  for (const auto& [row, column] : cells) {
+    const int x = column == 0 ? 259 : 321, y = 44 + 80 * row + 41 * column;
+    for (const int together : {0, 1}) {
+      for (const auto& on : cursors) {
+        // The cursor on the card, the other one on it too or on another card.
+        const int other = 1 - on.player;
+        selectRow[on.player] = row;
+        selectColumn[on.player] = column;
+        selectRow[other] = together ? row : (row + 1) % 3;
+        selectColumn[other] = column;
+        game.Frame();
+        for (const auto& c : cursors) {
+          if (c.player != on.player && !together) continue;
+          const std::string at = std::string(c.mark) + " on the card at " + std::to_string(x) + ", " +
+                                 std::to_string(y) + (together ? " with both cursors" : "");
+          const uint32_t ground = ScreenPixel(x + c.x, y + c.y);
+          EXPECT_TRUE(Reads(x + c.x, y + c.y, x + c.x + 23, y + c.y + 18, ground, c.mark, 2, 2)) << at;
+          const std::set<std::pair<int, int>> ink = ScreenInk(x + c.x, y + c.y, x + c.x + 23, y + c.y + 18, ground);
+          ASSERT_FALSE(ink.empty()) << at;
+          const uint32_t inkColour = ScreenPixel(ink.begin()->first, ink.begin()->second);
+          EXPECT_GE(std::abs(static_cast<int>(light(inkColour)) - static_cast<int>(light(ground))), 100) << at;
+          EXPECT_EQ(ScreenPixel(x + c.ring, y + 36), c.colour) << at << ": its frame";
+        }
+      }
     }
   }
 }

@@ -11,6 +11,10 @@ constexpr Rgb kRed{210, 50, 40}, kGold{240, 190, 50}, kBlue{60, 120, 230}, kGrey
     kWhite{250, 250, 250}, kOrange{240, 130, 40}, kCyan{60, 200, 220}, kPurple{160, 80, 210},
     kBrown{140, 100, 60}, kDark{30, 30, 50};
 
+// A training menu label's top stands this many screen rows above the top of its item's cursor, so the
+// label's bottom row is the one above the cursor's underline.
+constexpr int kLabelAboveBar = 8;
+
 // clang-format off
 constexpr Listed kBattlePictures[] = {
   // picture                        mask                          n  ac dn  w    h    look          colour   labels
@@ -24,7 +28,7 @@ constexpr Listed kBattlePictures[] = {
   {"awp\\se\\hit.awp",              "awp\\se\\hitmasu.awp",       0, 0, 0, 96,  40,  Look::kWords,  kGold,   "HITS"},
   {"awp\\se\\dawn_effect.awp",      "=",                          4, 4, 1, 272, 80,  Look::kPuff,   kWhite,  "DOWN"},
   {"awp\\efe\\k'.awp",              "awp\\efe\\k'masu.awp",       8, 8, 1, 80,  80,  Look::kSpark,  kOrange, "K"},
-  {"awp\\tolvar\\ken.awp",          "awp\\tolvar\\kenmasu.awp",   0, 0, 0, 128, 32,  Look::kPlate,  kGrey,   "SWORD"},
+  {"awp\\tolvar\\ken.awp",          "awp\\tolvar\\kenmasu.awp",   0, 0, 0, 128, 32,  Look::kPlate,  kGrey,   ""},
   {"awp\\efe\\tyouhi2.awp",         "awp\\efe\\tyouhi2masu.awp",  0, 0, 0, 128, 128, Look::kSpark,  kCyan,   "SUPER"},
   {"awp\\efe\\tyouhi3.awp",         "awp\\efe\\tyouhi3masu.awp",  0, 0, 0, 128, 128, Look::kSpark,  kPurple, "SUPER"},
   {"awp\\efe\\hite1.awp",           "awp\\efe\\hite1masu.awp",    6, 6, 1, 100, 100, Look::kSpark,  kOrange, "HIT"},
@@ -47,9 +51,8 @@ constexpr Listed kBattlePictures[] = {
   {"awp\\efe\\13.awp",              "awp\\efe\\13_.awp",          4, 4, 1, 64,  64,  Look::kPuff,   kCyan,   "FX"},
   {"awp\\efe\\14.awp",              "awp\\efe\\14_.awp",          10,10,1, 200, 200, Look::kSpark,  kRed,    "BOOM"},
   {"awp\\se\\tore\\ura.awp",        "awp\\se\\tore\\ura_.awp",    0, 0, 0, 190, 140, Look::kPlate,  kDark,   ""},
-  {"awp\\se\\tore\\ba.awp",         "",                           0, 0, 0, 90,  4,   Look::kBar,    kGold,   ""},
   {"awp\\efe\\denki.awp",           "awp\\efe\\denkimasu.awp",    4, 4, 1, 96,  96,  Look::kSpark,  kCyan,   "ZAP"},
-  {"awp\\efe\\ganmajin.awp",        "awp\\efe\\ganmajin_.awp",    2, 2, 1, 256, 256, Look::kGlow,   kPurple, "GIANT"},
+  {"awp\\efe\\ganmajin.awp",        "awp\\efe\\ganmajin_.awp",    2, 2, 1, 256, 256, Look::kSpark,  kPurple, "GIANT"},
   {"awp\\mirrak\\tama.awp",         "",                           0, 0, 0, 64,  64,  Look::kGlow,   kPurple, "ORB"},
   {"awp\\efe\\thefe.awp",           "awp\\efe\\thefe_.awp",       0, 0, 0, 128, 128, Look::kSpark,  kWhite,  "THROW"},
   {"awp\\se\\mp\\rgeji.awp",        "awp\\se\\mp\\rgeji_.awp",    0, 0, 0, 200, 40,  Look::kWords,  kGrey,   "POWER"},
@@ -72,19 +75,20 @@ constexpr Listed kBattlePictures[] = {
    "MIRRAK|TOLVAR|GARVIN|DUNMOR|SENNIT|PELLOW|MALLEK|"},
   {"awp\\ostrel\\rumbal.awp",       "awp\\ostrel\\rumbal_.awp",   7, 7, 1, 300, 300, Look::kSpark,  kWhite,  "RAIN"},
   {"awp\\garvin\\spindra.awp",      "awp\\garvin\\spindra_.awp",  0, 0, 0, 200, 200, Look::kSpark,  kGold,   "SPIN"},
-  {"awp\\pellow\\rain.awp",         "",                           0, 0, 0, 64,  8,   Look::kBar,    kOrange, ""},
-  {"awp\\pellow\\rain2.awp",        "",                           0, 0, 0, 64,  8,   Look::kBar,    kGold,   ""},
+  // Pellow's chain trail, drawn additively up to 2400 x 200 behind the chain: dim streaks, not a band.
+  {"awp\\pellow\\rain.awp",         "",                           0, 0, 0, 64,  8,   Look::kStreakAcross, kOrange, ""},
+  {"awp\\pellow\\rain2.awp",        "",                           0, 0, 0, 64,  8,   Look::kStreakAcross, kGold, ""},
   {"awp\\se\\veknamae.awp",         "=",                          0, 0, 0, 90,  18,  Look::kWords,  kWhite,  "OSTREL"},
   {"awp\\se\\gk.awp",               "awp\\se\\gk_.awp",           7, 7, 1, 200, 200, Look::kSpark,  kBlue,   "BREAK"},
   // Per-fighter cut-ins and the attack objects' pictures.
   {"awp\\tolvar\\katto1.awp",       "awp\\tolvar\\kattomasu.awp", 0, 0, 0, 320, 120, Look::kPlate,  {200, 60, 50},  "TOLVAR SUPER"},
   {"awp\\pellow\\kato.awp",         "awp\\pellow\\katomasu.awp",  0, 0, 0, 320, 120, Look::kPlate,  {230, 150, 40}, "PELLOW SUPER"},
   {"awp\\pellow\\en.awp",           "awp\\pellow\\enmasu.awp",    0, 0, 0, 128, 128, Look::kSpark,  kOrange, ""},
-  {"awp\\pellow\\kusari.awp",       "awp\\pellow\\kusarimasu.awp",0, 0, 0, 48,  160, Look::kPlate,  kGrey,   "CHAIN"},
-  {"awp\\tolvar\\ya.awp",           "awp\\tolvar\\yamasu.awp",    2, 2, 1, 128, 32,  Look::kPlate,  kBrown,  "ARROW"},
+  {"awp\\pellow\\kusari.awp",       "awp\\pellow\\kusarimasu.awp",0, 0, 0, 48,  160, Look::kPlate,  kGrey,   ""},
+  {"awp\\tolvar\\ya.awp",           "awp\\tolvar\\yamasu.awp",    2, 2, 1, 128, 32,  Look::kPlate,  kBrown,  ""},
   {"awp\\tolvar\\yaato.awp",        "awp\\tolvar\\yaatomasu.awp", 5, 5, 1, 100, 100, Look::kSpark,  kGold,   "TRACE"},
   {"awp\\tolvar\\ya_effect1.awp",   "awp\\tolvar\\ya_effect1masu.awp",4,4,1,144,160, Look::kSpark,  kOrange, "SHOT"},
-  {"awp\\tolvar\\yananame.awp",     "awp\\tolvar\\yananamemasu.awp",2,2, 1, 104, 64,  Look::kPlate,  kBrown,  "ARROW"},
+  {"awp\\tolvar\\yananame.awp",     "awp\\tolvar\\yananamemasu.awp",2,2, 1, 104, 64,  Look::kPlate,  kBrown,  ""},
   {"awp\\tolvar\\yaeffect2.awp",    "awp\\tolvar\\yaeffect2masu.awp",4,4,1, 144, 160, Look::kSpark,  kGold,   "SHOT"},
   {"awp\\tolvar\\arkon2.awp",       "awp\\tolvar\\arkon2masu.awp",4, 4, 1, 300, 300, Look::kSpark,  kRed,    "ARC"},
   {"awp\\efe\\3.awp",               "awp\\efe\\3_.awp",           6, 6, 1, 128, 128, Look::kSpark,  kCyan,   "FX3"},
@@ -92,7 +96,7 @@ constexpr Listed kBattlePictures[] = {
   {"awp\\efe\\6.awp",               "awp\\efe\\6_.awp",           0, 0, 0, 128, 128, Look::kGlow,   kGold,   "FX6"},
   {"awp\\pellow\\jin.awp",          "awp\\pellow\\jinmasu.awp",   8, 8, 1, 160, 160, Look::kSpark,  kOrange, "SIGIL"},
   {"awp\\pellow\\bimu.awp",         "awp\\pellow\\bimumasu.awp",  3, 1, 3, 360, 240, Look::kGlow,   kGold,   "BEAM"},
-  {"awp\\pellow\\kusari2.awp",      "awp\\pellow\\kusari2masu.awp",8,8, 1, 48,  328, Look::kPlate,  kGrey,   "CHAIN"},
+  {"awp\\pellow\\kusari2.awp",      "awp\\pellow\\kusari2masu.awp",8,8, 1, 48,  328, Look::kPlate,  kGrey,   ""},
   {"awp\\pellow\\kusari2_effect.awp","awp\\pellow\\kusari2_effectmasu.awp",9,9,1,48,328,Look::kSpark,kGold,   "C"},
   {"awp\\mirrak\\gannma.awp",       "awp\\mirrak\\gannma_.awp",   0, 0, 0, 200, 200, Look::kGlow,   kPurple, "GAMMA"},
   {"awp\\mirrak\\tobi.awp",         "awp\\mirrak\\tobi_.awp",     4, 4, 1, 300, 300, Look::kGlow,   kPurple, "SHOT"},
@@ -146,10 +150,9 @@ Canvas StagePiece(int n) {
   return c;
 }
 
-Canvas Glow(int w, int h, Rgb colour, const std::string& label) {
+Canvas Glow(int w, int h, Rgb colour) {
   Canvas c(w, h);
   c.Disc(w / 2, h / 2, std::min(w, h) / 2 - 2, c.Colour(colour.r, colour.g, colour.b));
-  DrawTextCentred(&c, 0, 0, w, h, label, c.Colour(30, 30, 30), 2);
   return c;
 }
 
@@ -166,21 +169,32 @@ Canvas Face(Rgb colour) {
   return c;
 }
 
-// The training menu: its panel with the title and the eight items' labels, each on its cursor bar's line,
-// and the option words below the labels of the four settings, each within the room before the next word.
+// The training menu: its panel with the title and the eight items' labels, and the option words below the
+// labels of the four settings, each within the room before the next word. The cursor, eight rows tall, is
+// drawn over the panel from its item's line down: it underlines the item's label in its bottom rows and marks
+// its left end, rather than running through the label, so the labels stand higher than the line and the
+// option words keep to the top of their tiles, clear of the label under them.
 void WriteTrainingMenu(Tree* tree) {
   // The panel is drawn at twice its size over (130, 100)-(510, 380): screen y = 100 + 2 y.
   Canvas panel(190, 140);
   // The panel is its own mask (blue gives the opacity): light words only.
   const uint8_t ink = panel.Colour(250, 250, 250), title = panel.Colour(255, 235, 210);
-  DrawTextCentred(&panel, 0, 5, 190, 9, "TRAINING", title, 1);
+  DrawTextCentred(&panel, 0, 2, 190, 9, "TRAINING", title, 1);
   const struct {
     int barY;  // the cursor bar's screen y for the item
     const char* label;
   } items[8] = {{136, "RESTART"},        {156, "DUMMY"},    {196, "AUTO GUARD"}, {236, "AUTO RECOVERY"},
                 {276, "INFINITE GAUGE"}, {316, "CHARACTER SELECT"}, {336, "HIDE MENU"}, {356, "TITLE"}};
-  for (const auto& item : items) DrawText(&panel, 8, (item.barY + 4 - 7 - 100) / 2, item.label, 1, ink);
+  for (const auto& item : items) DrawText(&panel, 8, (item.barY - kLabelAboveBar - 100) / 2, item.label, 1, ink);
   tree->Picture("awp\\se\\tore\\mein.awp", panel);
+  // The cursor, drawn at four times its width and twice its height from x 140 and the item's line: its
+  // bottom row and its left column, the rest the colour the game leaves out.
+  Canvas cursor(90, 4);
+  cursor.FillAll(cursor.Colour(0, 255, 0));
+  const uint8_t gold = cursor.Colour(kGold.r, kGold.g, kGold.b);
+  cursor.Fill(0, 3, 90, 1, gold);
+  cursor.Fill(0, 0, 1, 4, gold);
+  tree->Picture("awp\\se\\tore\\ba.awp", cursor);
   // Word k: lit when its setting has the value it names. Dummy modes 0-4: stand, crouch, jump, the second
   // pad, the computer; then auto guard off / on, auto recovery on / off (the setting turns it off), the
   // infinite gauge off / on.
@@ -192,7 +206,7 @@ void WriteTrainingMenu(Tree* tree) {
   auto sheet = [&](Rgb colour) {
     return TileSheet(11, 1, 11, 128, 20, [&](Canvas* c, int i, int x, int y) {
       const int scale = TextWidth(words[i].word, 2) + 2 <= words[i].room ? 2 : 1;
-      DrawText(c, x + 1, y + (20 - 7 * scale) / 2, words[i].word, scale, c->Colour(colour.r, colour.g, colour.b));
+      DrawText(c, x + 1, y + 1, words[i].word, scale, c->Colour(colour.r, colour.g, colour.b));
     });
   };
   tree->Picture("awp\\se\\tore\\moji.awp", sheet(kWhite));
@@ -204,7 +218,7 @@ void WriteStages(Tree* tree) {
   tree->Masked("awp\\haikei\\1.awp", "awp\\haikei\\1masu.awp", StagePicture(1, true, false));
   tree->Picture("awp\\haikei\\1_.awp", StagePicture(1, false, false));
   {
-    Canvas layer = Glow(160, 120, {200, 200, 255}, "");
+    Canvas layer = Glow(160, 120, {200, 200, 255});
     tree->Picture("awp\\haikei\\1_2.awp", layer);
   }
   tree->Masked("awp\\haikei\\2.awp", "awp\\haikei\\2_.awp", StagePicture(2, true, false));
@@ -273,7 +287,7 @@ void WriteBattlePictures(Tree* tree) {
   for (int n = 0; n <= 17; ++n) single("awp\\se\\hit2\\" + std::to_string(n), 32 + 4 * n, Look::kSpark, kGold);
   for (int n = 1; n <= 6; ++n) {
     const std::string base = "awp\\tobi\\0" + std::to_string(n);
-    tree->Masked(base + ".awp", base + "_.awp", Glow(128, 64, kWhite, "BLADE " + std::to_string(n)));
+    tree->Masked(base + ".awp", base + "_.awp", Glow(128, 64, kWhite));
   }
   // Faces for the HUD: player two's is drawn mirrored, so a face carries no words (the name plate beside it
   // names the fighter) and looks forward, to the middle of the screen, on both sides.

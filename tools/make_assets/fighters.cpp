@@ -36,23 +36,6 @@ const RowLength* FindLength(const std::vector<RowLength>& lengths, int row) {
   return it != lengths.end() ? &*it : nullptr;
 }
 
-// A thrown body: the figure lying on its side, with the picture number.
-Canvas ThrowPicture(const FighterArt& f, int n, Rgb colour) {
-  const int w = f.spriteWidth / 2, h = f.spriteHeight / 2;
-  Canvas c(w, h);
-  const Rgb dark = Tint(colour, 0.55);
-  const uint8_t body = c.Colour(colour.r, colour.g, colour.b);
-  const uint8_t edge = c.Colour(dark.r, dark.g, dark.b);
-  const uint8_t ink = c.Colour(250, 250, 250);
-  const int bodyH = h / 5, y = h / 2 - bodyH / 2 + (n % 4) * h / 16;
-  c.Fill(w / 8, y, w * 3 / 4, bodyH, body);
-  c.Frame(w / 8, y, w * 3 / 4, bodyH, 2, edge);
-  c.Disc(w / 8, y + bodyH / 2, bodyH / 2, body);
-  DrawTextCentred(&c, w / 8, y, w * 3 / 4, bodyH, "THROWN " + std::to_string(n), ink);
-  DrawTextCentred(&c, 0, 0, w, h / 4, f.name, ink, 2);
-  return c;
-}
-
 // The move-effect layers are drawn additively over the fighter: a thin ring and a small core, dim enough
 // that the figure shows through.
 Canvas EffectSprite(const FighterArt& f, int n) {
@@ -116,7 +99,7 @@ void WriteThrowPictures(Tree* tree, const FighterArt& f) {
     const std::string dir = std::string("awp\\nage\\") + f.throwFolder + (set == 1 ? "2" : "") + "\\";
     const Rgb colour = set == 0 ? f.colour : Tint(f.colour, 0.6);
     for (int n = 0; n < 50; ++n) {
-      tree->Masked(dir + std::to_string(n) + ".awp", dir + std::to_string(n) + "_.awp", ThrowPicture(f, n, colour));
+      tree->Masked(dir + std::to_string(n) + ".awp", dir + std::to_string(n) + "_.awp", ThrownPicture(f, n, colour));
     }
   }
 }

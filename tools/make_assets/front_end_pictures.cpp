@@ -66,7 +66,6 @@ Canvas Portrait(int w, int h, Rgb colour, const std::string& name, bool bothWays
 
 // clang-format off
 constexpr Listed kFrontEndTiles[] = {
-  {"awp\\taitoru\\rain.awp",  "awp\\taitoru\\rain_.awp",    0, 0, 0, 64, 8,   Look::kBar,   {80, 200, 240}, ""},
   {"awp\\kyarasere\\modo.awp","awp\\kyarasere\\modomasu.awp",2,1, 2, 240, 44, Look::kWords, {250, 210, 60},
    "CONTROL TYPE 1|CONTROL TYPE 0"},
   {"awp\\se\\fps.awp",        "=",                          10, 10, 1, 32, 38, Look::kDigits, {250, 250, 250}, ""},
@@ -84,6 +83,12 @@ void WriteTitle(Tree* tree) {
                         c->Colour(colour.r, colour.g, colour.b));
     });
   };
+  // The highlight is drawn stretched under the chosen item's words (204 x 10 from 2 rows below them) and
+  // under the chosen option's label (127 x 10 across its bottom rows): a line in its bottom quarter, so it
+  // underlines the words rather than running through them.
+  Canvas highlight(64, 8);
+  highlight.Fill(0, 6, 64, 2, highlight.Colour(120, 220, 255));
+  tree->Masked("awp\\taitoru\\rain.awp", "awp\\taitoru\\rain_.awp", highlight);
   tree->Masked("awp\\taitoru\\moji.awp", "awp\\taitoru\\mojimasu.awp", itemWords({200, 200, 210}));
   tree->Masked("awp\\taitoru\\moji2.awp", "awp\\taitoru\\moji2_.awp", itemWords({250, 210, 60}));
   tree->Picture("awp\\taitoru\\moto.awp", Backdrop(kNight, "CORVANE", "LUMIREL", {0, 20, 230, 70}));
@@ -145,10 +150,21 @@ void WriteSelect(Tree* tree) {
   tree->Picture("awp\\kyarasere\\character_select.awp", back);
   tree->Picture("awp\\kyarasere\\ura.awp", Portrait(120, 150, {90, 90, 110}, "?"));
   tree->Picture("awp\\kyarasere\\vekkao.awp", Plate(58, 70, FighterById(6).colour, {20, 20, 20}, "OST"));
+  // The two cursors are drawn over the same card when both players stand on it, player two's last, so
+  // their marks take apart places: player one's frame is the card's outer ring and its mark the top left,
+  // player two's frame the ring inside that and its mark the top right. Each ring is the player's colour
+  // with a light line inside it, and each mark is light on a dark plate, so they read on every card's colour.
   Canvas cursors = TileSheet(2, 2, 1, 60, 72, [](Canvas* c, int i, int x, int y) {
     const uint8_t colour = i == 0 ? c->Colour(240, 60, 50) : c->Colour(60, 120, 250);
-    c->Frame(x, y, 60, 72, 4, colour);
-    DrawText(c, x + 6, y + 6, i == 0 ? "1P" : "2P", 2, colour);
+    const uint8_t line = c->Colour(245, 245, 245);
+    const uint8_t plate = c->Colour(24, 20, 36);
+    const uint8_t ink = i == 0 ? c->Colour(255, 150, 140) : c->Colour(150, 195, 255);
+    const int inset = 3 * i;
+    c->Frame(x + inset, y + inset, 60 - 2 * inset, 72 - 2 * inset, 2, colour);
+    c->Frame(x + inset + 2, y + inset + 2, 60 - 2 * inset - 4, 72 - 2 * inset - 4, 1, line);
+    const int plateX = x + (i == 0 ? 6 : 31);
+    c->Fill(plateX, y + 6, 23, 18, plate);
+    DrawText(c, plateX + 1, y + 8, i == 0 ? "1P" : "2P", 2, ink);
   });
   tree->Masked("awp\\kyarasere\\kasoru.awp", "awp\\kyarasere\\kasoru_mask.awp", cursors);
   const char* portraitFiles[8][2] = {

@@ -20,7 +20,7 @@ std::vector<std::string> Split(const std::string& labels) {
 
 std::string LabelOf(const std::vector<std::string>& labels, int i, int count) {
   if (i < static_cast<int>(labels.size())) return labels[i];
-  if (count <= 1) return labels.empty() ? "" : labels[0];
+  if (count <= 1 || labels.empty() || labels[0].empty()) return labels.empty() ? "" : labels[0];
   return labels[0] + " " + std::to_string(i);
 }
 
@@ -38,12 +38,15 @@ void DrawCell(Canvas* c, const Listed& item, const std::string& label, int i, in
       break;
     }
     case Look::kGlow: {
+      // Most are drawn additively over the fight, some at twice their size or more: a thin ring shows the
+      // object's extent and a small bright core where it is, with black (nothing) between.
       const int r = std::max(1, std::min(w, h) / 2 - 1);
       const int step = item.count > 1 ? r * (i + 1) / (item.count + 1) : r * 2 / 3;
-      c->Disc(x + w / 2, y + h / 2, std::max(1, r / 3 + step * 2 / 3), fill);
-      const Rgb core = Tint(item.colour, 1.7);
-      c->Disc(x + w / 2, y + h / 2, std::max(1, (r / 3 + step * 2 / 3) / 2), c->Colour(core.r, core.g, core.b));
-      if (h >= 16) DrawTextCentred(c, x, y, w, h, label, c->Colour(40, 40, 40), 3);
+      const int outer = std::max(1, r / 3 + step * 2 / 3);
+      c->Disc(x + w / 2, y + h / 2, outer, fill);
+      c->Disc(x + w / 2, y + h / 2, std::max(0, outer - std::max(2, outer / 10)), 0);
+      const Rgb core = Tint(item.colour, 1.4);
+      c->Disc(x + w / 2, y + h / 2, std::max(1, outer / 5), c->Colour(core.r, core.g, core.b));
       break;
     }
     case Look::kSpark: {

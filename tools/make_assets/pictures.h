@@ -11,8 +11,8 @@ void WriteStoryPictures(Tree* tree);
 
 // How a listed picture is drawn.
 enum class Look {
-  kPlate,   // an opaque plate with its label
-  kGlow,    // a bright disc on black: an attack object that must show
+  kPlate,   // an opaque plate with its label (none on a weapon's)
+  kGlow,    // a thin ring and a small bright core on black: an attack object, which must show but not hide
   kSpark,   // a thin dim ring that grows tile by tile, mostly black: an effect drawn additively
   kPuff,    // small dust clouds near the bottom, growing tile by tile: dust drawn over the fighters
   kStreakUp,      // a thin vertical streak, to be stretched: a slash

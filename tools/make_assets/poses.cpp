@@ -173,6 +173,38 @@ Figure WindingUp(const SpritePose& p) {
   return f;
 }
 
+// Knocked back from the front: the head and chest thrown back over the legs.
+Figure Recoiling() {
+  Figure f = Standing(0);
+  f.head = {-18, 13, -6, 25};
+  f.torso = {-14, 25, 2, 58};
+  f.arms[0] = {-26, 24, -14, 30};
+  return f;
+}
+
+// Tumbling: the body lies across the air, head away from the opponent.
+Figure Tumbling() {
+  Figure f;
+  f.torso = {-20, 50, 14, 66};
+  f.head = {-33, 50, -21, 62};
+  f.legs[0] = {14, 44, 40, 52};
+  f.legs[1] = {14, 58, 38, 66};
+  f.arms[0] = {-18, 40, -12, 50};
+  f.arms[1] = {-6, 66, 0, 76};
+  return f;
+}
+
+// Flat on the floor (lift units above it), head away from the opponent.
+Figure Lying(double lift) {
+  Figure f;
+  f.torso = {-24, 86 - lift, 10, 100 - lift};
+  f.head = {-37, 87 - lift, -25, 99 - lift};
+  f.legs[0] = {10, 90 - lift, 42, 96 - lift};
+  f.legs[1] = {10, 95 - lift, 40, 100 - lift};
+  f.arms[0] = {-20, 82 - lift, 0, 86 - lift};
+  return f;
+}
+
 Figure FigureOf(const FighterArt& art, const SpritePose& p) {
   switch (p.pose) {
     case Pose::kStand: return Standing(p.phase);
@@ -205,10 +237,7 @@ Figure FigureOf(const FighterArt& art, const SpritePose& p) {
       return f;
     }
     case Pose::kHit: {
-      Figure f = Standing(0);
-      f.head = {-18, 13, -6, 25};
-      f.torso = {-14, 25, 2, 58};
-      f.arms[0] = {-26, 24, -14, 30};
+      Figure f = Recoiling();
       f.arms[1] = {2, 16, 6, 34};
       f.flash = true;
       return f;
@@ -221,27 +250,12 @@ Figure FigureOf(const FighterArt& art, const SpritePose& p) {
       f.flash = true;
       return f;
     }
-    case Pose::kAirHit: {  // tumbling: the body lies across the air
-      Figure f;
-      f.torso = {-20, 50, 14, 66};
-      f.head = {-33, 50, -21, 62};
-      f.legs[0] = {14, 44, 40, 52};
-      f.legs[1] = {14, 58, 38, 66};
-      f.arms[0] = {-18, 40, -12, 50};
-      f.arms[1] = {-6, 66, 0, 76};
+    case Pose::kAirHit: {
+      Figure f = Tumbling();
       f.flash = true;
       return f;
     }
-    case Pose::kKnockdown: {  // flat on the floor, head away from the opponent
-      Figure f;
-      const double lift = p.phase == 0 ? 6 : 0;
-      f.torso = {-24, 86 - lift, 10, 100 - lift};
-      f.head = {-37, 87 - lift, -25, 99 - lift};
-      f.legs[0] = {10, 90 - lift, 42, 96 - lift};
-      f.legs[1] = {10, 95 - lift, 40, 100 - lift};
-      f.arms[0] = {-20, 82 - lift, 0, 86 - lift};
-      return f;
-    }
+    case Pose::kKnockdown: return Lying(p.phase == 0 ? 6 : 0);
     case Pose::kGetUp: {  // on one knee
       Figure f;
       f.head = {-6, 40, 6, 52};
@@ -350,8 +364,11 @@ PoseBoxes BoxesOf(const FighterArt& art, const SpritePose& pose) {
   return boxes;
 }
 
-Canvas PosePicture(const FighterArt& art, int /*sprite*/, const SpritePose& pose, Rgb colour) {
-  const Figure f = FigureOf(art, pose);
+namespace {
+
+// The figure in its colours: back limbs dark behind the body, front limbs light before it, the guard and the
+// striking end in their own colours, and the eye (when `eye`) marking the way it faces.
+Canvas FigurePicture(const FighterArt& art, const Figure& f, Rgb colour, bool eye) {
   Canvas c(art.spriteWidth / 2, art.spriteHeight / 2);
   const Rgb skin = f.flash ? Tint(colour, 1.45) : colour;
   const Rgb dark = Tint(skin, 0.55), light = Tint(skin, 1.3);
@@ -361,7 +378,6 @@ Canvas PosePicture(const FighterArt& art, int /*sprite*/, const SpritePose& pose
   const uint8_t strike = c.Colour(255, 235, 90);
   const uint8_t guard = c.Colour(120, 210, 255);
   const Pen pen{&c, &art};
-  // Back limbs dark behind the body, front limbs light before it.
   pen.Fill(f.arms[0], back);
   pen.Fill(f.legs[0], back);
   pen.Fill(f.torso, body);
@@ -370,12 +386,51 @@ Canvas PosePicture(const FighterArt& art, int /*sprite*/, const SpritePose& pose
   pen.Fill(f.arms[1], front);
   if (!f.guard.Empty()) pen.Fill(f.guard, guard);
   if (!f.strike.Empty()) pen.Fill(f.strike, strike);
-  // The eye marks the way the figure faces.
-  if (!f.head.Empty() && pose.pose != Pose::kKnockdown && pose.pose != Pose::kAirHit) {
-    const Rect eye{f.head.r - 4, f.head.t + 3, f.head.r - 2, f.head.t + 5};
-    pen.Fill(eye, back);
+  if (eye && !f.head.Empty()) {
+    const Rect e{f.head.r - 4, f.head.t + 3, f.head.r - 2, f.head.t + 5};
+    pen.Fill(e, back);
   }
   return c;
+}
+
+// A thrown body facing its thrower, in the four steps the throw-placement table cycles through: caught and
+// bent back, swung off its feet, turned over, slammed flat. It stands on the picture's bottom edge (the
+// thrower's feet) and rises no higher than a standing head.
+Figure Thrown(int step) {
+  switch (step % 4) {
+    case 0: {
+      Figure f = Recoiling();
+      f.arms[1] = {2, 30, 14, 36};  // held out to the thrower's grip
+      return f;
+    }
+    case 1: {  // swung up: leaning right back, the feet off the floor and towards the thrower
+      Figure f;
+      f.head = {-32, 30, -20, 42};
+      f.torso = {-22, 34, -2, 56};
+      f.legs[0] = {-4, 50, 20, 58};
+      f.legs[1] = {-4, 58, 24, 66};
+      f.arms[0] = {-34, 16, -28, 32};
+      f.arms[1] = {-8, 24, -2, 36};
+      return f;
+    }
+    case 2: {  // turned over high across the thrower, head down behind
+      Figure f = Shifted(Tumbling(), 0, -20);
+      f.head = Moved(f.head, 0, 10);
+      return f;
+    }
+    default: return Lying(0);  // slammed flat on the floor
+  }
+}
+
+}  // namespace
+
+Canvas PosePicture(const FighterArt& art, int /*sprite*/, const SpritePose& pose, Rgb colour) {
+  return FigurePicture(art, FigureOf(art, pose), colour,
+                       pose.pose != Pose::kKnockdown && pose.pose != Pose::kAirHit);
+}
+
+Canvas ThrownPicture(const FighterArt& art, int step, Rgb colour) {
+  return FigurePicture(art, Thrown(step), colour, step % 4 == 0);
 }
 
 FighterTables TablesOf(const FighterArt& f) {

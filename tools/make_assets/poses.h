@@ -189,4 +189,8 @@ PoseBoxes BoxesOf(const FighterArt& f, const SpritePose& pose);
 // not written on it: in a fight it read as a counter by the fighter's head.
 Canvas PosePicture(const FighterArt& f, int sprite, const SpritePose& pose, Rgb colour);
 
+// A thrown fighter's picture for step 0-3 of a throw (caught, swung up, turned over, slammed), in the
+// fighter's own sprite size and colours, facing its thrower; nothing else is drawn on it.
+Canvas ThrownPicture(const FighterArt& f, int step, Rgb colour);
+
 }  // namespace assets

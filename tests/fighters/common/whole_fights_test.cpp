@@ -38,13 +38,13 @@ struct RecordedFight {
 // clang-format off
 // name      fighter             variant  battle frames  knock-out  chain
 constexpr RecordedFight kRecordedFights[] = {
-  {"pellow", kCharacterPellow,  1,       2492,          2020,      0x6f8fcb1au},
-  {"sennit", kCharacterSennit,  0,       4637,          4165,      0x14a1a950u},
-  {"dunmor", kCharacterDunmor,  1,       2267,          1795,      0xe6cc046eu},
-  {"mirrak", kCharacterMirrak,  0,       3359,          2887,      0xf00aaf3bu},
-  {"ostrel", kCharacterOstrel,  0,       3238,          2766,      0xd077b20cu},
-  {"garvin", kCharacterGarvin,  0,       4800,          4328,      0xd82c3c97u},
-  {"pair",   kCharacterPair,    0,       4066,          3594,      0x79eaf292u},
+  {"pellow", kCharacterPellow,  1,       2492,          2020,      0x67a00542u},
+  {"sennit", kCharacterSennit,  0,       4637,          4165,      0xef27a6ebu},
+  {"dunmor", kCharacterDunmor,  1,       2267,          1795,      0x9f6e01eau},
+  {"mirrak", kCharacterMirrak,  0,       3359,          2887,      0x8371af67u},
+  {"ostrel", kCharacterOstrel,  0,       3238,          2766,      0x6d71f216u},
+  {"garvin", kCharacterGarvin,  0,       4800,          4328,      0x6d16b035u},
+  {"pair",   kCharacterPair,    0,       4066,          3594,      0x10accac9u},
 };
 // clang-format on
 

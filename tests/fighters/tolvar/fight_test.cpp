@@ -19,9 +19,9 @@ namespace {
 // The recorded fight (seed 7, the script above, the placeholder tree).
 constexpr int kGoldenBattleFrames = 2778;
 constexpr int kGoldenKnockOutFrame = 2306;
-constexpr uint32_t kGoldenChain = 0x8d7018a7u;
+constexpr uint32_t kGoldenChain = 0x3c1ff4e6u;
 constexpr uint32_t kGoldenLastBattleHash = 0x34ab9dc5u;
-constexpr uint32_t kGoldenFinalHash = 0x1b9cf865u;
+constexpr uint32_t kGoldenFinalHash = 0xca83dbddu;
 
 TEST(TolvarFight, ScriptedPadAgainstTheComputerFromTheIntroToTheKnockOutAndBackToSelect) {
   const WholeFight fight = {.playerOne = kCharacterTolvar,
