@@ -1,6 +1,7 @@
 // What the kit's own files share with each other; the game never includes this.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -44,6 +45,17 @@ int64_t PictureBytesHeld();
 // a reset). Off, everything is decoded on the calling thread when asked for: the same pictures and sounds
 // either way.
 void UseDecodeThreads(bool on);
+// While held, the threads that decode pictures ahead start none of their batches (pictures.cpp; for tests of
+// a batch asked for before any of it is decoded).
+void HoldDecodingAhead(bool hold);
+
+// Makes every page of [start, start + bytes) present and writable without changing what it holds, so that
+// no later first write waits for the system to give it (resident.cpp).
+void FaultIn(void* start, size_t bytes);
+// Starts faulting in the program's own data and zeroed tables on a thread of the kit's, and waits for it to
+// end (resident.cpp); InitLibrary and EndLibrary call them.
+void StartFaultingInProgramData();
+void EndFaultingInProgramData();
 
 // Resolves a game path as ResolveGamePath does and records it in the file log set by KitSetFileLog
 // (files.cpp); everything that opens one of the game's files for reading goes through it.

@@ -66,7 +66,7 @@ int GetImageSize(int pic, int* w, int* h);           // 0 and the size; -1 and 0
 // A batch is decoded side by side on a few threads and gets the handles one call per picture (or tile sheet)
 // in turn would get. A batch can also be decoded ahead while the frames go on; the batch asked for later with
 // the very same bytes (and colour key) then takes those pictures. Deleting every picture drops what was never
-// asked for.
+// asked for (but a batch kept through it).
 // ---------------------------------------------------------------------------------------------------------
 int CreateImageFromMemory(const void* bytes, int size, const void* maskBytes, int maskSize,
                           int useTransparency, int reserved);  // decodes a picture: handle or -1
@@ -81,7 +81,9 @@ struct ImageSource {  // one picture of a batch: what CreateImageFromMemory take
 };
 // Decodes a batch: 0 or -1. Each source fills the next handle, a tile sheet the next `tiles` of them.
 int CreateImagesFromMemory(const ImageSource* sources, int count, int* handles);
-int DecodeImagesAhead(const ImageSource* sources, int count);  // starts decoding a batch ahead: 0, or -1 if not
+// Starts decoding a batch ahead: 0, or -1 if not. Kept through one DeleteAllImages when keepThroughDeleteAll
+// is 1: for the scene that a change about to come brings, whose first act is to delete every picture.
+int DecodeImagesAhead(const ImageSource* sources, int count, int keepThroughDeleteAll = 0);
 int CreateImageTilesFromMemory(const void* bytes, int size, int count, int across, int down, int w, int h,
                                int* handles, int useTransparency, const void* maskBytes,
                                int maskSize);        // cuts count tiles row by row: 0, or -1 in every handle

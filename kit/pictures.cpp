@@ -6,10 +6,13 @@
 // generation from coming round again for as long as possible.
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <numeric>
 #include <system_error>
 #include <thread>
@@ -332,9 +335,11 @@ std::vector<int> LargestFirst(const ImageSource* sources, int count) {
 }
 
 // A batch decoded ahead of the CreateImagesFromMemory call that will ask for it, on a thread of its own and
-// from copies of its bytes. The call that comes with the very same bytes, the same masks and the same colour
-// key takes its pictures instead of decoding them; they go into the store only then, in the batch's order,
-// so the handles and pictures are the ones decoding there and then would have made.
+// from copies of its bytes, largest first. The call that comes with the very same bytes, the same masks and
+// the same colour key takes its pictures instead of decoding them; they go into the store only then, in the
+// batch's order, so the handles and pictures are the ones decoding there and then would have made. A call
+// that comes before the batch is done decodes what is left itself, with as many threads as a batch the game
+// waits for has: it never waits idle for threads that may get no core, nor for the batches asked for before.
 struct Ahead {
   struct Part {
     size_t at = 0;  // of the picture bytes, then of the mask bytes, in `bytes`
@@ -350,9 +355,18 @@ struct Ahead {
   std::vector<Part> parts;
   std::vector<Planned> planned;  // planned when the batch was asked for, in its order
   std::vector<Made> made;
+  std::vector<int> order;     // of the parts, largest first
+  std::atomic<int> next{0};   // the next place in `order` not yet taken, by any thread
+  std::atomic<int> finished{0};
+  std::mutex finishing;
+  std::condition_variable allFinished;
   std::atomic<bool> dropped{false};
+  bool keptOnce = false;  // the next DeleteAllImages keeps it: for the scene a change is about to bring
   std::promise<void> done;
+  std::shared_future<void> threadDone;  // of `done`
   std::thread thread;
+
+  int Count() const { return static_cast<int>(parts.size()); }
 
   ~Ahead() {
     dropped = true;
@@ -365,6 +379,19 @@ struct Ahead {
 constexpr size_t kMostAhead = 8;
 std::vector<std::unique_ptr<Ahead>> ahead;
 std::shared_future<void> lastAhead;  // done once every batch asked for so far is
+// Batches taken before their own thread was done with them (it may still wait for the batches before it):
+// kept until that thread has ended, which is never waited for while the game goes on.
+std::vector<std::unique_ptr<Ahead>> retired;
+
+// While held (tests), the threads decoding ahead start no batch: the game may then find its batch untouched.
+std::mutex holdAhead;
+std::condition_variable aheadLetGo;
+bool aheadHeld = false;
+
+void WaitWhileHeld() {
+  std::unique_lock<std::mutex> lock(holdAhead);
+  aheadLetGo.wait(lock, [] { return !aheadHeld; });
+}
 
 Ahead::Part PartOf(const ImageSource& s) {
   Ahead::Part part;
@@ -415,9 +442,51 @@ std::vector<Planned> PlanAll(const ImageSource* sources, int count) {
   return planned;
 }
 
-void DropAhead() {
-  ahead.clear();
-  lastAhead = {};
+// Decodes the parts of a batch ahead that no thread has taken yet, on this thread and up to threads - 1 more.
+void DecodeWhatIsLeft(Ahead& batch, int threads) {
+  const int count = batch.Count();
+  kit::DecodeSideBySide(batch.next, count, threads, [&batch, count](int k) {
+    const int i = batch.order[k];
+    if (!batch.dropped) DecodePart(batch, i, &batch.made[i]);
+    if (batch.finished.fetch_add(1) + 1 == count) {
+      const std::lock_guard<std::mutex> lock(batch.finishing);
+      batch.allFinished.notify_all();
+    }
+  });
+}
+
+// What a batch decoded ahead made, once every part is, and its plans: what no thread has taken yet is decoded
+// here, and only the parts other threads are in the middle of are waited for.
+void Take(std::unique_ptr<Ahead> batch, std::vector<Planned>* planned, std::vector<Made>* made) {
+  DecodeWhatIsLeft(*batch, kit::DecodeThreads(false));
+  {
+    std::unique_lock<std::mutex> lock(batch->finishing);
+    batch->allFinished.wait(lock, [&] { return batch->finished.load() == batch->Count(); });
+  }
+  *planned = std::move(batch->planned);
+  *made = std::move(batch->made);
+  retired.erase(std::remove_if(retired.begin(), retired.end(),
+                               [](const std::unique_ptr<Ahead>& b) {
+                                 return b->threadDone.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+                               }),
+                retired.end());
+  retired.push_back(std::move(batch));
+}
+
+// Drops every batch decoded ahead but those kept through this delete-all (which then go with the next).
+void DropAhead(bool keepThoseKept) {
+  for (auto& batch : ahead) {
+    if (keepThoseKept && batch->keptOnce) {
+      batch->keptOnce = false;
+    } else {
+      batch->dropped = true;
+    }
+  }
+  for (auto& batch : retired) batch->dropped = true;
+  retired.clear();
+  ahead.erase(std::remove_if(ahead.begin(), ahead.end(), [](const std::unique_ptr<Ahead>& b) { return b->dropped.load(); }),
+              ahead.end());
+  if (ahead.empty()) lastAhead = {};
 }
 
 }  // namespace
@@ -433,9 +502,18 @@ void SetPictureBudget(int64_t bytes) { budget = bytes; }
 int64_t PictureBytesHeld() { return held.load(); }
 
 void UseDecodeThreads(bool on) { decodeThreads = on; }
+
+void HoldDecodingAhead(bool hold) {
+  {
+    const std::lock_guard<std::mutex> lock(holdAhead);
+    aheadHeld = hold;
+  }
+  aheadLetGo.notify_all();
+}
 bool DecodeThreadsOn() { return decodeThreads; }
 
 void ResetPictureStore() {
+  DropAhead(false);
   DeleteAllImages();
   newImageBitDepth = 16;
   newBlankImageAlpha = 0;
@@ -458,10 +536,9 @@ int CreateImagesFromMemory(const ImageSource* sources, int count, int* handles) 
   const auto found = std::find_if(ahead.begin(), ahead.end(),
                                   [&](const std::unique_ptr<Ahead>& batch) { return Matches(*batch, sources, count); });
   if (found != ahead.end()) {
-    (*found)->thread.join();
-    planned = std::move((*found)->planned);
-    made = std::move((*found)->made);
+    std::unique_ptr<Ahead> batch = std::move(*found);
     ahead.erase(found);
+    Take(std::move(batch), &planned, &made);
   } else {
     planned = PlanAll(sources, count);
     made.resize(static_cast<size_t>(count));
@@ -482,9 +559,10 @@ int CreateImagesFromMemory(const ImageSource* sources, int count, int* handles) 
   return 0;
 }
 
-int DecodeImagesAhead(const ImageSource* sources, int count) {
+int DecodeImagesAhead(const ImageSource* sources, int count, int keepThroughDeleteAll) {
   if (!decodeThreads || sources == nullptr || count <= 0) return -1;
   auto batch = std::make_unique<Ahead>();
+  batch->keptOnce = keepThroughDeleteAll != 0;
   size_t total = 0;
   for (int i = 0; i < count; ++i) {
     const Ahead::Part part = PartOf(sources[i]);
@@ -506,22 +584,27 @@ int DecodeImagesAhead(const ImageSource* sources, int count) {
   }
   batch->planned = PlanAll(sources, count);
   batch->made.resize(static_cast<size_t>(count));
+  batch->order = LargestFirst(sources, count);
   Ahead* b = batch.get();
-  const int threads = kit::DecodeThreads(true);
+  const int threads = kit::PictureThreadsAhead();
   // One batch after the other, in the order they were asked for: the first one is asked for first.
   std::shared_future<void> before = lastAhead;
-  lastAhead = b->done.get_future().share();
+  b->threadDone = b->done.get_future().share();
   try {
-    b->thread = std::thread([b, count, threads, before] {
-      if (before.valid()) before.wait();
-      kit::DecodeSideBySide(count, threads, [b](int i) {
-        if (!b->dropped) DecodePart(*b, i, &b->made[i]);
-      });
+    b->thread = std::thread([b, threads, before] {
+      // A batch dropped while it waits its turn goes at once, so that dropping it never waits for the
+      // batches before it.
+      while (before.valid() && !b->dropped &&
+             before.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready) {
+      }
+      WaitWhileHeld();
+      DecodeWhatIsLeft(*b, threads);
       b->done.set_value();
     });
   } catch (const std::system_error&) {
     return -1;  // decoded when asked for, then
   }
+  lastAhead = b->threadDone;
   if (ahead.size() >= kMostAhead) ahead.erase(ahead.begin());
   ahead.push_back(std::move(batch));
   return 0;
@@ -559,8 +642,8 @@ int DeleteImage(int pic) {
 }
 
 int DeleteAllImages() {
-  // What was decoded ahead for pictures never asked for goes too.
-  DropAhead();
+  // What was decoded ahead for pictures never asked for goes too, but for what was asked to be kept.
+  DropAhead(true);
   for (int i = 0; i < static_cast<int>(slots.size()); ++i)
     if (slots[i].used) Release(i);
   return 0;

@@ -21,14 +21,20 @@ inline int DecodeThreads(bool ahead) {
   return DecodeThreadsOn() ? std::max(1, std::min(kMostThreads, ahead ? cores / 4 : cores)) : 1;
 }
 
-// Runs decode(i) for every i below count: on the calling thread and up to threads - 1 of its own, each
-// taking the next item not yet taken, all joined before it returns. With few items the calling thread
-// decodes them all; a thread that cannot be started leaves its share to the others.
+// The pictures decoded ahead take twice that: the sprite sheets among them are most of a fight's pictures and
+// must be done by the time the first player stage asks for them. With sounds decoded ahead beside them the
+// frame loop still keeps a core of its own.
+inline int PictureThreadsAhead() { return std::max(1, DecodeThreads(false) / 2); }
+
+// Runs decode(i) for every i below count that `next` still hands out: on the calling thread and up to
+// threads - 1 of its own, each taking the next item not yet taken, all joined before it returns. Threads that
+// share one `next` share its items, so a thread that joins a batch under way takes only what is left. With
+// few items left the calling thread decodes them all; a thread that cannot be started leaves its share to
+// the others.
 template <typename Decode>
-void DecodeSideBySide(int count, int threads, Decode&& decode) {
+void DecodeSideBySide(std::atomic<int>& next, int count, int threads, Decode&& decode) {
   constexpr int kItemsPerThread = 4;  // below this a thread costs more to start than it saves
-  threads = std::min(threads, count / kItemsPerThread);
-  std::atomic<int> next{0};
+  threads = std::min(threads, (count - std::min(count, next.load())) / kItemsPerThread);
   auto work = [&] {
     for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) decode(i);
   };
@@ -42,6 +48,13 @@ void DecodeSideBySide(int count, int threads, Decode&& decode) {
   }
   work();
   for (std::thread& helper : helpers) helper.join();
+}
+
+// The same for a batch of its own: every i below count.
+template <typename Decode>
+void DecodeSideBySide(int count, int threads, Decode&& decode) {
+  std::atomic<int> next{0};
+  DecodeSideBySide(next, count, threads, decode);
 }
 
 }  // namespace kit

@@ -333,11 +333,13 @@ int InitLibrary() {
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
   kit::StartInput(true);
   kit::StartSound(true);
+  kit::StartFaultingInProgramData();
   ResetKitState();
   return 0;
 }
 
 int EndLibrary() {
+  kit::EndFaultingInProgramData();
   kit::EndSound();
   kit::EndText();
   kit::EndInput();
