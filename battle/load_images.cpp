@@ -279,8 +279,8 @@ static_assert(FitsIn(kSharedPictures, kBattleSceneImageCount));
 static_assert(FitsIn(kObjectPictures, kObjectImageCount));
 
 // The stage's background layers: entry 0 (also the fade overlay), 1 and, on the first stage, 32.
-void LoadStagePictures(PictureBatch* pictures) {
-  const int s = stageIndex;
+void LoadStagePictures(PictureBatch* pictures, int stage) {
+  const int s = stage;
   if (backgroundDetail != 1) {
     // One plain picture per stage; the dialogue band is plain white.
     if (s >= 0 && s <= 8 && s != 1) {
@@ -406,6 +406,16 @@ void LoadPlayerAssets(int player) {
   LoadEffectSprites(player, CharacterImageFolder(id), id, false);
 }
 
+// The shared pictures of a battle on this stage, in the order they are read.
+void AddBattleImages(PictureBatch* pictures, int stage) {
+  LoadStagePictures(pictures, stage);
+  for (const PictureLoad& row : kSharedPictures) Load(row, sceneImages, pictures);
+  LoadPlayerPictures(0, pictures);
+  LoadPlayerPictures(1, pictures);
+  for (const PictureLoad& row : kObjectPictures) Load(row, objectImages, pictures);
+  LoadPortraits(pictures);
+}
+
 }  // namespace
 
 void LoadBattleImages() {
@@ -414,15 +424,17 @@ void LoadBattleImages() {
   for (int& h : objectImages) h = -1;
   for (int& h : portraitImages) h = -1;
 
-  // Read in this order and decoded side by side, so the first frame of the VS screen carries them all.
+  // Read in this order and decoded side by side (or taken from what was decoded ahead), so the first frame
+  // of the VS screen carries them all.
   PictureBatch pictures;
-  LoadStagePictures(&pictures);
-  for (const PictureLoad& row : kSharedPictures) Load(row, sceneImages, &pictures);
-  LoadPlayerPictures(0, &pictures);
-  LoadPlayerPictures(1, &pictures);
-  for (const PictureLoad& row : kObjectPictures) Load(row, objectImages, &pictures);
-  LoadPortraits(&pictures);
+  AddBattleImages(&pictures, stageIndex);
   pictures.Load();
+}
+
+void DecodeBattleImagesAhead(int stage) {
+  PictureBatch pictures;
+  AddBattleImages(&pictures, stage);
+  pictures.DecodeAhead(true);
 }
 
 void LoadPlayerOneAssets() {

@@ -21,6 +21,9 @@ void DecodeBattleSoundsAhead();
 // Picture stages, called by the VS screen: the shared pictures on its first frame, then each player's
 // sprite sheet and effect pictures as its portrait arrives (player one also loads all throw pictures).
 void LoadBattleImages();
+// Starts decoding what LoadBattleImages will load for a battle on this stage (with the fighters and modes
+// already chosen) while the scene before the VS screen fades out; the change into the VS screen keeps it.
+void DecodeBattleImagesAhead(int stage);
 void LoadPlayerOneAssets();
 void LoadPlayerTwoAssets();
 // Starts decoding both players' sprite sheets (and a pair's second figure's) while the VS screen's frames go

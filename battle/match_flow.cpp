@@ -155,6 +155,12 @@ int DrawArcadeOpponent() {
   return kFinalArcadeOpponent;
 }
 
+int SceneAfterBattleIfKnown() {
+  if (storyStage > 0 || arcadeStage > 0) return -1;
+  if (pauseMenuOpen == 1 && trainingMenuCursor == kTrainingItemTitle) return kSceneTitle;
+  return kSceneSelect;
+}
+
 void LeaveBattle() {
   fadeCounter = 0;
   int next = kSceneSelect;

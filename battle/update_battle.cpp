@@ -282,6 +282,7 @@ void RunUnpausedSteps() {
 }  // namespace
 
 void UpdateBattle() {
+  const bool fading = fadeCounter > 0;
   RunComputerControl();
   RampMusic();
   RunControl();
@@ -290,6 +291,8 @@ void UpdateBattle() {
   if (continueCountdown > 0) UpdateContinuePrompt();
   if (pauseMenuOpen == 0) RunUnpausedSteps();
   if (fadeCounter > 0) fadeCounter += 10;
+  // What the next scene loads is decoded while the fade runs, where that scene is known already.
+  if (!fading && fadeCounter > 0) DecodeSceneAhead(SceneAfterBattleIfKnown());
   DrawBattle();
   if (fadeCounter > 255) LeaveBattle();
 }

@@ -63,6 +63,8 @@ void DrawSelectScene();
 void LoadSelectImages();
 void InitSelectData();
 void LoadSelectSounds();
+// Starts decoding the select screen's pictures and sounds while the scene before it fades out.
+void DecodeSelectAhead();
 
 // ---------------------------------------------------------------------------------------------------------
 // VS screen (scene 2) and stage preview (scene 5)
@@ -88,8 +90,11 @@ void DrawVsScene();
 void LoadVsImages();
 void InitVsData();
 void LoadVsSounds();
-// Starts decoding the VS screen's sounds while the select screen fades out; LoadVsSounds takes them.
+// Start decoding the VS screen's sounds, its pictures (with the battle's shared pictures once the opponent
+// is known), or both, while the scene before it fades out; the VS screen's loaders take them.
 void DecodeVsSoundsAhead();
+void DecodeVsPicturesAhead();
+void DecodeVsAhead();
 
 // ---------------------------------------------------------------------------------------------------------
 // Game over (scene 6), ending (scene 7) and the movies (scenes 8 and 10)

@@ -41,15 +41,34 @@ constexpr int kCursorTiles = 3;        // 2 tiles: player one, player two
 constexpr int kVariantLabels = 5;      // 2 tiles
 constexpr int kPortraits = 10;         // one per character id
 
-// Its sounds in sceneSounds.
+// Its sounds in sceneSounds, and their files (the music stored complemented).
 constexpr int kMusic = 0;
 constexpr int kCursorSound = 1;
 constexpr int kConfirmSound = 2;
+constexpr const char* kMusicFile = "wave\\music\\04.ogg";
+constexpr const char* kCursorFile = "wave\\se\\25.WAV";
+constexpr const char* kConfirmFile = "wave\\se\\26.WAV";
 
 constexpr int kUnlockClears = 5;  // more story clears than this put ostrel on the grid
 constexpr int kCardSlideStart = 600;
 
 bool StoryOrArcade() { return storyStage > 0 || arcadeStage > 0; }
+
+// The select screen's pictures in the order they are read.
+void AddSelectImages(PictureBatch* pictures) {
+  pictures->AddImage("awp\\kyarasere\\character_select.awp", &sceneImages[kBackground]);
+  pictures->AddImage("awp\\kyarasere\\ura.awp", &sceneImages[kCardBack]);
+  pictures->AddImage("awp\\kyarasere\\vekkao.awp", &sceneImages[kUnlockedFace]);
+  pictures->AddMaskedImageTiles("awp\\kyarasere\\kasoru.awp", "awp\\kyarasere\\kasoru_mask.awp", 2, 2, 1, 60, 72,
+                                &sceneImages[kCursorTiles]);
+  pictures->AddMaskedImageTiles("awp\\kyarasere\\modo.awp", "awp\\kyarasere\\modomasu.awp", 2, 1, 2, 240, 44,
+                                &sceneImages[kVariantLabels]);
+  for (int id = 0; id < kCharacterCount; ++id) {
+    const char* file = nullptr;
+    const char* mask = nullptr;
+    if (PortraitFilesOf(id, &file, &mask)) pictures->AddMaskedImage(file, mask, &sceneImages[kPortraits + id]);
+  }
+}
 
 void PlaySelectSound(int sound) { PlaySoundHandle(sceneSounds[sound], kPlayBackground, 1); }
 
@@ -209,25 +228,25 @@ void InitSelectData() {
 }
 
 void LoadSelectImages() {
-  sceneImages[kBackground] = LoadImageFile("awp\\kyarasere\\character_select.awp");
-  sceneImages[kCardBack] = LoadImageFile("awp\\kyarasere\\ura.awp");
-  sceneImages[kUnlockedFace] = LoadImageFile("awp\\kyarasere\\vekkao.awp");
-  LoadMaskedImageTiles("awp\\kyarasere\\kasoru.awp", "awp\\kyarasere\\kasoru_mask.awp", 2, 2, 1, 60, 72,
-                       &sceneImages[kCursorTiles]);
-  LoadMaskedImageTiles("awp\\kyarasere\\modo.awp", "awp\\kyarasere\\modomasu.awp", 2, 1, 2, 240, 44,
-                       &sceneImages[kVariantLabels]);
-  for (int id = 0; id < kCharacterCount; ++id) {
-    const char* file = nullptr;
-    const char* mask = nullptr;
-    if (PortraitFilesOf(id, &file, &mask)) sceneImages[kPortraits + id] = LoadMaskedImage(file, mask);
-  }
+  PictureBatch pictures;
+  AddSelectImages(&pictures);
+  pictures.Load();
 }
 
 void LoadSelectSounds() {
-  sceneSounds[kMusic] = LoadComplementedSound("wave\\music\\04.ogg");
+  sceneSounds[kMusic] = LoadComplementedSound(kMusicFile);
   PlaySoundHandle(sceneSounds[kMusic], kPlayLoop, 1);
-  sceneSounds[kCursorSound] = LoadSoundFile("wave\\se\\25.WAV");
-  sceneSounds[kConfirmSound] = LoadSoundFile("wave\\se\\26.WAV");
+  sceneSounds[kCursorSound] = LoadSoundFile(kCursorFile);
+  sceneSounds[kConfirmSound] = LoadSoundFile(kConfirmFile);
+}
+
+void DecodeSelectAhead() {
+  PictureBatch pictures;
+  AddSelectImages(&pictures);
+  pictures.DecodeAhead(true);
+  const char* files[] = {kMusicFile, kCursorFile, kConfirmFile};
+  const bool complemented[] = {true, false, false};
+  DecodeSoundFilesAhead(3, files, complemented);
 }
 
 void UpdateSelectInput() {
@@ -256,7 +275,13 @@ void SelectSceneFrame() {
   }
   if (selectState[0] == kSelectReady && selectState[1] == kSelectReady && fadeCounter == 0) {
     fadeCounter = 5;
-    DecodeVsSoundsAhead();  // the choice is made: the VS screen's sounds are ready when it begins
+    // The choice is made: what the VS screen loads is ready when it begins (in story mode the stage preview
+    // comes between, and starts the pictures itself).
+    if (storyStage > 0) {
+      DecodeVsSoundsAhead();
+    } else {
+      DecodeVsAhead();
+    }
   }
   if (fadeCounter > 0) fadeCounter += 10;
   DrawSelectScene();

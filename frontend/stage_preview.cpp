@@ -55,11 +55,14 @@ void LoadStagePreviewImages() {
 }
 
 void StagePreviewFrame() {
+  const bool fading = fadeCounter > 0;
   if (TakeButtonPress(0, 0) && fadeCounter == 0) fadeCounter = 5;
   if (sceneScroll < kScrollEnd) {
     sceneScroll += 5;
     if (sceneScroll == kScrollAutoFade) fadeCounter += 1;
   }
+  // The fade leads to the VS screen: what it loads is decoded while it runs.
+  if (!fading && fadeCounter > 0) DecodeSceneAhead(kSceneVs);
   if (fadeCounter > 0) fadeCounter = std::min(fadeCounter + 10, 255);
   DrawStagePreview();
   if (fadeCounter >= 255) {

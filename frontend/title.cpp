@@ -84,6 +84,7 @@ void UpdateMenu() {
       optionsOpen = 1;
     } else {
       fadeCounter = 5;
+      if (titleCursor != kTitleExit) DecodeSceneAhead(kSceneSelect);  // ready when the fade is over
     }
   }
 }

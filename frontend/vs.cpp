@@ -35,6 +35,16 @@ int Portrait(int characterId) {
 
 void PlayVsSound(int sound) { PlaySoundHandle(sceneSounds[sound], kPlayBackground, 1); }
 
+// The background, then every fighter's portrait that has files.
+void AddVsImages(PictureBatch* pictures) {
+  pictures->AddImage("awp\\vs\\moto.awp", &vsBackground);
+  for (int id = 0; id < kCharacterCount; ++id) {
+    const char* file = nullptr;
+    const char* mask = nullptr;
+    if (PortraitFilesOf(id, &file, &mask)) pictures->AddMaskedImage(file, mask, &vsPortraits[id]);
+  }
+}
+
 // What the later stages and the change into the battle load is decoded ahead while the cards slide, one
 // share of the files read on each of the frames after the first, so the frames that load only take what
 // is ready into the picture and sound stores: the battle's sounds (converted to the mixer's format), each
@@ -70,12 +80,10 @@ void InitVsData() {
 }
 
 void LoadVsImages() {
-  vsBackground = LoadImageFile("awp\\vs\\moto.awp");
-  for (int id = 0; id < kCharacterCount; ++id) {
-    const char* file = nullptr;
-    const char* mask = nullptr;
-    vsPortraits[id] = PortraitFilesOf(id, &file, &mask) ? LoadMaskedImage(file, mask) : -1;
-  }
+  for (int32_t& portrait : vsPortraits) portrait = -1;
+  PictureBatch pictures;
+  AddVsImages(&pictures);
+  pictures.Load();
 }
 
 void LoadVsSounds() {
@@ -87,6 +95,20 @@ void DecodeVsSoundsAhead() {
   const char* files[] = {kMusicFile, kWhooshFile};
   const bool complemented[] = {true, false};
   DecodeSoundFilesAhead(2, files, complemented);
+}
+
+void DecodeVsPicturesAhead() {
+  PictureBatch pictures;
+  AddVsImages(&pictures);
+  pictures.DecodeAhead(true);
+  // The battle's shared pictures too, once the opponent is known: in arcade mode it is drawn only as the
+  // scene changes.
+  if (arcadeStage == 0) DecodeBattleImagesAhead(storyStage == 0 ? StageOfCharacter(fighters[1].characterId) : stageIndex);
+}
+
+void DecodeVsAhead() {
+  DecodeVsSoundsAhead();
+  DecodeVsPicturesAhead();
 }
 
 void VsSceneFrame() {

@@ -199,10 +199,12 @@ void PictureBatch::Load() {
   entries_.clear();
 }
 
-void PictureBatch::DecodeAhead() {
+void PictureBatch::DecodeAhead(bool keptThroughSceneChange) {
   int handleCount = 0;
   const std::vector<ImageSource> sources = Sources(&handleCount);
-  if (!sources.empty()) DecodeImagesAhead(sources.data(), static_cast<int>(sources.size()));
+  if (!sources.empty()) {
+    DecodeImagesAhead(sources.data(), static_cast<int>(sources.size()), keptThroughSceneChange ? 1 : 0);
+  }
   entries_.clear();
 }
 

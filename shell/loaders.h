@@ -44,8 +44,9 @@ class PictureBatch {
                            int32_t* handles);
   void Load();
   // Starts decoding them instead, for a batch of the same files to come (LoadMaskedImages, a sprite sheet),
-  // which then takes what was decoded ahead; no handle is filled.
-  void DecodeAhead();
+  // which then takes what was decoded ahead; no handle is filled. Kept through the next delete of every
+  // picture when asked for: a batch for the scene that a change about to come brings.
+  void DecodeAhead(bool keptThroughSceneChange = false);
 
  private:
   struct Entry {

@@ -57,6 +57,10 @@ void LoadSceneSounds() {
   Dispatch(&SceneEntry::loadSounds);
 }
 
+void DecodeSceneAhead(int next) {
+  if (next >= 0 && next < kSceneCount && sceneTable[next].decodeAhead != nullptr) sceneTable[next].decodeAhead();
+}
+
 void ChangeScene(int next) {
   // The VS screen has loaded the battle's pictures and sprite sheets; they must survive into the fight.
   const bool keepImages = sceneIndex == kSceneVs && next == kSceneBattle;

@@ -30,6 +30,9 @@ struct SceneEntry {
   void (*initData)();
   void (*loadImages)();
   void (*loadSounds)();
+  // Starts decoding the scene's pictures and sounds while the scene before it fades out, so that the
+  // change into it takes them instead of decoding them there and then.
+  void (*decodeAhead)() = nullptr;
 };
 // Indexed by scene number; filled above every scene it names. Tests may put their own functions into a row.
 extern SceneEntry sceneTable[kSceneCount];
@@ -39,6 +42,7 @@ void RunSceneFrame();
 void InitSceneData();
 void LoadSceneImages();   // deletes every picture, loads the digit tiles, then the scene's pictures
 void LoadSceneSounds();   // deletes every sound, then loads the scene's sounds
+void DecodeSceneAhead(int next);  // the decodeAhead of scene `next`, for a change into it about to come
 
 // Fade level 0, camera scroll and zoom at rest, the new scene number, then its data, picture and sound
 // initialisers in that order. The change from the VS screen to the battle keeps the pictures the VS
