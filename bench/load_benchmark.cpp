@@ -8,7 +8,9 @@
 // other. The kit runs with SDL's dummy video and audio drivers, so the sounds are converted to the mixer's
 // format as in the game.
 // Each pairing is loaded kRuns times, each time from a fresh process's state with the tree copied afresh;
-// the best time of each stage over the runs is the one least disturbed by other work on the machine.
+// the best time of each stage over the runs is the one least disturbed by other work on the machine. The
+// first run is reported beside it: it alone pays for what a process does once (its tables' pages first
+// written, the memory its decoders first take), as the game's first fight does.
 //
 // Counters, as multiples of one memcpy of the 640 x 480 framebuffer and in milliseconds:
 //   x_memcpy, ms                     the whole load
@@ -18,6 +20,8 @@
 //   worst_cpu_ms, battle_cpu_ms ...  the processor time the loading thread itself spent on the most costly
 //                                    stage and on each, which other work on the machine barely changes (the
 //                                    decoders' own threads left out)
+//   first_x_memcpy, first_ms,        the same of the first run alone
+//   first_x_memcpy_worst_stage, first_worst_ms, first_<stage>_ms
 // Loaded with the picture decoding spread over the kit's own threads (threads:1, as the game runs) and with
 // everything on the calling thread (threads:0); a heavy pairing (dunmor, the largest sprites, against the
 // pair with its second figure's sheet) and a mirror (garvin against garvin: both colour sets, both throw
@@ -133,7 +137,7 @@ void LoadFightAssets(benchmark::State& state) {
   const bool asTheGameRuns = state.range(1) != 0;
   kit::UseDecodeThreads(asTheGameRuns);
   decodingAhead = asTheGameRuns;
-  double best[kStages], bestCpu[kStages];
+  double best[kStages], bestCpu[kStages], first[kStages] = {};
   std::fill(best, best + kStages, 1e30);
   std::fill(bestCpu, bestCpu + kStages, 1e30);
   for (auto _ : state) {
@@ -144,6 +148,7 @@ void LoadFightAssets(benchmark::State& state) {
         kit::UseDecodeThreads(true);
         return;
       }
+      if (run == 0) std::copy(ns, ns + kStages, first);
       for (int s = 0; s < kStages; ++s) {
         best[s] = std::min(best[s], ns[s]);
         bestCpu[s] = std::min(bestCpu[s], cpuNs[s]);
@@ -166,6 +171,14 @@ void LoadFightAssets(benchmark::State& state) {
     state.counters[std::string(kStageNames[s]) + "_cpu_ms"] = bestCpu[s] * 1e-6;
   }
   state.counters["worst_cpu_ms"] = *std::max_element(bestCpu, bestCpu + kStages) * 1e-6;
+  double firstTotal = 0;
+  for (double ns : first) firstTotal += ns;
+  const double firstWorst = *std::max_element(first, first + kStages);
+  state.counters["first_x_memcpy"] = firstTotal / memcpyNs;
+  state.counters["first_ms"] = firstTotal * 1e-6;
+  state.counters["first_x_memcpy_worst_stage"] = firstWorst / memcpyNs;
+  state.counters["first_worst_ms"] = firstWorst * 1e-6;
+  for (int s = 0; s < kStages; ++s) state.counters["first_" + std::string(kStageNames[s]) + "_ms"] = first[s] * 1e-6;
 }
 
 }  // namespace

@@ -58,7 +58,11 @@ void GameHarness::Frame(int padOne, int padTwo, int ms) {
   KitAdvanceClock(ms);
   KitSetPadState(kPadKeyAndFirst, padOne);
   KitSetPadState(kPadSecond, padTwo);
-  RunFrame();
+  if (runner_ != nullptr) {
+    runner_(RunFrame);
+  } else {
+    RunFrame();
+  }
 }
 
 void GameHarness::Frames(int n, int padOne, int padTwo) {

@@ -46,6 +46,9 @@ class GameHarness {
   void Frames(int n, int padOne = 0, int padTwo = 0);
   // The game's shut-down: writes the settings back and releases the kit.
   void ShutDown();
+  // Runs each pass of the frame loop through `runner` (given the pass to run) instead of running it there
+  // and then: a benchmark paces the passes in real time and times each one.
+  void SetFrameRunner(void (*runner)(void (*pass)())) { runner_ = runner; }
 
   // Frames presented since the kit started.
   int Presented() const;
@@ -64,4 +67,5 @@ class GameHarness {
   TempDir dir_;
   ScopedWorkingDir cwd_;
   bool shutDown_ = false;
+  void (*runner_)(void (*pass)()) = nullptr;
 };
