@@ -388,9 +388,9 @@ std::mutex holdAhead;
 std::condition_variable aheadLetGo;
 bool aheadHeld = false;
 
-void WaitWhileHeld() {
+void WaitWhileHeld(const std::atomic<bool>& dropped) {
   std::unique_lock<std::mutex> lock(holdAhead);
-  aheadLetGo.wait(lock, [] { return !aheadHeld; });
+  while (aheadHeld && !dropped) aheadLetGo.wait_for(lock, std::chrono::milliseconds(2));
 }
 
 Ahead::Part PartOf(const ImageSource& s) {
@@ -597,7 +597,7 @@ int DecodeImagesAhead(const ImageSource* sources, int count, int keepThroughDele
       while (before.valid() && !b->dropped &&
              before.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready) {
       }
-      WaitWhileHeld();
+      WaitWhileHeld(b->dropped);
       DecodeWhatIsLeft(*b, threads);
       b->done.set_value();
     });

@@ -4,7 +4,9 @@
 #include <png.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <vector>
 
 #include "kit/internal.h"
@@ -395,4 +397,60 @@ TEST_F(KitPictureBatches, WhatIsDecodedBesideAPictureCountsWhileItIsDecoded) {
     EXPECT_EQ(kit::PictureBytesHeld(), c.held) << "the sheet and the mask given back once made";
     DeleteAllImages();
   }
+}
+
+// A batch asked for before any of it was decoded ahead (its threads held back, as threads that get no core
+// would be) is decoded by the call that asks for it, which does not wait for them: the same pictures, and the
+// batch taken (nothing of it left holding its share of the budget).
+TEST_F(KitPictureBatches, ABatchAskedForBeforeItsThreadsDecodedAnyOfItIsDecodedByTheCall) {
+  const Batch batch;
+  const std::vector<std::vector<uint32_t>> expected = OneByOne(batch);
+  const int count = static_cast<int>(batch.sources.size());
+  std::vector<int> handles(batch.Handles(), 0);
+  ASSERT_EQ(CreateImagesFromMemory(batch.sources.data(), count, handles.data()), 0);
+  const int64_t heldByTheBatch = kit::PictureBytesHeld();
+  DeleteAllImages();
+
+  kit::HoldDecodingAhead(true);
+  ASSERT_EQ(DecodeImagesAhead(batch.sources.data(), count), 0);
+  std::future<int> asked = std::async(std::launch::async, [&] {
+    return CreateImagesFromMemory(batch.sources.data(), count, handles.data());
+  });
+  const bool returned = asked.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+  kit::HoldDecodingAhead(false);
+  ASSERT_TRUE(returned) << "the call decodes what no thread has taken instead of waiting for the threads";
+  EXPECT_EQ(asked.get(), 0);
+  EXPECT_EQ(Made(handles), expected);
+  EXPECT_EQ(kit::PictureBytesHeld(), heldByTheBatch) << "the batch decoded ahead was taken, not left aside";
+  DeleteAllImages();
+}
+
+// A batch decoded ahead for the scene a change brings lives through that change's delete of every picture,
+// still holding its share of the budget, and no further.
+TEST_F(KitPictureBatches, ABatchKeptThroughADeleteOfEveryPictureGoesWithTheNextOne) {
+  const Batch batch;
+  const std::vector<std::vector<uint32_t>> expected = OneByOne(batch);
+  const int count = static_cast<int>(batch.sources.size());
+  std::vector<int> handles(batch.Handles(), 0);
+  ASSERT_EQ(CreateImagesFromMemory(batch.sources.data(), count, handles.data()), 0);
+  const int64_t stored = kit::PictureBytesHeld();
+  DeleteAllImages();
+
+  ASSERT_EQ(DecodeImagesAhead(batch.sources.data(), count, 1), 0);
+  const int64_t heldAhead = kit::PictureBytesHeld();
+  ASSERT_GT(heldAhead, 0);
+  DeleteAllImages();
+  EXPECT_EQ(kit::PictureBytesHeld(), heldAhead) << "kept through the first delete";
+  ASSERT_EQ(CreateImagesFromMemory(batch.sources.data(), count, handles.data()), 0);
+  EXPECT_EQ(Made(handles), expected);
+  EXPECT_EQ(kit::PictureBytesHeld(), stored) << "taken: what it holds is the store's pictures now";
+
+  DeleteAllImages();
+  ASSERT_EQ(DecodeImagesAhead(batch.sources.data(), count, 1), 0);
+  DeleteAllImages();
+  DeleteAllImages();
+  EXPECT_EQ(kit::PictureBytesHeld(), 0) << "dropped by the second";
+  ASSERT_EQ(DecodeImagesAhead(batch.sources.data(), count), 0);
+  DeleteAllImages();
+  EXPECT_EQ(kit::PictureBytesHeld(), 0) << "a batch not kept goes with the first";
 }
