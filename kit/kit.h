@@ -14,6 +14,8 @@
 // ---------------------------------------------------------------------------------------------------------
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
+// The game's frame gate: a frame begins no sooner than this after the one before, start to start.
+constexpr int kFrameMilliseconds = 17;
 
 void SetWindowTitle(const char* text);               // sets the window title (before or after start)
 void SetWindowIcon(int id);                          // sets the window icon to the game's own picture
@@ -23,7 +25,9 @@ int InitLibrary();                                   // opens window and audio: 
 int EndLibrary();                                    // releases everything; safe after a failed start
 int PumpMessages();                                  // handles window events: 0 go on, non-zero closed;
                                                      // with no frame presented since the last pump it
-                                                     // waits for the clock's next millisecond (window only)
+                                                     // first sleeps until the frame gate opens, timed
+                                                     // from the first clock reading of the pass that
+                                                     // presented (window only)
 int GetTickMilliseconds(int flag);                   // returns the monotonic millisecond clock
 int ClearScreen();                                   // clears the framebuffer to black
 int FlipScreen();                                    // presents the framebuffer (no wait for the

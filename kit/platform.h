@@ -21,6 +21,12 @@ SDL_Window* Window();
 // How many frames have been presented since the kit started.
 int PresentCount();
 
+// When a pump held back by the frame gate wakes, by the millisecond clock: as the gate opens, 17 ms after
+// frameStart (the reading that began the last frame presented), unless that is unknown (-1) or this pass's
+// own reading passRead was already that late and still held back; then at the clock's next millisecond.
+// A wake no later than now is no wait.
+int64_t GateWakeMs(int64_t frameStart, int64_t passRead, int64_t now);
+
 // One colour as the 16-bit mode shows it: each channel cut to 5-6-5 bits and widened again.
 uint32_t QuantizeRgb565(uint32_t colour);
 

@@ -35,6 +35,10 @@ struct System {
   bool repaintBars = true;
   int presents = 0;
   int presentsAtLastPump = 0;
+  // The frame gate as the pump sees it: the clock's first reading in the pass since the last pump, and
+  // the reading that began the last frame presented (-1: none yet).
+  int64_t passFirstRead = -1;
+  int64_t frameStart = -1;
   // Headless scripting.
   int64_t steppedClock = 0;
 };
@@ -52,10 +56,14 @@ int64_t WallClockMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - ClockOrigin()).count();
 }
 
-// Sleeps until the millisecond clock shows its next value: no frame gate reading that clock can open
-// sooner, so a loop that waits this way loses no time against one that spins.
-void SleepUntilNextMillisecond() {
-  std::this_thread::sleep_until(ClockOrigin() + std::chrono::milliseconds(WallClockMs() + 1));
+// Sleeps until the millisecond clock shows the value given: a gate reading that clock opens no sooner.
+void SleepUntilClockShows(int64_t ms) {
+  std::this_thread::sleep_until(ClockOrigin() + std::chrono::milliseconds(ms));
+}
+
+void ForgetFrameGate() {
+  sys.passFirstRead = -1;
+  sys.frameStart = -1;
 }
 
 void ApplyIcon() {
@@ -163,6 +171,14 @@ int64_t NowMs() { return sys.headless ? sys.steppedClock : WallClockMs(); }
 SDL_Window* Window() { return sys.window; }
 
 int PresentCount() { return sys.presents; }
+
+int64_t GateWakeMs(int64_t frameStart, int64_t passRead, int64_t now) {
+  if (frameStart < 0 || passRead < 0) return now + 1;
+  const int64_t due = frameStart + kFrameMilliseconds;
+  // The gate held back a frame that was due by this reckoning: the frame was not timed from that
+  // reading after all, and the wait goes a millisecond at a time.
+  return passRead >= due ? now + 1 : due;
+}
 
 uint32_t QuantizeRgb565(uint32_t colour) {
   // Each channel keeps its top 5 (green 6) bits and repeats its highest ones below them, as widening the
@@ -303,6 +319,7 @@ int InitLibrary() {
   sys.closed = false;
   sys.presents = 0;
   sys.presentsAtLastPump = 0;
+  ForgetFrameGate();
   SDL_Rect place = {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
                     kScreenWidth, kScreenHeight};
   if (!sys.windowed) {
@@ -355,16 +372,28 @@ int EndLibrary() {
 }
 
 int PumpMessages() {
-  const bool closed = kit::PumpEvents().closed;
-  // The frame loop pumps again and again while its 17 ms gate holds the next frame back. A pump with no
-  // frame presented since the one before is such a wait: it sleeps to the clock's next millisecond rather
-  // than spin, and the gate still opens on time. The stepped clock of the headless kit never waits.
-  if (!sys.headless && sys.window && sys.presents == sys.presentsAtLastPump) SleepUntilNextMillisecond();
+  // The frame loop pumps once a pass, a pass being one call of its frame, which reads the clock first
+  // and runs a frame only once 17 ms have passed since the last frame began. A pass that presented began
+  // that frame with its first reading; a pass that did not was held back by the gate, and the pump sleeps
+  // until the gate opens, in one go. Events are handled after the sleep, so the frame let in sees every
+  // key pressed meanwhile. The stepped clock of the headless kit never waits.
+  const bool presented = sys.presents != sys.presentsAtLastPump;
+  if (presented && sys.passFirstRead >= 0) sys.frameStart = sys.passFirstRead;
+  if (!sys.headless && sys.window && !presented) {
+    const int64_t now = kit::NowMs();
+    const int64_t wake = kit::GateWakeMs(sys.frameStart, sys.passFirstRead, now);
+    if (wake > now) SleepUntilClockShows(wake);
+  }
   sys.presentsAtLastPump = sys.presents;
-  return closed ? 1 : 0;
+  sys.passFirstRead = -1;
+  return kit::PumpEvents().closed ? 1 : 0;
 }
 
-int GetTickMilliseconds(int) { return static_cast<int>(kit::NowMs() & 0x7FFFFFFF); }
+int GetTickMilliseconds(int) {
+  const int64_t now = kit::NowMs();
+  if (sys.passFirstRead < 0) sys.passFirstRead = now;
+  return static_cast<int>(now & 0x7FFFFFFF);
+}
 
 int FlipScreen() {
   kit::Present();
@@ -401,6 +430,8 @@ int KitInitHeadless() {
   sys.headless = true;
   sys.closed = false;
   sys.presents = 0;
+  sys.presentsAtLastPump = 0;
+  ForgetFrameGate();
   sys.steppedClock = 0;
   kit::StartInput(false);
   kit::StartSound(false);

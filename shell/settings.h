@@ -28,8 +28,6 @@ extern int32_t fpsLastUpdate;
 extern int32_t fpsTens;
 extern int32_t fpsUnits;
 
-constexpr int kFrameMilliseconds = 17;
-
 // The screen mode game.dat asks for: 32 or 16 colour bits, and window (1) or full screen (0).
 int ScreenColourBits();
 int ScreenWindowed();

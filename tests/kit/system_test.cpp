@@ -1,8 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "kit/internal.h"
 #include "kit/kit.h"
@@ -38,10 +40,34 @@ TEST(KitSystem, HeadlessEscapeFollowsTheScript) {
 TEST(KitSystem, HeadlessPumpNeverWaits) {
   ASSERT_EQ(KitInitHeadless(), 0);
   const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < 1000; ++i) EXPECT_EQ(PumpMessages(), 0);
-  // Waiting for the next millisecond in every pump would take a second at the least.
+  // Passes of a frame loop whose clock never reaches the gate: a frame, then passes held back.
+  for (int i = 0; i < 1000; ++i) {
+    GetTickMilliseconds(0);
+    if (i % 4 == 0) FlipScreen();
+    EXPECT_EQ(PumpMessages(), 0);
+  }
+  // Waiting for the next millisecond in every pump would take a second at the least, and a wait for the
+  // gate on the stepped clock would never end.
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
   EXPECT_EQ(GetTickMilliseconds(0), 0);
+}
+
+TEST(KitSystem, PumpHeldBackByTheGateWakesAsItOpens) {
+  struct Case {
+    int64_t frameStart, passRead, now, wake;
+    const char* what;
+  };
+  const Case cases[] = {
+      {100, 105, 106, 117, "17 ms after the frame began, in one go"},
+      {100, 116, 116, 117, "the last millisecond before the gate"},
+      {100, 116, 118, 117, "the gate opened after the reading: no wait"},
+      {100, 100, 100, 117, "held back at once after a frame"},
+      {-1, 105, 106, 107, "no frame timed yet: the next millisecond"},
+      {100, -1, 106, 107, "no reading in the pass: the next millisecond"},
+      {100, 117, 117, 118, "held back although due: not timed that way, the next millisecond"},
+      {100, 140, 141, 142, "held back long after it was due"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(kit::GateWakeMs(c.frameStart, c.passRead, c.now), c.wake) << c.what;
 }
 
 TEST(KitSystem, FailedStartReportsAndEndsSafely) {
@@ -115,12 +141,50 @@ TEST(KitSystemDevice, PumpsWithNoFrameBetweenWaitForTheClocksNextMillisecond) {
   ASSERT_EQ(InitLibrary(), 0);
   FlipScreen();
   PumpMessages();
-  // The frame loop's wait for its gate: each pump lets the clock move on rather than spin.
+  // No frame has been timed by the clock: each pump lets the clock move on rather than spin.
   for (int i = 0; i < 20; ++i) {
     const int before = GetTickMilliseconds(0);
     EXPECT_EQ(PumpMessages(), 0);
     EXPECT_GT(GetTickMilliseconds(0), before);
   }
+  EndLibrary();
+}
+
+// The frame loop's passes by hand: a frame (reading, present, pump), then a pass held back by the gate,
+// during which another thread presses a key. One pump sleeps until the gate opens, and the key is seen
+// when it returns, in time for the frame the gate lets in.
+TEST(KitSystemDevice, PumpHeldBackByTheGateSleepsUntilItOpensAndHandlesWhatCameMeanwhile) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ChangeWindowMode(1);
+  ASSERT_EQ(InitLibrary(), 0);
+  int conclusive = 0;
+  // A busy machine may stall a try past the gate before the key goes in; such a try proves nothing.
+  for (int attempt = 0; attempt < 10 && conclusive < 2; ++attempt) {
+    const int start = GetTickMilliseconds(0);
+    GetPadState(kPadKeyAndFirst);
+    FlipScreen();
+    ASSERT_EQ(PumpMessages(), 0);
+    const int held = GetTickMilliseconds(0);
+    std::atomic<int> pressedAt{-1};
+    std::thread presser([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(4));
+      SDL_Event event{};
+      event.type = SDL_KEYDOWN;
+      event.key.state = SDL_PRESSED;
+      event.key.keysym.scancode = SDL_SCANCODE_Z;
+      SDL_PushEvent(&event);
+      pressedAt = static_cast<int>(kit::NowMs());
+    });
+    EXPECT_EQ(PumpMessages(), 0);
+    const int woke = static_cast<int>(kit::NowMs());
+    presser.join();
+    if (held >= start + kFrameMilliseconds || pressedAt >= start + kFrameMilliseconds) continue;
+    ++conclusive;
+    EXPECT_GE(woke, start + kFrameMilliseconds) << "one pump waits the gate out";
+    EXPECT_EQ(GetPadState(kPadKeyAndFirst), 16) << "the key pressed during the wait";
+  }
+  EXPECT_GT(conclusive, 0) << "every try was stalled past the gate";
   EndLibrary();
 }
 
