@@ -70,7 +70,8 @@ int GetImageSize(int pic, int* w, int* h);           // 0 and the size; -1 and 0
 // A batch is decoded side by side on a few threads and gets the handles one call per picture (or tile sheet)
 // in turn would get. A batch can also be decoded ahead while the frames go on; the batch asked for later with
 // the very same bytes (and colour key) then takes those pictures. Deleting every picture drops what was never
-// asked for (but a batch kept through it).
+// asked for (but a batch kept through it). All pictures held at once (stored, decoded ahead or being decoded)
+// stay within a budget of 1 GiB: a picture that would go past it gives -1 as one that does not decode does.
 // ---------------------------------------------------------------------------------------------------------
 int CreateImageFromMemory(const void* bytes, int size, const void* maskBytes, int maskSize,
                           int useTransparency, int reserved);  // decodes a picture: handle or -1

@@ -363,6 +363,11 @@ TEST_F(KitPictureBatches, ABatchDecodedAheadHoldsItsShareUntilTakenOrDropped) {
 TEST_F(KitPictureBatches, WhatIsDecodedBesideAPictureCountsWhileItIsDecoded) {
   const BigPicture big(kBigSide);
   const std::vector<uint8_t> rgbMask = EncodePng(GreyPicture(kBigSide, kBigSide, 255));
+  const TestPicture flat = SolidPicture(kBigSide, kBigSide, kOpaque | 0x336699);
+  const std::vector<uint8_t> baseline = EncodeJpeg(flat), progressive = EncodeJpeg(flat, 95, true);
+  auto jpeg = [](const std::vector<uint8_t>& bytes) {
+    return ImageSource{bytes.data(), static_cast<int>(bytes.size()), nullptr, 0, 0};
+  };
   kit::SetPictureBudget(kBigBytes * 3 / 2);
   auto withTiles = [&](int tiles) {
     ImageSource s = big.Source();
@@ -388,6 +393,8 @@ TEST_F(KitPictureBatches, WhatIsDecodedBesideAPictureCountsWhileItIsDecoded) {
       {"a mask decoded as a picture of its own beside it", rgb, 0},
       {"four quarters cut from the sheet, the sheet beside them", withTiles(4), 0},
       {"one quarter cut from it", withTiles(1), HeldBy(kBigSide / 2)},
+      {"a JPEG of one scan", jpeg(baseline), kBigBytes},
+      {"a progressive JPEG, its coefficients kept for the whole picture", jpeg(progressive), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

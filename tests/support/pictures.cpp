@@ -98,7 +98,7 @@ std::vector<uint8_t> EncodePalettePng(const PalettePicture& picture) {
   return out;
 }
 
-std::vector<uint8_t> EncodeJpeg(const TestPicture& picture, int quality) {
+std::vector<uint8_t> EncodeJpeg(const TestPicture& picture, int quality, bool progressive) {
   jpeg_compress_struct info;
   jpeg_error_mgr error;
   info.err = jpeg_std_error(&error);
@@ -112,6 +112,7 @@ std::vector<uint8_t> EncodeJpeg(const TestPicture& picture, int quality) {
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, quality, TRUE);
+  if (progressive) jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
   std::vector<uint8_t> row(static_cast<size_t>(picture.w) * 3);
   for (int y = 0; y < picture.h; ++y) {

@@ -35,7 +35,8 @@ struct PalettePicture {
   double gamma = 0;         // a gAMA chunk with this gamma when above 0
 };
 std::vector<uint8_t> EncodePalettePng(const PalettePicture& picture);
-std::vector<uint8_t> EncodeJpeg(const TestPicture& picture, int quality = 95);
+// Progressive: in several scans, which a decoder keeps the whole picture's coefficients for.
+std::vector<uint8_t> EncodeJpeg(const TestPicture& picture, int quality = 95, bool progressive = false);
 std::vector<uint8_t> EncodeBmp(const TestPicture& picture);  // 24-bit, bottom-up rows
 std::vector<uint8_t> EncodeTga(const TestPicture& picture, bool withAlpha = false);  // bottom-left origin
 // A DDS surface: 32-bit with alpha, or compressed from the 8-byte (DXT1) blocks given, one per 4 x 4 pixels.
