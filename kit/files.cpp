@@ -251,7 +251,9 @@ int RemoveSettingsTemporaries(const char* path) {
 
 void KitSetFileLog(std::vector<std::string>* log) { fileLog = log; }
 
-void KeepFolderListings(bool keep) {
-  listingsKept = std::max(0, listingsKept + (keep ? 1 : -1));
+int KeepFolderListings(bool keep) {
+  if (!keep && listingsKept == 0) return -1;  // a let-go without its keep: the pairs do not balance
+  listingsKept += keep ? 1 : -1;
   if (listingsKept == 0) keptListings.clear();
+  return 0;
 }

@@ -169,8 +169,9 @@ int RemoveSettingsTemporaries(const char* path);     // removes the temporary fi
 void KitSetFileLog(std::vector<std::string>* log);   // records every path opened for reading (or stops)
 // Keeps (true) or lets go (false) of folder listings: while kept (the calls nest), each folder is listed once
 // for the lookups of names missing as written, however many there are, instead of once for each. For loading
-// many files in one go, most of them absent; a settings write forgets what was listed.
-void KeepFolderListings(bool keep);
+// many files in one go, most of them absent; a settings write forgets what was listed. 0, or -1 for a let-go
+// with nothing kept (which changes nothing).
+int KeepFolderListings(bool keep);
 
 // ---------------------------------------------------------------------------------------------------------
 // Random

@@ -59,17 +59,26 @@ TEST_F(KitFiles, ResolvesBackslashesAndCasePerComponent) {
 }
 
 TEST_F(KitFiles, KeptFolderListingsGoWithASettingsWriteAndWhenLetGo) {
-  KeepFolderListings(true);
-  KeepFolderListings(true);  // nested: kept until both let go
+  EXPECT_EQ(KeepFolderListings(true), 0);
+  EXPECT_EQ(KeepFolderListings(true), 0);  // nested: kept until both let go
   EXPECT_EQ(ResolveGamePath("DAT\\SE\\new.dat"), "");
   ASSERT_EQ(WriteSettingsFile("dat\\se\\New.dat", "x", 1), 0);
   EXPECT_EQ(ResolveGamePath("DAT\\SE\\new.dat"), "Dat/SE/New.dat") << "the write forgot the listing";
-  KeepFolderListings(false);
+  EXPECT_EQ(KeepFolderListings(false), 0);
   EXPECT_EQ(ResolveGamePath("awp\\menu.awp"), "");
   dir_.Write("awp/Menu.awp", Bytes({1}));
   EXPECT_EQ(ResolveGamePath("awp\\menu.awp"), "") << "still kept: the folder was listed before the file came";
-  KeepFolderListings(false);
+  EXPECT_EQ(KeepFolderListings(false), 0);
   EXPECT_EQ(ResolveGamePath("awp\\menu.awp"), "awp/Menu.awp") << "let go: listed afresh";
+
+  // One let-go too many is refused and counts for nothing: the next keep keeps.
+  EXPECT_EQ(KeepFolderListings(false), -1) << "a let-go without its keep";
+  EXPECT_EQ(KeepFolderListings(true), 0);
+  EXPECT_EQ(ResolveGamePath("awp\\sub\\x.awp"), "");
+  dir_.Write("awp/Sub/X.awp", Bytes({1}));
+  EXPECT_EQ(ResolveGamePath("awp\\sub\\x.awp"), "") << "kept after the refused let-go";
+  EXPECT_EQ(KeepFolderListings(false), 0);
+  EXPECT_EQ(ResolveGamePath("awp\\sub\\x.awp"), "awp/Sub/X.awp");
 }
 
 TEST_F(KitFiles, FixedSizeReadReplacesOnlyTheBytesTheFileHas) {
