@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/data_tables.h"
 #include "fighters/common/move_tables.h"
 #include "tools/make_assets/fighters.h"
 #include "tools/make_assets/poses.h"
@@ -14,16 +15,25 @@ namespace {
 
 using assets::FighterArt;
 
-constexpr size_t kPlane = 500 * 100;
-
+// The sprite of a frame-table cell, read as the battle reads it: a column past the row reads on into the next
+// rows, and anything outside the plane is the end marker.
 int Cell(const std::vector<int32_t>& frames, int row, int column) {
-  const size_t i = static_cast<size_t>(row) * 100 + column;
-  return row >= 0 && i < kPlane ? frames[2 * kPlane + i] : -1;
+  const size_t i = static_cast<size_t>(row) * kFramesPerRow + column;
+  const size_t plane = kFrameCells;
+  return row >= 0 && column >= 0 && i < plane ? frames[kFramePlaneSprite * plane + i] : kFrameEnd;
 }
 
+// The sprite's first attack box is set (its left edge stands for the box).
 bool HasAttackBox(const std::vector<int32_t>& boxes, int sprite) {
-  return sprite >= 0 && sprite < 500 && boxes[static_cast<size_t>(sprite) * 20 + 11] != assets::kBoxNone;
+  constexpr size_t kBoxPlane = size_t{kSpriteCount} * kBoxesPerSprite;
+  return sprite >= 0 && sprite < kSpriteCount &&
+         boxes[kBoxPlaneLeft * kBoxPlane + static_cast<size_t>(sprite) * kBoxesPerSprite + kFirstAttackBox] !=
+             assets::kBoxNone;
 }
+
+// The walk along a move's row stops here at the latest, however many rows it reads on into; no move on the
+// tree runs as long.
+constexpr int kLongestWalk = 5 * kFramesPerRow;
 
 TEST(FighterTablesOnTheTree, EveryFrameAMoveIsArmedOnShowsASpriteWithAnAttackBox) {
   for (const FighterArt& f : assets::kRoster) {
@@ -35,7 +45,7 @@ TEST(FighterTablesOnTheTree, EveryFrameAMoveIsArmedOnShowsASpriteWithAnAttackBox
       if (!m.attackBoxes || m.attackBoxes->source != BoxSource::kRow) continue;
       const int row = m.attackBoxes->row;
       int end = 1;  // the last frame before the row's end marker
-      while (end + 1 < 500 && Cell(frames, row, end + 1) >= 0) ++end;
+      while (end + 1 < kLongestWalk && Cell(frames, row, end + 1) >= 0) ++end;
       if (m.duration > 0) end = std::min(end, m.duration - 1);
       for (std::span<const AttackRow> rows : tables.attackRows) {
         for (const AttackRow& a : rows) {
@@ -58,7 +68,8 @@ TEST(FighterTablesOnTheTree, BasicStatesShowNoStrike) {
     const std::vector<int32_t> boxes = assets::BoxTable(f);
     for (const BasicRows& b : assets::TablesOf(f).basicRows) {
       for (int row : {b.stand, b.walkForward, b.walkBack, b.crouch, b.standingGuard, b.crouchingGuard, b.knockdown}) {
-        for (int column = 0; Cell(frames, row, column) >= 0; ++column) {
+        // A basic state's row is its own: the walk stops at the row's end even when all of it is shown.
+        for (int column = 0; column < kFramesPerRow && Cell(frames, row, column) >= 0; ++column) {
           EXPECT_FALSE(HasAttackBox(boxes, Cell(frames, row, column))) << f.name << " row " << row;
         }
       }
