@@ -43,10 +43,20 @@ constexpr int MoveRowOf(std::span<const int> rows, int move, int slots, int unli
   if (move >= 0 && static_cast<std::size_t>(move) >= rows.size() && move < slots) return unlisted;
   return MoveRowOf(rows, move);
 }
+// The row is one of the frame table's.
+constexpr bool InFrameTable(int row) { return row >= 0 && row < kAnimationRows; }
+// Every row of the table lies in the frame table: the check of a fighter that gives every move a row, where a
+// stray kNoMoveRow would end its move at the next check.
+constexpr bool EveryMoveHasARow(std::span<const int> rows) {
+  for (int row : rows) {
+    if (!InFrameTable(row)) return false;
+  }
+  return true;
+}
 // Every row of the table lies in the frame table, or is kNoMoveRow (no row).
 constexpr bool RowsInFrameTable(std::span<const int> rows) {
   for (int row : rows) {
-    if (row != kNoMoveRow && (row < 0 || row >= kAnimationRows)) return false;
+    if (row != kNoMoveRow && !InFrameTable(row)) return false;
   }
   return true;
 }
@@ -221,13 +231,13 @@ void ApplyDashAttackRules(FighterRecord& f, const DashAttackRules& rules);
 constexpr bool BoxSourcesInRange(std::span<const MoveBoxSource> rules) {
   for (const MoveBoxSource& r : rules) {
     if (r.source == BoxSource::kSequence && r.sprites.empty()) return false;
-    if (r.source == BoxSource::kRow && (r.row < 0 || r.row >= kAnimationRows)) return false;
+    if (r.source == BoxSource::kRow && !InFrameTable(r.row)) return false;
   }
   return true;
 }
 constexpr bool BoxSourcesInRange(std::span<const MoveBoxRow> rows) {
   for (const MoveBoxRow& r : rows) {
-    if (r.row < 0 || r.row >= kAnimationRows) return false;
+    if (!InFrameTable(r.row)) return false;
   }
   return true;
 }

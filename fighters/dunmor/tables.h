@@ -147,7 +147,7 @@ constexpr int kDunmorMoveAnimation[kDunmorListedMoves] = {
 constexpr int DunmorMoveRow(int move) {
   return MoveRowOf(kDunmorMoveAnimation, move, kDunmorMoveSlots, kDunmorUnlistedMoveRow);
 }
-static_assert(RowsInFrameTable(kDunmorMoveAnimation));
+static_assert(EveryMoveHasARow(kDunmorMoveAnimation));
 
 // ---------------------------------------------------------------------------------------------------------
 // The boxes of each move: box numbers of the sprite its row shows at column moveFrame, moved by both of the

@@ -167,7 +167,7 @@ constexpr int kMirrakMoveAnimation[kMirrakListedMoves] = {
 constexpr int MirrakMoveRow(int move) {
   return MoveRowOf(kMirrakMoveAnimation, move, kMirrakMoveSlots, kMirrakUnlistedMoveRow);
 }
-static_assert(RowsInFrameTable(kMirrakMoveAnimation));
+static_assert(EveryMoveHasARow(kMirrakMoveAnimation));
 
 // ---------------------------------------------------------------------------------------------------------
 // The boxes of each move: box numbers of the sprite its row shows at column moveFrame, moved by the cell's

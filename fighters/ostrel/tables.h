@@ -198,7 +198,7 @@ constexpr auto kOstrelMoveRows = [] {
 
 // A move number outside the table fails the build where the list is spread into it.
 static_assert(MovesAreUnique(std::span<const OstrelMoveRow>(kOstrelMoveRowList)));
-static_assert(RowsInFrameTable(kOstrelMoveRows));
+static_assert(EveryMoveHasARow(kOstrelMoveRows));
 
 // The row of a move number; kNoMoveRow outside the table (such a move ends at its next check).
 constexpr int OstrelMoveRow(int move) { return MoveRowOf(kOstrelMoveRows, move); }

@@ -184,7 +184,7 @@ constexpr bool PellowMoveListed(const int (&moves)[N], int move) {
 }
 
 // Every row a move names lies in the frame table, and every listed move has a row.
-static_assert(RowsInFrameTable(kPellowMoveAnimation));
+static_assert(EveryMoveHasARow(kPellowMoveAnimation));
 static_assert([] {
   for (std::span<const int> list : {std::span<const int>(kPellowMovesWithoutBodyBox),
                                     std::span<const int>(kPellowMovesWithoutHurtBoxes),

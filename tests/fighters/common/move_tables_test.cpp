@@ -32,6 +32,23 @@ TEST(MoveTables, EachOffsetModeLetsItsOffsetsMoveTheBoxInEachFacing) {
   }
 }
 
+TEST(MoveTables, TheRowChecksTakeNoMoveRowOnlyWhereAMoveMayLackARow) {
+  struct Case {
+    int row;
+    bool everyMoveHasARow;
+    bool inFrameTable;
+  };
+  const Case cases[] = {
+      {0, true, true}, {kAnimationRows - 1, true, true}, {kNoMoveRow, false, true},
+      {-2, false, false}, {kAnimationRows, false, false},
+  };
+  for (const Case& c : cases) {
+    const int rows[] = {1, c.row, 2};
+    EXPECT_EQ(EveryMoveHasARow(rows), c.everyMoveHasARow) << "row " << c.row << ", every move with a row";
+    EXPECT_EQ(RowsInFrameTable(rows), c.inFrameTable) << "row " << c.row << ", a move may lack a row";
+  }
+}
+
 TEST(MoveTables, ARowSourceTakesTheOffsetsOfTheFightersFacing) {
   ClearFrameTable(&frameTables[1]);
   const int i = 130 * kFramesPerRow + 3;
