@@ -1,6 +1,11 @@
 // The battle's sound initialiser: the battle sound table, both players' voice sets and the stage music.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "battle/match_flow.h"
 #include "battle/loading.h"
@@ -234,16 +239,16 @@ void LoadBattleSounds() {
 }
 
 void DecodeBattleSoundsAhead() {
-  constexpr int kMost = 2 * kVoiceSlotsLoaded + kBattleSoundCount;
-  static_assert(kMost < 256);
-  char files[kMost][64];
-  const char* names[kMost];
-  bool complemented[kMost];
-  int count = 0;
+  // Kept for as many sounds as the list yields, however long it grows.
+  std::vector<std::string> files;
+  std::vector<uint8_t> complemented;
   ForEachBattleSound([&](const char* file, bool isComplemented, int32_t*) {
-    std::snprintf(files[count], sizeof files[count], "%s", file);
-    names[count] = files[count];
-    complemented[count++] = isComplemented;
+    files.emplace_back(file);
+    complemented.push_back(isComplemented);
   });
-  DecodeSoundFilesAhead(count, names, complemented);
+  std::vector<const char*> names;
+  for (const std::string& file : files) names.push_back(file.c_str());
+  const std::unique_ptr<bool[]> flags = std::make_unique<bool[]>(files.size());
+  std::copy(complemented.begin(), complemented.end(), flags.get());
+  DecodeSoundFilesAhead(static_cast<int>(files.size()), names.data(), flags.get());
 }
