@@ -57,6 +57,17 @@ void FaultIn(void* start, size_t bytes);
 void StartFaultingInProgramData();
 void EndFaultingInProgramData();
 
+// What became of what was decoded ahead since the kit started: how many batches of pictures (pictures.cpp)
+// or sounds (sound.cpp) the calls asking for them took instead of decoding, and how many are still held for
+// calls to come, with the bytes of the copies they keep.
+struct AheadCounts {
+  int taken = 0;
+  int held = 0;
+  size_t bytes = 0;
+};
+AheadCounts PictureBatchesAhead();
+AheadCounts SoundsAhead();
+
 // Resolves a game path as ResolveGamePath does and records it in the file log set by KitSetFileLog
 // (files.cpp); everything that opens one of the game's files for reading goes through it.
 std::string ResolveGameFileForReading(const char* path);

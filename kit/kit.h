@@ -104,7 +104,8 @@ int DeleteAllImages();                               // releases every picture
 // Volume is in hundredths of a decibel: 10000 full, 8500 = -15 dB, 0 silent.
 // Without an audio device every call still works and records, but nothing is heard.
 // Sounds can be decoded ahead while the frames go on; a load with the very same bytes then takes the sound
-// decoded ahead (its handle given then, as always). A new batch ahead drops what the last one still holds.
+// decoded ahead (its handle given then, as always), and nothing of it stays behind. A new batch ahead drops
+// what the last one still holds.
 // ---------------------------------------------------------------------------------------------------------
 constexpr int kPlayBackground = 1;  // once, in the background
 constexpr int kPlayLoop = 3;        // looped until stopped

@@ -379,6 +379,7 @@ struct Ahead {
 constexpr size_t kMostAhead = 8;
 std::vector<std::unique_ptr<Ahead>> ahead;
 std::shared_future<void> lastAhead;  // done once every batch asked for so far is
+int batchesTaken = 0;                // batches decoded ahead that their call took, since the store was reset
 // Batches taken before their own thread was done with them (it may still wait for the batches before it):
 // kept until that thread has ended, which is never waited for while the game goes on.
 std::vector<std::unique_ptr<Ahead>> retired;
@@ -515,8 +516,17 @@ bool DecodeThreadsOn() { return decodeThreads; }
 void ResetPictureStore() {
   DropAhead(false);
   DeleteAllImages();
+  batchesTaken = 0;
   newImageBitDepth = 16;
   newBlankImageAlpha = 0;
+}
+
+AheadCounts PictureBatchesAhead() {
+  AheadCounts counts;
+  counts.taken = batchesTaken;
+  counts.held = static_cast<int>(ahead.size());
+  for (const std::unique_ptr<Ahead>& batch : ahead) counts.bytes += batch->bytes.size();
+  return counts;
 }
 
 }  // namespace kit
@@ -538,6 +548,7 @@ int CreateImagesFromMemory(const ImageSource* sources, int count, int* handles) 
   if (found != ahead.end()) {
     std::unique_ptr<Ahead> batch = std::move(*found);
     ahead.erase(found);
+    ++batchesTaken;
     Take(std::move(batch), &planned, &made);
   } else {
     planned = PlanAll(sources, count);

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "kit/internal.h"
 #include "kit/kit.h"
 #include "kit/platform.h"
 #include "kit/side_by_side.h"
@@ -303,9 +304,8 @@ bool MakeSound(const void* bytes, int size, const Target& target, Pcm* pcm, int6
 // takes the sound instead of decoding it. The handle is given only then, as decoding there would give it.
 struct AheadSounds {
   struct Made {
-    std::vector<uint8_t> bytes;
+    std::vector<uint8_t> bytes;  // the copy it is decoded from; let go once it is taken or cannot be
     bool made = false;
-    bool taken = false;
     Pcm pcm;
     int64_t lengthMs = 0;
   };
@@ -321,22 +321,30 @@ struct AheadSounds {
 };
 
 std::unique_ptr<AheadSounds> aheadSounds;  // the last batch asked for; a new one replaces it
+int soundsTakenAhead = 0;                  // since the kit started
 
-// The sound decoded ahead from these bytes, moved out; false when there is none.
+// The sound decoded ahead from these bytes, moved out; false when there is none. A sound taken keeps
+// nothing behind, nor does one that did not decode, and the batch goes once it has nothing left to give.
 bool TakeAhead(const void* bytes, int size, Pcm* pcm, int64_t* lengthMs) {
   if (!aheadSounds || !(aheadSounds->target == MixerTarget())) return false;
   if (aheadSounds->thread.joinable()) aheadSounds->thread.join();
+  bool took = false;
+  bool left = false;
   for (AheadSounds::Made& m : aheadSounds->sounds) {
-    if (m.taken || !m.made || m.bytes.size() != static_cast<size_t>(size) ||
-        std::memcmp(m.bytes.data(), bytes, m.bytes.size()) != 0) {
-      continue;
+    if (!took && m.made && m.bytes.size() == static_cast<size_t>(size) &&
+        std::memcmp(m.bytes.data(), bytes, m.bytes.size()) == 0) {
+      *pcm = std::move(m.pcm);
+      *lengthMs = m.lengthMs;
+      m = AheadSounds::Made{};
+      took = true;
+      ++soundsTakenAhead;
+    } else if (!m.made) {
+      m.bytes = std::vector<uint8_t>();  // taken already, or never to be
     }
-    m.taken = true;
-    *pcm = std::move(m.pcm);
-    *lengthMs = m.lengthMs;
-    return true;
+    left = left || m.made;
   }
-  return false;
+  if (!left) aheadSounds.reset();
+  return took;
 }
 
 // ---- the movie player's stream -------------------------------------------------------------------------
@@ -401,6 +409,7 @@ void StartSound(bool openDevice) {
 
 void EndSound() {
   aheadSounds.reset();
+  soundsTakenAhead = 0;
   StopMovieSound();
   for (Sound& s : sounds) {
     if (s.used) Release(s);
@@ -423,6 +432,18 @@ const std::vector<uint8_t>* SoundSamples(int h) {
 }
 
 bool IsTrackPlaying() { return TrackPlaying(); }
+
+AheadCounts SoundsAhead() {
+  AheadCounts counts;
+  counts.taken = soundsTakenAhead;
+  if (!aheadSounds) return counts;
+  for (const AheadSounds::Made& m : aheadSounds->sounds) {
+    if (m.bytes.empty()) continue;
+    counts.held += 1;
+    counts.bytes += m.bytes.size();
+  }
+  return counts;
+}
 
 bool GetMixerFormat(MixerFormat* format) {
   if (!mixer.open) return false;

@@ -144,21 +144,42 @@ TEST(VsScreen, WhatIsDecodedAheadGivesTheBattleWhatLoadingItOnTheSpotGives) {
   ASSERT_EQ(pipe(ends), 0);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
+  // What the fight was left, and what became of what was decoded ahead, as the battle starts.
+  struct Entered {
+    uint64_t loaded = 0;
+    kit::AheadCounts pictures, sounds;
+    int soundsLoaded = 0;  // the VS screen's two and every handle of the battle's sound tables
+  };
   auto enter = [] {
     GameHarness game;
-    return EnterComputerFight(game, kCharacterGarvin, kCharacterGarvin, 3, true)
-               ? LoadedForTheBattle()
-               : 0;
+    Entered e;
+    if (!EnterComputerFight(game, kCharacterGarvin, kCharacterGarvin, 3, true)) return e;
+    e.loaded = LoadedForTheBattle();
+    e.pictures = kit::PictureBatchesAhead();
+    e.sounds = kit::SoundsAhead();
+    e.soundsLoaded = 2;
+    for (int n = 0; n < kBattleSoundCount; ++n) e.soundsLoaded += sceneSounds[n] >= 0 ? 1 : 0;
+    for (int p = 0; p < kPlayerCount; ++p)
+      for (int slot = 0; slot < kVoiceSlotCount; ++slot) e.soundsLoaded += voiceHandles[p][slot] >= 0 ? 1 : 0;
+    return e;
   };
   if (child == 0) {
     close(ends[0]);
     kit::UseDecodeThreads(false);
-    const uint64_t loaded = enter();
+    const uint64_t loaded = enter().loaded;
     const bool sent = write(ends[1], &loaded, sizeof loaded) == static_cast<ssize_t>(sizeof loaded);
     _exit(sent ? 0 : 3);
   }
   close(ends[1]);
-  const uint64_t ahead = enter();
+  const Entered entered = enter();
+  const uint64_t ahead = entered.loaded;
+  // Every sound the battle loaded, and the VS screen's two, was taken from what was decoded ahead; so were
+  // the six batches of pictures, and nothing decoded ahead is left once the battle starts.
+  EXPECT_EQ(entered.pictures.taken, 6) << "both players' effect pictures, the throw pictures and the sheets";
+  EXPECT_EQ(entered.pictures.held, 0);
+  EXPECT_EQ(entered.sounds.taken, entered.soundsLoaded);
+  EXPECT_EQ(entered.sounds.held, 0);
+  EXPECT_EQ(entered.sounds.bytes, 0u);
   uint64_t onTheSpot = 0;
   const bool got = read(ends[0], &onTheSpot, sizeof onTheSpot) == static_cast<ssize_t>(sizeof onTheSpot);
   close(ends[0]);

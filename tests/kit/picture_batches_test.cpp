@@ -241,17 +241,23 @@ TEST_F(KitPictureBatches, PicturesDecodedAheadAreTakenOnlyByTheSameBytesUnderThe
   uint64_t before = NextSerial();
   ASSERT_EQ(DecodeImagesAhead(batch.sources.data(), count), 0);
   EXPECT_EQ(NextSerial(), before + 1) << "nothing goes into the store until the batch is asked for";
+  EXPECT_EQ(kit::PictureBatchesAhead().held, 1);
   const Batch copy;  // the same bytes at other addresses
   ASSERT_EQ(CreateImagesFromMemory(copy.sources.data(), count, handles.data()), 0);
   EXPECT_EQ(Made(handles), expected);
+  EXPECT_EQ(kit::PictureBatchesAhead().taken, 1) << "the same bytes take the batch";
+  EXPECT_EQ(kit::PictureBatchesAhead().held, 0);
 
-  // Asked for with other bytes, or after the colour key changed, or once dropped: decoded there and then.
+  // Asked for with other bytes, or after the colour key changed, or once dropped: decoded there and then,
+  // and the batch decoded ahead is not taken.
   Batch other;
   other.sources[3] = other.sources[5];
   const std::vector<std::vector<uint32_t>> otherExpected = OneByOne(other);
   ASSERT_EQ(DecodeImagesAhead(batch.sources.data(), count), 0);
   ASSERT_EQ(CreateImagesFromMemory(other.sources.data(), count, handles.data()), 0);
   EXPECT_EQ(Made(handles), otherExpected);
+  EXPECT_EQ(kit::PictureBatchesAhead().taken, 1) << "other bytes";
+  EXPECT_EQ(kit::PictureBatchesAhead().held, 1) << "kept for a call with its own bytes";
 
   ASSERT_EQ(DecodeImagesAhead(batch.sources.data(), count), 0);
   SetTransparentColor(0xFF, 0xFF, 0xFF);  // the palettes' last colour, seen through now
@@ -259,11 +265,15 @@ TEST_F(KitPictureBatches, PicturesDecodedAheadAreTakenOnlyByTheSameBytesUnderThe
   ASSERT_NE(keyedExpected, expected);
   ASSERT_EQ(CreateImagesFromMemory(batch.sources.data(), count, handles.data()), 0);
   EXPECT_EQ(Made(handles), keyedExpected);
+  EXPECT_EQ(kit::PictureBatchesAhead().taken, 1) << "another colour key";
 
   ASSERT_EQ(DecodeImagesAhead(batch.sources.data(), count), 0);
   DeleteAllImages();
+  EXPECT_EQ(kit::PictureBatchesAhead().held, 0) << "deleting every picture drops the batches";
+  EXPECT_EQ(kit::PictureBatchesAhead().bytes, 0u);
   ASSERT_EQ(CreateImagesFromMemory(batch.sources.data(), count, handles.data()), 0);
   EXPECT_EQ(Made(handles), keyedExpected);
+  EXPECT_EQ(kit::PictureBatchesAhead().taken, 1) << "once dropped";
 
   kit::UseDecodeThreads(false);
   EXPECT_EQ(DecodeImagesAhead(batch.sources.data(), count), -1) << "on one thread nothing is decoded ahead";

@@ -358,21 +358,44 @@ TEST_P(KitSoundsAhead, AreTakenByTheSameBytesWithTheSameSamples) {
 
   const std::vector<std::vector<uint8_t>> copies = files;  // the same bytes at other addresses
   std::vector<SoundSource> sources;
-  for (const auto& f : copies) sources.push_back({f.data(), static_cast<int>(f.size())});
+  size_t copied = 0;
+  for (const auto& f : copies) {
+    sources.push_back({f.data(), static_cast<int>(f.size())});
+    copied += f.size();
+  }
   ASSERT_EQ(DecodeSoundsAhead(sources.data(), static_cast<int>(sources.size())), 0);
+  EXPECT_EQ(kit::SoundsAhead().held, 5);
+  EXPECT_EQ(kit::SoundsAhead().bytes, copied);
+  // Each sound is taken by its load and keeps no copy from then on; the one that did not decode lets its
+  // copy go at the first load, and the batch goes with the last sound taken.
+  int taken = 0;
+  size_t left = copied - files[2].size();
   for (size_t i = 0; i < files.size(); ++i) {
     const int h = Load(files[i]);
     EXPECT_EQ(h >= 0, !expected[i].empty()) << "sound " << i;
     EXPECT_EQ(samplesOf(h), expected[i]) << "sound " << i;
+    if (!expected[i].empty()) {
+      taken += 1;
+      left -= files[i].size();
+    }
+    EXPECT_EQ(kit::SoundsAhead().taken, taken) << "sound " << i << " taken from the batch";
+    EXPECT_EQ(kit::SoundsAhead().bytes, left) << "copies kept after loading sound " << i;
   }
+  EXPECT_EQ(kit::SoundsAhead().held, 0);
   const int again = Load(files[0]);
   EXPECT_EQ(samplesOf(again), expected[0]) << "a second load of the same bytes decodes them again";
+  EXPECT_EQ(kit::SoundsAhead().taken, taken);
 
   ASSERT_EQ(DecodeSoundsAhead(sources.data(), 1), 0);
   EXPECT_EQ(samplesOf(Load(files[3])), expected[3]) << "other bytes are decoded as they are";
+  EXPECT_EQ(kit::SoundsAhead().taken, taken);
+  EXPECT_EQ(kit::SoundsAhead().held, 1) << "kept for a load of its own bytes";
+  DeleteAllSounds();
+  EXPECT_EQ(kit::SoundsAhead().held, 1) << "kept through a scene change, for the next scene's loads";
 
   kit::UseDecodeThreads(false);
   EXPECT_EQ(DecodeSoundsAhead(sources.data(), 1), -1) << "on one thread nothing is decoded ahead";
+  EXPECT_EQ(kit::SoundsAhead().held, 0) << "a new batch drops what the last one held";
   kit::UseDecodeThreads(true);
   EndLibrary();
 }
