@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,7 +30,7 @@ namespace fs = std::filesystem;
 // failure's message. Every wait ends as soon as the program has gone, so a crash fails the run at once.
 constexpr const char* kDriver = R"SH(
 set -u
-work="$1"; program="$2"; out="$3"; mode="$4"
+work="$1"; program="$2"; out="$3"; mode="$4"; windowWait="$5"
 results="$out/results"
 : > "$results"
 note() { echo "$1" >> "$results"; }
@@ -52,14 +53,24 @@ movie() { grep -m 1 '^movie op.mpg: ' "$out/program.log"; }
 # The waits are bounded by time, not by a count of tries, as each try is slow when the machine is (and the
 # sanitized build starts slowly).
 win=""
-while [ "$SECONDS" -lt 90 ] && alive; do
+while [ "$SECONDS" -lt "$windowWait" ] && alive; do
   win=$(window)
   [ -n "$win" ] && break
   sleep 0.1
 done
 note "window=${win:-none}"
 note "window_after=${SECONDS}s"
-[ -n "$win" ] && x windowfocus --sync "$win"
+# Without a window nothing can be pressed: the run ends here, with what there was to see instead.
+if [ -z "$win" ]; then
+  if alive; then program_was="running"; else program_was="gone"; fi
+  unmapped=$(x search --pid "$pid" | paste -sd ' ' -)
+  shown=$(timeout 5 xwininfo -root -children 2>/dev/null | grep -E '^ +0x' | sed 's/^ *//' | head -8 | paste -sd ';' -)
+  note "seen=the program ${program_was}; its windows, mapped or not: ${unmapped:-none}; on the display: ${shown:-nothing}"
+  if alive; then kill "$pid"; sleep 1; kill -KILL "$pid" 2>/dev/null; fi
+  note "status=no window"
+  exit 0
+fi
+x windowfocus --sync "$win"
 while [ "$SECONDS" -lt 120 ] && alive && [ -z "$(movie)" ]; do sleep 0.1; done
 note "movie=$(movie)"
 if [ "$mode" = tree ]; then
@@ -126,13 +137,21 @@ if [ "$mode" = tree ]; then
 fi
 )SH";
 
-std::map<std::string, std::string> RunInWindow(const std::string& work, const std::string& mode, const TempDir& out) {
+// The game's own program, and how long the driver waits for its window: under a loaded machine the sanitized
+// build opens it in a few seconds; a run that never shows one fails within a minute.
+const std::string kGame = std::string(CORVANE_BINARY_DIR) + "/corvane";
+constexpr int kWindowWaitSeconds = 45;
+
+std::map<std::string, std::string> RunInWindow(const std::string& work, const std::string& mode, const TempDir& out,
+                                               const std::string& program = kGame,
+                                               int windowWait = kWindowWaitSeconds) {
   const std::string driver = out.Join("driver.sh");
   std::ofstream(driver) << kDriver;
   // Each run starts looking for a free display at a number of its own, so runs side by side do not race.
   const std::string display = std::to_string(100 + ::getpid() % 800);
-  const std::string command = "xvfb-run -a -n " + display + " -s '-screen 0 640x480x24' bash " + driver + " '" + work + "' '" +
-                              CORVANE_BINARY_DIR + "/corvane' '" + out.Path() + "' " + mode + " > /dev/null 2>&1";
+  const std::string command = "xvfb-run -a -n " + display + " -s '-screen 0 640x480x24' bash " + driver + " '" +
+                              work + "' '" + program + "' '" + out.Path() + "' " + mode + " " +
+                              std::to_string(windowWait) + " > /dev/null 2>&1";
   std::system(command.c_str());
   std::map<std::string, std::string> results;
   std::ifstream in(out.Join("results"));
@@ -153,7 +172,7 @@ double Number(const std::map<std::string, std::string>& r, const std::string& ke
 // sanitizer's report is given whole, from its first line; other output only at its end.
 std::string RunReport(const std::map<std::string, std::string>& r, const TempDir& out) {
   std::ostringstream report;
-  for (const char* key : {"window", "window_after", "movie", "downs", "escapes", "gone_after", "focused"}) {
+  for (const char* key : {"window", "window_after", "seen", "movie", "downs", "escapes", "gone_after", "focused"}) {
     if (r.count(key)) report << key << "=" << r.at(key) << " ";
   }
   std::ifstream in(out.Join("program.log"));
@@ -219,6 +238,24 @@ TEST(EndToEnd, StartsInAnEmptyFolderShowsBlackAndExitsOnEscape) {
   EXPECT_GE(Number(r, "empty"), 0.0) << "a screenshot was taken";
   EXPECT_LT(Number(r, "empty"), 0.01) << "black frames";
   EXPECT_TRUE(fs::exists(fs::path(work.Path()) / "op.dat"));
+}
+
+// A program that never opens a window (one that only sleeps) ends the run once the wait for its window is
+// over: no key is pressed, no Escape sent, and the run says what it saw instead.
+TEST(EndToEnd, AWindowNeverShownEndsTheRunAtOnceSayingWhatWasSeen) {
+  TempDir work, out;
+  const std::string sleeper = out.Join("sleeper.sh");
+  std::ofstream(sleeper) << "#!/bin/sh\nexec sleep 600\n";
+  fs::permissions(sleeper, fs::perms::owner_all);
+  const auto started = std::chrono::steady_clock::now();
+  const auto r = RunInWindow(work.Path(), "tree", out, sleeper, 3);
+  const auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_EQ(r.count("status") ? r.at("status") : "none", "no window");
+  EXPECT_EQ(r.count("window") ? r.at("window") : "none", "none");
+  EXPECT_EQ(r.count("downs") + r.count("escapes") + r.count("movie"), 0u) << "nothing pressed, nothing waited for";
+  ASSERT_EQ(r.count("seen"), 1u);
+  EXPECT_NE(r.at("seen").find("the program running"), std::string::npos) << r.at("seen");
+  EXPECT_LT(took, std::chrono::seconds(40)) << "ended once the wait for the window was over";
 }
 
 }  // namespace
