@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/battle_images.h"
+#include "kit/internal.h"
 #include "kit/kit.h"
 #include "kit/picture_store.h"
 #include "shell/loaders.h"
@@ -199,6 +200,7 @@ TEST(Loaders, MaskedPicturesInOneGoAsOneByOne) {
   std::vector<int64_t> ahead;
   for (int pic : handles) ahead.push_back(Shown(game, pic));
   EXPECT_EQ(ahead, oneByOne) << "decoded ahead";
+  EXPECT_EQ(kit::PictureBatchesAhead().taken, 1) << "the pictures decoded ahead are the ones taken";
   EXPECT_EQ(aheadLog, oneByOneLog) << "decoded ahead, the files are still read when loaded";
 }
 
