@@ -23,7 +23,13 @@
 
 namespace {
 
-std::thread faulting;
+// Joined when the kit ends, or at the program's exit when it never did.
+struct Faulting {
+  std::thread thread;
+  ~Faulting() {
+    if (thread.joinable()) thread.join();
+  }
+} faulting;
 
 // The writable segments of the program itself (its data and zeroed tables), not of the libraries it uses;
 // without the part the loader makes read-only once it has relocated it.
@@ -62,16 +68,16 @@ void FaultIn(void* start, size_t bytes) {
 }
 
 void StartFaultingInProgramData() {
-  if (faulting.joinable()) return;
+  if (faulting.thread.joinable()) return;
   try {
-    faulting = std::thread([] { dl_iterate_phdr(FaultInWritableSegments, nullptr); });
+    faulting.thread = std::thread([] { dl_iterate_phdr(FaultInWritableSegments, nullptr); });
   } catch (const std::system_error&) {
     // The pages then come as they are first written, as they always would.
   }
 }
 
 void EndFaultingInProgramData() {
-  if (faulting.joinable()) faulting.join();
+  if (faulting.thread.joinable()) faulting.thread.join();
 }
 
 }  // namespace kit
