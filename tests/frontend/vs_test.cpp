@@ -148,7 +148,7 @@ TEST(VsScreen, WhatIsDecodedAheadGivesTheBattleWhatLoadingItOnTheSpotGives) {
   struct Entered {
     uint64_t loaded = 0;
     kit::AheadCounts pictures, sounds;
-    int soundsLoaded = 0;  // the VS screen's two and every handle of the battle's sound tables
+    int soundsLoaded = 0;  // the select and VS screens' five and every handle of the battle's sound tables
   };
   auto enter = [] {
     GameHarness game;
@@ -157,7 +157,7 @@ TEST(VsScreen, WhatIsDecodedAheadGivesTheBattleWhatLoadingItOnTheSpotGives) {
     e.loaded = LoadedForTheBattle();
     e.pictures = kit::PictureBatchesAhead();
     e.sounds = kit::SoundsAhead();
-    e.soundsLoaded = 2;
+    e.soundsLoaded = 3 + 2;
     for (int n = 0; n < kBattleSoundCount; ++n) e.soundsLoaded += sceneSounds[n] >= 0 ? 1 : 0;
     for (int p = 0; p < kPlayerCount; ++p)
       for (int slot = 0; slot < kVoiceSlotCount; ++slot) e.soundsLoaded += voiceHandles[p][slot] >= 0 ? 1 : 0;
@@ -173,9 +173,10 @@ TEST(VsScreen, WhatIsDecodedAheadGivesTheBattleWhatLoadingItOnTheSpotGives) {
   close(ends[1]);
   const Entered entered = enter();
   const uint64_t ahead = entered.loaded;
-  // Every sound the battle loaded, and the VS screen's two, was taken from what was decoded ahead; so were
-  // the six batches of pictures, and nothing decoded ahead is left once the battle starts.
-  EXPECT_EQ(entered.pictures.taken, 6) << "both players' effect pictures, the throw pictures and the sheets";
+  // Every sound the battle loaded, and the select and VS screens' five, was taken from what was decoded
+  // ahead; so were the nine batches of pictures, and nothing decoded ahead is left once the battle starts.
+  EXPECT_EQ(entered.pictures.taken, 9) << "the select screen's pictures, the VS screen's, the battle's shared "
+                                          "pictures, both players' effect pictures, the throw pictures and the sheets";
   EXPECT_EQ(entered.pictures.held, 0);
   EXPECT_EQ(entered.sounds.taken, entered.soundsLoaded);
   EXPECT_EQ(entered.sounds.held, 0);
