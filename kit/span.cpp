@@ -3,8 +3,11 @@
 // the processor has; all give the same pixels.
 #include "kit/span.h"
 
+#include "kit/platform.h"
+
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #if defined(__x86_64__)
@@ -583,6 +586,56 @@ void SampleRow(uint32_t* out, const uint32_t* sourceRow, const ColumnPlan& plan)
 #endif
   const uint32_t keep = plan.dropAlpha ? 0xFFFFFFu : 0xFFFFFFFFu;
   for (int i = 0; i < plan.count; ++i) out[i] = sourceRow[plan.columns[i]] & keep;
+}
+
+namespace {
+
+#if KIT_X86
+// QuantizeRgb565's masks and shifts, on four pixels at once.
+__m128i Quantise4(__m128i c) {
+  const __m128i keep = _mm_set1_epi32(0xF8FCF8), low5 = _mm_set1_epi32(0x070007),
+                low6 = _mm_set1_epi32(0x000300);
+  return _mm_or_si128(_mm_and_si128(c, keep), _mm_or_si128(_mm_and_si128(_mm_srli_epi32(c, 5), low5),
+                                                           _mm_and_si128(_mm_srli_epi32(c, 6), low6)));
+}
+#endif
+
+template <bool kQuantise>
+void Stream(uint32_t* dst, const uint32_t* src, int n) {
+  int i = 0;
+#if KIT_X86
+  // Up to the first 16-byte boundary one by one (pixels are 4-byte aligned), then four at a time.
+  for (; i < n && (reinterpret_cast<uintptr_t>(dst + i) & 15) != 0; ++i)
+    dst[i] = kQuantise ? QuantizeRgb565(src[i]) : src[i];
+  for (; i + 4 <= n; i += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), kQuantise ? Quantise4(v) : v);
+  }
+#endif
+  for (; i < n; ++i) dst[i] = kQuantise ? QuantizeRgb565(src[i]) : src[i];
+}
+
+}  // namespace
+
+void StreamPixels(uint32_t* dst, const uint32_t* src, int n) { Stream<false>(dst, src, n); }
+
+void StreamQuantisedPixels(uint32_t* dst, const uint32_t* src, int n) { Stream<true>(dst, src, n); }
+
+void QuantiseRow(uint32_t* out, const uint32_t* row, int n) {
+  int i = 0;
+#if KIT_X86
+  for (; i + 4 <= n; i += 4) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), Quantise4(c));
+  }
+#endif
+  for (; i < n; ++i) out[i] = QuantizeRgb565(row[i]);
+}
+
+void EndStreaming() {
+#if KIT_X86
+  _mm_sfence();
+#endif
 }
 
 void SampleAffineRows(const AffineRow* rows, int count, double du, double dv, const uint32_t* pixels, int w, int h,

@@ -53,6 +53,18 @@ void PlanGroups(ColumnPlan* plan, int sourceWidth, bool dropAlpha);
 // Samples one source row through the plan into out (plan.count pixels).
 void SampleRow(uint32_t* out, const uint32_t* sourceRow, const ColumnPlan& plan);
 
+// Copies n pixels to memory that this program writes and does not read again (the window's surface, which
+// the display server reads), with stores that go past the cache: several megabytes a frame in full screen
+// would otherwise first read every line they write and push the pictures out of the cache. What is
+// streamed is seen by others once EndStreaming has been called.
+void StreamPixels(uint32_t* dst, const uint32_t* src, int n);
+// The same, each pixel as the 16-bit mode shows it (QuantizeRgb565).
+void StreamQuantisedPixels(uint32_t* dst, const uint32_t* src, int n);
+void EndStreaming();
+
+// n pixels as the 16-bit mode shows them, into out.
+void QuantiseRow(uint32_t* out, const uint32_t* row, int n);
+
 // One row of an affine-mapped draw: the screen pixels (x .. x + n - 1 of row y) and the source point (u, v)
 // of the first; each next pixel's point is the one before plus (du, dv), added step by step.
 struct AffineRow {

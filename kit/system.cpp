@@ -105,22 +105,28 @@ Place PlaceFrame(int outW, int outH) {
 }
 
 // Nearest-neighbour scaling of the frame into a 32-bit surface: which frame column and row each output
-// pixel shows (the one under its centre), planned once per size; each output row is sampled by table in
-// slices a frame's width wide, and a row that shows the same frame row as the one above is a copy of it.
+// pixel shows (the one under its centre), planned once per size. Each frame row shown is sampled once, by
+// table in slices a frame's width wide, into a row of the output's width, and streamed from there into
+// every output row that shows it (quantised first in the 16-bit mode).
 class FrameScaler {
  public:
-  void Draw(const uint32_t* frame, uint8_t* out, int pitch, const Place& place) {
+  void Draw(const uint32_t* frame, bool quantise, uint8_t* out, int pitch, const Place& place) {
     if (place.w != w_ || place.h != h_) Plan(place.w, place.h);
     int shownRow = -1;
     for (int y = 0; y < h_; ++y) {
-      uint32_t* dst = reinterpret_cast<uint32_t*>(out + static_cast<ptrdiff_t>(place.y + y) * pitch) + place.x;
-      if (rows_[y] == shownRow) {
-        std::memcpy(dst, reinterpret_cast<const uint8_t*>(dst) - pitch, sizeof(uint32_t) * w_);
-        continue;
+      if (rows_[y] != shownRow) {
+        shownRow = rows_[y];
+        const uint32_t* src = frame + static_cast<size_t>(shownRow) * kScreenWidth;
+        if (quantise) {
+          kit::QuantiseRow(source_.data(), src, kScreenWidth);
+          src = source_.data();
+        }
+        for (size_t s = 0; s < slices_.size(); ++s)
+          kit::SampleRow(line_.data() + s * kScreenWidth, src, slices_[s]);
       }
-      shownRow = rows_[y];
-      const uint32_t* src = frame + static_cast<size_t>(shownRow) * kScreenWidth;
-      for (size_t s = 0; s < slices_.size(); ++s) kit::SampleRow(dst + s * kScreenWidth, src, slices_[s]);
+      uint32_t* dst =
+          reinterpret_cast<uint32_t*>(out + static_cast<ptrdiff_t>(place.y + y) * pitch) + place.x;
+      kit::StreamPixels(dst, line_.data(), w_);
     }
   }
 
@@ -135,6 +141,9 @@ class FrameScaler {
     rows_.resize(h);
     for (int y = 0; y < h; ++y) rows_[y] = Nearest(y, h, kScreenHeight);
     slices_.assign((w + kScreenWidth - 1) / kScreenWidth, kit::ColumnPlan{});
+    // Whole slices: the sampler may write up to a slice's end.
+    line_.assign(slices_.size() * kScreenWidth, 0);
+    source_.assign(kScreenWidth, 0);
     for (size_t s = 0; s < slices_.size(); ++s) {
       kit::ColumnPlan& plan = slices_[s];
       const int first = static_cast<int>(s) * kScreenWidth;
@@ -147,10 +156,12 @@ class FrameScaler {
   int w_ = 0, h_ = 0;
   std::vector<int> rows_;
   std::vector<kit::ColumnPlan> slices_;
+  std::vector<uint32_t> line_;    // one output row, as sampled
+  std::vector<uint32_t> source_;  // one frame row, quantised
 };
 
 FrameScaler scaler;
-std::vector<uint32_t> quantised;  // the 16-bit mode's frame, when it is scaled or converted after
+std::vector<uint32_t> quantised;  // the 16-bit mode's frame, for a surface SDL converts
 
 void ResetKitState() {
   kit::ResetDrawState();
@@ -207,31 +218,28 @@ void Present() {
   const uint32_t* frame = kit::Pixels();
   const bool direct = surface->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(surface);
   const bool unscaled = place.w == kScreenWidth && place.h == kScreenHeight;
+  const bool quantise = sys.colourBits == 16;
   uint8_t* out = static_cast<uint8_t*>(surface->pixels);
-  if (sys.colourBits == 16) {
-    if (direct && unscaled) {
-      // Quantised on the way into the surface: one pass over the frame.
-      for (int y = 0; y < kScreenHeight; ++y) {
-        const uint32_t* src = frame + y * kScreenWidth;
-        uint32_t* dst = reinterpret_cast<uint32_t*>(out + static_cast<ptrdiff_t>(place.y + y) * surface->pitch) + place.x;
-        for (int x = 0; x < kScreenWidth; ++x) dst[x] = QuantizeRgb565(src[x]);
+  if (direct && unscaled) {
+    for (int y = 0; y < kScreenHeight; ++y) {
+      const uint32_t* src = frame + y * kScreenWidth;
+      uint32_t* dst =
+          reinterpret_cast<uint32_t*>(out + static_cast<ptrdiff_t>(place.y + y) * surface->pitch) + place.x;
+      if (quantise) {
+        kit::StreamQuantisedPixels(dst, src, kScreenWidth);
+      } else {
+        kit::StreamPixels(dst, src, kScreenWidth);
       }
-      frame = nullptr;
-    } else {
+    }
+  } else if (direct) {
+    scaler.Draw(frame, quantise, out, surface->pitch, place);
+  } else {
+    // A surface of another format: SDL converts (and scales) on the way.
+    if (quantise) {
       quantised.resize(size_t{kScreenWidth} * kScreenHeight);
-      for (size_t i = 0; i < quantised.size(); ++i) quantised[i] = QuantizeRgb565(frame[i]);
+      kit::QuantiseRow(quantised.data(), frame, kScreenWidth * kScreenHeight);
       frame = quantised.data();
     }
-  }
-  if (frame && direct && unscaled) {
-    for (int y = 0; y < kScreenHeight; ++y) {
-      std::memcpy(out + static_cast<ptrdiff_t>(place.y + y) * surface->pitch + place.x * 4,
-                  frame + y * kScreenWidth, sizeof(uint32_t) * kScreenWidth);
-    }
-  } else if (frame && direct) {
-    scaler.Draw(frame, out, surface->pitch, place);
-  } else if (frame) {
-    // A surface of another format: SDL converts (and scales) on the way.
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame), kScreenWidth,
                                                              kScreenHeight, 32, kScreenWidth * 4,
                                                              SDL_PIXELFORMAT_RGB888);
@@ -241,6 +249,7 @@ void Present() {
       SDL_FreeSurface(source);
     }
   }
+  kit::EndStreaming();
   // The bars stay as they were painted: only the frame goes up again, unless they were just painted.
   if (bars && !sys.repaintBars) {
     const SDL_Rect frameRect = {place.x, place.y, place.w, place.h};
