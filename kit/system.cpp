@@ -1,6 +1,9 @@
 // The window, the frame present, the clock and the system keys: the SDL backend for the program and the
 // headless backend for tests, which share everything else in the kit.
 #include <SDL.h>
+#include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -56,8 +59,62 @@ int64_t WallClockMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - ClockOrigin()).count();
 }
 
+// The scheduler's settings of one thread, as the kernel's sched_setattr and sched_getattr take them.
+struct SchedulingAttributes {
+  uint32_t size = sizeof(SchedulingAttributes);
+  uint32_t policy = 0;
+  uint64_t flags = 0;
+  int32_t nice = 0;
+  uint32_t priority = 0;
+  uint64_t runtime = 0;  // for the usual policy: the time slice asked for, in ns (0: the kernel's own)
+  uint64_t deadline = 0;
+  uint64_t period = 0;
+  uint32_t utilMin = 0;
+  uint32_t utilMax = 0;
+};
+
+// On a machine busy with other work, a thread woken from its sleep can wait out another's whole time
+// slice (3 ms on eight cores) before it runs, and the frame starts that much late: most frames, under
+// load. A thread that asks for a short slice is run as soon as it wakes. The pump asks for one only while
+// it waits, and gives it back before the frame's own work, which runs in the usual slices as do the
+// threads that work starts. Kernels before 6.12 take the ask and change nothing; where the calls are
+// refused (another policy, or none of them) the wait is as it was.
+class ShortSliceWhileAsleep {
+ public:
+  ShortSliceWhileAsleep() {
+#if defined(SYS_sched_getattr) && defined(SYS_sched_setattr)
+    if (refused_ || syscall(SYS_sched_getattr, 0, &usual_, sizeof usual_, 0) != 0 ||
+        usual_.policy != SCHED_OTHER) {
+      return;
+    }
+    // Only what the thread already has is handed back: its nice level and reset-on-fork, no new clamp.
+    usual_.size = sizeof usual_;
+    usual_.flags &= kResetOnFork;
+    SchedulingAttributes brief = usual_;
+    brief.runtime = kShortSliceNs;
+    asked_ = syscall(SYS_sched_setattr, 0, &brief, 0) == 0;
+    refused_ = !asked_;
+#endif
+  }
+  ~ShortSliceWhileAsleep() {
+#if defined(SYS_sched_setattr)
+    if (asked_) syscall(SYS_sched_setattr, 0, &usual_, 0);
+#endif
+  }
+  ShortSliceWhileAsleep(const ShortSliceWhileAsleep&) = delete;
+  ShortSliceWhileAsleep& operator=(const ShortSliceWhileAsleep&) = delete;
+
+ private:
+  static constexpr uint64_t kShortSliceNs = 300'000;
+  static constexpr uint64_t kResetOnFork = 1;
+  static inline bool refused_ = false;  // once refused, not asked again
+  SchedulingAttributes usual_;
+  bool asked_ = false;
+};
+
 // Sleeps until the millisecond clock shows the value given: a gate reading that clock opens no sooner.
 void SleepUntilClockShows(int64_t ms) {
+  const ShortSliceWhileAsleep slice;
   std::this_thread::sleep_until(ClockOrigin() + std::chrono::milliseconds(ms));
 }
 

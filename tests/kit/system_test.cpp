@@ -1,10 +1,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -222,6 +225,77 @@ TEST(KitSystemDevice, PumpHeldBackByTheGateSleepsUntilItOpensAndHandlesWhatCameM
   }
   EXPECT_GT(conclusive, 0) << "every try was stalled past the gate";
   EndLibrary();
+}
+
+// The scheduler's time slice of a thread in ns, as the kernel shows it (-1 where it does not).
+int64_t TimeSliceNs(const std::string& thread) {
+  std::ifstream in("/proc/" + thread + "/sched");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("se.slice", 0) == 0) return std::stoll(line.substr(line.find(':') + 1));
+  }
+  return -1;
+}
+
+// Whether this kernel gives a thread the slice it asks for: tried on a thread of its own.
+bool KernelTakesSliceAsks() {
+  bool taken = false;
+  std::thread([&] {
+    struct {
+      uint32_t size = 56, policy = 0;
+      uint64_t flags = 0;
+      int32_t nice = 0;
+      uint32_t priority = 0;
+      uint64_t runtime = 500000, deadline = 0, period = 0;
+      uint32_t utilMin = 0, utilMax = 0;
+    } ask;
+    taken = syscall(SYS_sched_setattr, 0, &ask, 0) == 0 && TimeSliceNs("thread-self") == 500000;
+  }).join();
+  return taken;
+}
+
+// A pump held back by the gate asks for a short slice while it sleeps, so that on a busy machine it runs
+// as soon as it wakes, and gives it back before the frame's work: a thread that work starts has the
+// usual slice.
+TEST(KitSystemDevice, PumpAsksForAShortSliceOnlyWhileItWaits) {
+  const int64_t usual = TimeSliceNs("thread-self");
+  if (usual < 0) GTEST_SKIP() << "this kernel does not show a thread's time slice";
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ChangeWindowMode(1);
+  ASSERT_EQ(InitLibrary(), 0);
+  const std::string self = "self/task/" + std::to_string(static_cast<long>(syscall(SYS_gettid)));
+  const bool takesAsks = KernelTakesSliceAsks();
+  int64_t shortest = usual;
+  // A busy machine may start the watcher only after the pump has woken: such a try sees nothing.
+  for (int attempt = 0; attempt < 5 && shortest == usual; ++attempt) {
+    GetTickMilliseconds(0);
+    FlipScreen();
+    ASSERT_EQ(PumpMessages(), 0);
+    // Watched from beside it for as long as the held-back pump takes.
+    std::atomic<bool> woke{false};
+    std::thread watcher([&] {
+      while (!woke) {
+        shortest = std::min(shortest, TimeSliceNs(self));
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+      }
+    });
+    GetTickMilliseconds(0);
+    EXPECT_EQ(PumpMessages(), 0);
+    EXPECT_EQ(TimeSliceNs("thread-self"), usual) << "the usual slice is back for the frame's work";
+    int64_t started = -1;
+    std::thread([&] { started = TimeSliceNs("thread-self"); }).join();
+    EXPECT_EQ(started, usual) << "and for a thread the frame starts";
+    woke = true;
+    watcher.join();
+    if (!takesAsks) break;
+  }
+  EndLibrary();
+  if (takesAsks) {
+    EXPECT_EQ(shortest, 300000) << "the slice while the pump waits";
+  } else {
+    EXPECT_EQ(shortest, usual) << "a kernel that takes no ask keeps its slice";
+  }
 }
 
 TEST(KitSystemDevice, FullScreenSixteenBitShowsTheQuantisedFrameScaledToTheDisplay) {
