@@ -27,6 +27,23 @@ int PresentCount();
 // A wake no later than now is no wait.
 int64_t GateWakeMs(int64_t frameStart, int64_t passRead, int64_t now);
 
+// The scheduler's settings of one thread, as the kernel's sched_setattr and sched_getattr take them.
+struct SchedulingAttributes {
+  uint32_t size = sizeof(SchedulingAttributes);
+  uint32_t policy = 0;
+  uint64_t flags = 0;
+  int32_t nice = 0;
+  uint32_t priority = 0;
+  uint64_t runtime = 0;  // for the usual policy: the time slice asked for, in ns (0: the kernel's own)
+  uint64_t deadline = 0;
+  uint64_t period = 0;
+  uint32_t utilMin = 0;
+  uint32_t utilMax = 0;
+};
+
+// The time slice a pump held back by the frame gate asks for while it sleeps.
+constexpr uint64_t kShortSliceNs = 300'000;
+
 // One colour as the 16-bit mode shows it: each channel cut to 5-6-5 bits and widened again.
 uint32_t QuantizeRgb565(uint32_t colour);
 

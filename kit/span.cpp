@@ -1,14 +1,14 @@
 // The renderer's inner loops. Each exists as plain C++ and, on x86-64, as SSE2 and AVX2 (combining),
 // SSSE3 (sampling stretched rows) and AVX2 and AVX-512 (sampling turned rows) versions chosen once by what
-// the processor has; all give the same pixels.
+// the processor has; all give the same pixels. The present's row stores and 16-bit quantising are SSE2.
 #include "kit/span.h"
-
-#include "kit/platform.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
+
+#include "kit/platform.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>

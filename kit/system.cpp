@@ -59,20 +59,6 @@ int64_t WallClockMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - ClockOrigin()).count();
 }
 
-// The scheduler's settings of one thread, as the kernel's sched_setattr and sched_getattr take them.
-struct SchedulingAttributes {
-  uint32_t size = sizeof(SchedulingAttributes);
-  uint32_t policy = 0;
-  uint64_t flags = 0;
-  int32_t nice = 0;
-  uint32_t priority = 0;
-  uint64_t runtime = 0;  // for the usual policy: the time slice asked for, in ns (0: the kernel's own)
-  uint64_t deadline = 0;
-  uint64_t period = 0;
-  uint32_t utilMin = 0;
-  uint32_t utilMax = 0;
-};
-
 // On a machine busy with other work, a thread woken from its sleep can wait out another's whole time
 // slice (3 ms on eight cores) before it runs, and the frame starts that much late: most frames, under
 // load. A thread that asks for a short slice is run as soon as it wakes. The pump asks for one only while
@@ -90,8 +76,8 @@ class ShortSliceWhileAsleep {
     // Only what the thread already has is handed back: its nice level and reset-on-fork, no new clamp.
     usual_.size = sizeof usual_;
     usual_.flags &= kResetOnFork;
-    SchedulingAttributes brief = usual_;
-    brief.runtime = kShortSliceNs;
+    kit::SchedulingAttributes brief = usual_;
+    brief.runtime = kit::kShortSliceNs;
     asked_ = syscall(SYS_sched_setattr, 0, &brief, 0) == 0;
     refused_ = !asked_;
 #endif
@@ -105,10 +91,9 @@ class ShortSliceWhileAsleep {
   ShortSliceWhileAsleep& operator=(const ShortSliceWhileAsleep&) = delete;
 
  private:
-  static constexpr uint64_t kShortSliceNs = 300'000;
   static constexpr uint64_t kResetOnFork = 1;
   static inline bool refused_ = false;  // once refused, not asked again
-  SchedulingAttributes usual_;
+  kit::SchedulingAttributes usual_;
   bool asked_ = false;
 };
 

@@ -241,14 +241,8 @@ int64_t TimeSliceNs(const std::string& thread) {
 bool KernelTakesSliceAsks() {
   bool taken = false;
   std::thread([&] {
-    struct {
-      uint32_t size = 56, policy = 0;
-      uint64_t flags = 0;
-      int32_t nice = 0;
-      uint32_t priority = 0;
-      uint64_t runtime = 500000, deadline = 0, period = 0;
-      uint32_t utilMin = 0, utilMax = 0;
-    } ask;
+    kit::SchedulingAttributes ask;
+    ask.runtime = 500000;
     taken = syscall(SYS_sched_setattr, 0, &ask, 0) == 0 && TimeSliceNs("thread-self") == 500000;
   }).join();
   return taken;
@@ -292,7 +286,7 @@ TEST(KitSystemDevice, PumpAsksForAShortSliceOnlyWhileItWaits) {
   }
   EndLibrary();
   if (takesAsks) {
-    EXPECT_EQ(shortest, 300000) << "the slice while the pump waits";
+    EXPECT_EQ(shortest, static_cast<int64_t>(kit::kShortSliceNs)) << "the slice while the pump waits";
   } else {
     EXPECT_EQ(shortest, usual) << "a kernel that takes no ask keeps its slice";
   }
