@@ -211,10 +211,12 @@ bool Cuttable(const Tiles& t) {
   return t.across > 0 && t.down > 0 && t.w > 0 && t.h > 0 && t.count <= int64_t{t.across} * t.down;
 }
 
-// Every tile must lie inside the sheet; a sheet too small for its tiles gives none of them.
+// Every tile must lie inside the sheet; a sheet too small for its tiles gives none of them. Counted in 64 bits,
+// as the grid's numbers are the caller's: a row of INT_MAX tiles must not wrap round and seem to fit.
 bool TilesFit(int w, int h, const Tiles& t) {
-  const int64_t rowsUsed = (t.count + t.across - 1) / t.across;
-  const int64_t columnsUsed = t.count < t.across ? t.count : t.across;
+  const int64_t count = t.count, across = t.across;
+  const int64_t rowsUsed = (count + across - 1) / across;
+  const int64_t columnsUsed = std::min(count, across);
   return columnsUsed * t.w <= w && rowsUsed * t.h <= h;
 }
 
@@ -225,10 +227,10 @@ void CutTiles(const kit::Picture& sheet, const Tiles& t, std::vector<kit::Pictur
     tile.w = t.w;
     tile.h = t.h;
     tile.pixels.resize(static_cast<size_t>(t.w) * t.h);
-    const int left = i % t.across * t.w, top = i / t.across * t.h;
+    const int64_t left = int64_t{i % t.across} * t.w, top = int64_t{i / t.across} * t.h;
     for (int y = 0; y < t.h; ++y)
       std::memcpy(tile.pixels.data() + static_cast<size_t>(y) * t.w,
-                  sheet.pixels.data() + static_cast<size_t>(top + y) * sheet.w + left, sizeof(uint32_t) * t.w);
+                  sheet.pixels.data() + static_cast<size_t>((top + y) * sheet.w + left), sizeof(uint32_t) * t.w);
     FinishPicture(&tile, -1);  // the sheet's colour key is out already
   }
 }
@@ -261,7 +263,7 @@ Planned Plan(const void* bytes, int size, const void* maskBytes, int maskSize, c
   }
   if (tiles.count > 0) {
     if (!Cuttable(tiles) || !TilesFit(picture.w, picture.h, tiles)) return plan;
-    holds += tiles.count * PictureBytes(tiles.w, tiles.h);
+    holds += int64_t{tiles.count} * PictureBytes(tiles.w, tiles.h);
   }
   plan.w = picture.w;
   plan.h = picture.h;
@@ -319,7 +321,7 @@ void MakeAndStore(const void* bytes, int size, const void* maskBytes, int maskSi
   StoreMade(std::move(made), tiles, &plan.share, handles);
 }
 
-int HandlesOf(const Tiles& tiles) { return tiles.count > 0 ? tiles.count : 1; }
+size_t HandlesOf(const Tiles& tiles) { return tiles.count > 0 ? static_cast<size_t>(tiles.count) : 1; }
 
 // The order a batch the game waits for is decoded in: the most bytes first. One large sheet taken last
 // would keep the batch waiting on a single thread after the others have finished.
@@ -561,7 +563,7 @@ int CreateImagesFromMemory(const ImageSource* sources, int count, int* handles) 
     });
   }
   // Into the store in the batch's order, so every handle is the one a call per source would have given.
-  int at = 0;
+  size_t at = 0;
   for (int i = 0; i < count; ++i) {
     const Tiles tiles = TilesOf(sources[i]);
     StoreMade(std::move(made[i]), tiles, &planned[i].share, handles + at);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <functional>
 
@@ -357,6 +358,7 @@ TEST_F(KitPictures, TilesAreCutRowByRow) {
       {"tiles taller than the sheet", 6, 3, 2, 2, 3},
       {"more tiles than the grid holds", 7, 3, 2, 2, 2},
       {"no tile size", 2, 3, 2, 0, 2},
+      {"a grid whose rows overflow an int", 2, INT_MAX, 1, 1, 5000000},
   };
   for (const Failure& f : failures) {
     SCOPED_TRACE(f.name);
