@@ -217,7 +217,8 @@ void HugeEffectPictures(GameHarness& game) {
 }  // namespace
 
 TEST(VsScreen, ATreeOfHugePicturesLoadsUnderThePictureBudgetAndTheFightGoesOn) {
-  // Both players' effect pictures ask for 1 GB; the budget has room for two of them at most.
+  // Both players' effect pictures ask for 1 GB; the budget has room for one of them, not two, and the first
+  // one asked for takes it, decoded ahead or not.
   constexpr int64_t kBudget = int64_t{256} << 20;
   kit::SetPictureBudget(kBudget);
   GameHarness game;
@@ -237,7 +238,7 @@ TEST(VsScreen, ATreeOfHugePicturesLoadsUnderThePictureBudgetAndTheFightGoesOn) {
       }
     }
   }
-  EXPECT_LE(huge, 2) << "the pictures past the budget are refused";
+  EXPECT_EQ(huge, 1) << "the first huge picture is made and those past the budget are refused";
   EXPECT_LE(kit::PictureBytesHeld(), kBudget);
   if (most) {
     EXPECT_LT(*most, static_cast<size_t>(kBudget + kHugeBytes / 2)) << "the heap stays near the budget";
