@@ -458,16 +458,44 @@ void DecodeWhatIsLeft(Ahead& batch, int threads) {
   });
 }
 
-// What a batch decoded ahead made, once every part is, and its plans: what no thread has taken yet is decoded
-// here, and only the parts other threads are in the middle of are waited for.
-void Take(std::unique_ptr<Ahead> batch, std::vector<Planned>* planned, std::vector<Made>* made) {
+// Makes the sources at `which` side by side, each under its plan, on this thread and as many more as a batch
+// the game waits for has.
+void MakeSources(const ImageSource* sources, const std::vector<int>& which, const std::vector<Planned>& planned,
+                 std::vector<Made>* made) {
+  kit::DecodeSideBySide(static_cast<int>(which.size()), kit::DecodeThreads(false), [&](int k) {
+    const int i = which[k];
+    const ImageSource& s = sources[i];
+    Make(s.bytes, s.size, s.maskBytes, s.maskSize, KeyFor(s.useTransparency), TilesOf(s), planned[i], &(*made)[i]);
+  });
+}
+
+// What a batch decoded ahead made, once every part is, and its plans, for the sources it matched: what no
+// thread has taken yet is decoded here, and only the parts other threads are in the middle of are waited for.
+// The batch was planned beside what the scene before held, which may be gone now, so it is planned again in
+// its order as the call would plan it: what found no room then is made now if it finds room, and what was
+// made but finds none now is dropped.
+void Take(std::unique_ptr<Ahead> batch, const ImageSource* sources, std::vector<Planned>* planned,
+          std::vector<Made>* made) {
+  const int count = batch->Count();
   DecodeWhatIsLeft(*batch, kit::DecodeThreads(false));
   {
     std::unique_lock<std::mutex> lock(batch->finishing);
-    batch->allFinished.wait(lock, [&] { return batch->finished.load() == batch->Count(); });
+    batch->allFinished.wait(lock, [&] { return batch->finished.load() == count; });
   }
-  *planned = std::move(batch->planned);
+  std::vector<bool> tried(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) tried[i] = batch->planned[i].ok;
+  batch->planned.clear();  // its shares given back before the same bytes are planned again
+  *planned = PlanAll(sources, count);
   *made = std::move(batch->made);
+  std::vector<int> untried;
+  for (int i : LargestFirst(sources, count)) {
+    if (!(*planned)[i].ok) {
+      (*made)[i] = Made{};
+    } else if (!tried[i]) {
+      untried.push_back(i);
+    }
+  }
+  MakeSources(sources, untried, *planned, made);
   retired.erase(std::remove_if(retired.begin(), retired.end(),
                                [](const std::unique_ptr<Ahead>& b) {
                                  return b->threadDone.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -551,16 +579,11 @@ int CreateImagesFromMemory(const ImageSource* sources, int count, int* handles) 
     std::unique_ptr<Ahead> batch = std::move(*found);
     ahead.erase(found);
     ++batchesTaken;
-    Take(std::move(batch), &planned, &made);
+    Take(std::move(batch), sources, &planned, &made);
   } else {
     planned = PlanAll(sources, count);
     made.resize(static_cast<size_t>(count));
-    const std::vector<int> order = LargestFirst(sources, count);
-    kit::DecodeSideBySide(count, kit::DecodeThreads(false), [&](int k) {
-      const int i = order[k];
-      const ImageSource& s = sources[i];
-      Make(s.bytes, s.size, s.maskBytes, s.maskSize, KeyFor(s.useTransparency), TilesOf(s), planned[i], &made[i]);
-    });
+    MakeSources(sources, LargestFirst(sources, count), planned, &made);
   }
   // Into the store in the batch's order, so every handle is the one a call per source would have given.
   size_t at = 0;

@@ -471,3 +471,50 @@ TEST_F(KitPictureBatches, ABatchKeptThroughADeleteOfEveryPictureGoesWithTheNextO
   DeleteAllImages();
   EXPECT_EQ(kit::PictureBytesHeld(), 0) << "a batch not kept goes with the first";
 }
+
+// A batch decoded ahead while the scene before still holds its pictures, and kept through the delete that
+// frees their room, makes what the call makes when nothing was decoded ahead: the budget as it is when the
+// batch is taken decides, in the batch's order, not the one it met when it was asked for.
+TEST_F(KitPictureBatches, ABatchKeptThroughADeleteIsPlannedAgainWhenTaken) {
+  struct Case {
+    const char* name;
+    int64_t budget;
+    std::vector<int> before, batch;  // the sides of the scene before's pictures and of the batch's
+    std::vector<bool> made;
+  };
+  const Case cases[] = {
+      {"room for both once the scene before is gone", 3 * kBigBytes, {kBigSide, kBigSide}, {kBigSide, kBigSide},
+       {true, true}},
+      {"the first takes the room the second had beside the scene before", kBigBytes * 9 / 2, {kBigSide},
+       {2 * kBigSide, kBigSide}, {true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kit::SetPictureBudget(c.budget);
+    std::vector<BigPicture> before, batch;
+    for (int side : c.before) before.emplace_back(side);
+    for (int side : c.batch) batch.emplace_back(side);
+    std::vector<ImageSource> sources;
+    for (const BigPicture& b : batch) sources.push_back(b.Source());
+    const int count = static_cast<int>(sources.size());
+    for (bool ahead : {false, true}) {
+      SCOPED_TRACE(ahead ? "decoded ahead" : "decoded when asked");
+      for (const BigPicture& b : before) ASSERT_GE(b.Create(), 0);
+      const int taken = kit::PictureBatchesAhead().taken;
+      if (ahead) {
+        ASSERT_EQ(DecodeImagesAhead(sources.data(), count, 1), 0);
+      }
+      DeleteAllImages();
+      std::vector<int> handles(sources.size(), 0);
+      ASSERT_EQ(CreateImagesFromMemory(sources.data(), count, handles.data()), 0);
+      EXPECT_EQ(kit::PictureBatchesAhead().taken, taken + (ahead ? 1 : 0));
+      int64_t held = 0;
+      for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(handles[i] >= 0, c.made[i]) << "picture " << i << " of the batch";
+        if (c.made[i]) held += HeldBy(c.batch[i]);
+      }
+      EXPECT_EQ(kit::PictureBytesHeld(), held) << "what the pictures made hold, and nothing more";
+      DeleteAllImages();
+    }
+  }
+}
