@@ -201,7 +201,7 @@ bool Present(int id) { return fighters[0].characterId == id || fighters[1].chara
 bool Wanted(unsigned when) {
   if (when == kAlways) return true;
   if ((when & kTraining) != 0) return trainingMode == 1;
-  if ((when & kStoryOrArcade) != 0) return storyStage > 0 || arcadeStage > 0;
+  if ((when & kStoryOrArcade) != 0) return StoryOrArcade();
   for (int id = 0; id < kCharacterCount; id++) {
     if ((when & For(id)) != 0 && Present(id)) return true;
   }

@@ -23,8 +23,6 @@ constexpr int kIntroVoiceFrame[kPlayerCount] = {10, 15};
 constexpr int kFinalArcadeOpponent = kCharacterOstrel;
 constexpr int kArcadeDrawTries = 1000;
 
-bool StoryOrArcade() { return storyStage > 0 || arcadeStage > 0; }
-
 void SetBeaten(int characterId) {
   if (characterId >= 0 && characterId < kCharacterCount) fighters[0].beatenOpponents[characterId] = 1;
 }
@@ -44,6 +42,12 @@ int StoryWinScene() {
   return kSceneStagePreview;
 }
 
+int StoryLossScene() {
+  if (continueCountdown == kContinueCountdownEnd) return kSceneGameOver;
+  fighters[1].characterId = StoryOpponent(fighters[0].characterId, storyStage - 1);  // the same one
+  return kSceneStagePreview;
+}
+
 int ArcadeWinScene() {
   SetBeaten(fighters[1].characterId);
   if (arcadeStage < 5) fighters[1].characterId = DrawArcadeOpponent();
@@ -51,6 +55,18 @@ int ArcadeWinScene() {
   if (arcadeStage == 6) fighters[1].characterId = kFinalArcadeOpponent;
   if (arcadeStage > 6) return kSceneEnding;
   return kSceneVs;
+}
+
+int ArcadeLossScene() { return continueCountdown == kContinueCountdownEnd ? kSceneGameOver : kSceneVs; }
+
+// Moves the story or arcade ladder on by the fight's result, also where the pause menu's exit leads
+// elsewhere, and gives the scene the ladder leads to; -1 outside both modes.
+int MoveLadderOn() {
+  int next = -1;
+  const bool won = fighters[0].life > 0;
+  if (storyStage > 0) next = won ? StoryWinScene() : StoryLossScene();
+  if (arcadeStage > 0) next = won ? ArcadeWinScene() : ArcadeLossScene();
+  return next;
 }
 
 }  // namespace
@@ -156,37 +172,16 @@ int DrawArcadeOpponent() {
 }
 
 int SceneAfterBattleIfKnown() {
-  if (storyStage > 0 || arcadeStage > 0) return -1;
-  if (pauseMenuOpen == 1 && trainingMenuCursor == kTrainingItemTitle) return kSceneTitle;
-  return kSceneSelect;
+  if (pauseMenuOpen == 1) {
+    if (trainingMenuCursor == kTrainingItemTitle) return kSceneTitle;
+    if (trainingMenuCursor == kTrainingItemSelect) return kSceneSelect;
+  }
+  return StoryOrArcade() ? -1 : kSceneSelect;
 }
 
 void LeaveBattle() {
   fadeCounter = 0;
-  int next = kSceneSelect;
-  const bool won = fighters[0].life > 0;
-  if (storyStage > 0) {
-    if (won) {
-      next = StoryWinScene();
-    } else {
-      if (continueCountdown == kContinueCountdownEnd) {
-        next = kSceneGameOver;
-      } else {
-        next = kSceneStagePreview;
-        fighters[1].characterId = StoryOpponent(fighters[0].characterId, storyStage - 1);  // the same one
-      }
-    }
-  }
-  if (arcadeStage > 0) {
-    if (won) {
-      next = ArcadeWinScene();
-    } else {
-      next = continueCountdown == kContinueCountdownEnd ? kSceneGameOver : kSceneVs;
-    }
-  }
-  if (pauseMenuOpen == 1) {
-    if (trainingMenuCursor == kTrainingItemTitle) next = kSceneTitle;
-    if (trainingMenuCursor == kTrainingItemSelect) next = kSceneSelect;
-  }
-  ChangeScene(next);
+  const int known = SceneAfterBattleIfKnown();
+  const int ladder = MoveLadderOn();
+  ChangeScene(known >= 0 ? known : ladder);
 }

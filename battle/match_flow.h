@@ -14,8 +14,9 @@ void CountDownIntroPhase();       // the countdown with the fight call
 void UpdateIntroAnimations();     // both fighters' intro frames and voices
 void UpdateKnockOutSequence();    // the knock-out sequence and the continue countdown
 void LeaveBattle();               // the next scene by mode and result, with the ladders; then the change
-// The scene LeaveBattle will change to, where it is known as the fade that ends the fight starts: outside
-// story and arcade mode, whose ladders decide only as the scene changes (-1 there).
+// The scene LeaveBattle will change to, where it is known as the fade that ends the fight starts: the pause
+// menu's exit to the title or to select in every mode, else select outside story and arcade mode, whose
+// ladders decide only as the scene changes (-1 there). LeaveBattle changes to it wherever it is known.
 int SceneAfterBattleIfKnown();
 // Tolvar's finale: the stage music stops and stage 1's pictures and music take over.
 void SwitchToFinaleStage();

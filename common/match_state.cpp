@@ -35,6 +35,8 @@ const int32_t storyLadder[kCharacterCount][kStoryLadderColumns] = {
 };
 // clang-format on
 
+bool StoryOrArcade() { return storyStage > 0 || arcadeStage > 0; }
+
 int StoryOpponent(int characterId, int column) {
   if (characterId < 0 || characterId >= kCharacterCount) return 0;
   if (column < 0 || column >= kStoryLadderColumns) return 0;

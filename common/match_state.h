@@ -52,6 +52,7 @@ extern int32_t pauseMenuOpen;       // at load 0; 1 while the pause (the trainin
 extern int32_t stageIndex;   // stage 0..8 (background and music)
 extern int32_t storyStage;   // story ladder position 1..7; 0 = not story mode
 extern int32_t arcadeStage;  // arcade ladder position 1..7; 0 = not arcade mode
+bool StoryOrArcade();         // a story or an arcade run: a ladder decides the next opponent
 
 // Story opponents by player one's character id: columns 0-5 are the opponents of stages 1-6.
 constexpr int kStoryLadderColumns = 10;

@@ -52,8 +52,6 @@ constexpr const char* kConfirmFile = "wave\\se\\26.WAV";
 constexpr int kUnlockClears = 5;  // more story clears than this put ostrel on the grid
 constexpr int kCardSlideStart = 600;
 
-bool StoryOrArcade() { return storyStage > 0 || arcadeStage > 0; }
-
 // The select screen's pictures in the order they are read.
 void AddSelectImages(PictureBatch* pictures) {
   pictures->AddImage("awp\\kyarasere\\character_select.awp", &sceneImages[kBackground]);

@@ -1,13 +1,20 @@
 // The ladders and scene exits, the arcade draw and the continue prompt.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "battle/match_flow.h"
 #include "battle/training.h"
 #include "common/input.h"
+#include "common/move_queue.h"
+#include "kit/internal.h"
 #include "shell/scene.h"
 #include "shell/settings.h"
 #include "story/story.h"
+#include "tests/support/frontend_assets.h"
+#include "tests/support/harness.h"
 #include "tests/support/test_fighter.h"
+#include "tests/support/whole_fight.h"
 
 using namespace testsupport;
 
@@ -124,24 +131,44 @@ TEST(MatchFlow, ArcadeDrawGivesUpOnAFullyBeatenLadder) {
   EXPECT_EQ(DrawArcadeOpponent(), 2);
 }
 
-TEST(MatchFlow, VersusAndTrainingMenuExits) {
+// The pause menu's exits lead where they say in every mode, the ladder moving on all the same; where the
+// battle's exit is known as the fade starts, it is the scene the fight then changes to.
+TEST(MatchFlow, MenuExitsLeadOutInEveryModeAndAreKnownAhead) {
   struct Case {
+    int story;
+    int arcade;
     int pause;
     int cursor;
+    bool won;
     int nextScene;
+    int known;  // what SceneAfterBattleIfKnown gives as the fade starts
   };
   const Case cases[] = {
-      {0, kTrainingItemTitle, kSceneSelect},  // no menu: back to select
-      {1, kTrainingItemTitle, kSceneTitle},
-      {1, kTrainingItemSelect, kSceneSelect},
+      {0, 0, 0, kTrainingItemTitle, true, kSceneSelect, kSceneSelect},  // no menu: back to select
+      {0, 0, 1, kTrainingItemTitle, true, kSceneTitle, kSceneTitle},
+      {0, 0, 1, kTrainingItemSelect, false, kSceneSelect, kSceneSelect},
+      {0, 0, 1, kTrainingItemHide, true, kSceneSelect, kSceneSelect},  // not an exit: as without the menu
+      {3, 0, 1, kTrainingItemTitle, true, kSceneTitle, kSceneTitle},
+      {3, 0, 1, kTrainingItemSelect, false, kSceneSelect, kSceneSelect},
+      {3, 0, 1, kTrainingItemHide, true, kSceneStagePreview, -1},  // the ladder decides as the scene changes
+      {0, 3, 1, kTrainingItemSelect, true, kSceneSelect, kSceneSelect},
+      {0, 3, 1, kTrainingItemTitle, false, kSceneTitle, kSceneTitle},
+      {0, 3, 0, kTrainingItemTitle, true, kSceneVs, -1},
   };
   for (const Case& c : cases) {
-    StartTestFight();
+    StartTestFight(kCharacterSennit, 7);
     trainingMode = 1;
+    storyStage = c.story;
+    arcadeStage = c.arcade;
+    continueCountdown = 400;
     pauseMenuOpen = c.pause;
     trainingMenuCursor = c.cursor;
+    SetResult(c.won);
+    EXPECT_EQ(SceneAfterBattleIfKnown(), c.known) << c.story << " " << c.arcade << " cursor " << c.cursor;
     LeaveBattle();
-    EXPECT_EQ(sceneIndex, c.nextScene);
+    EXPECT_EQ(sceneIndex, c.nextScene) << c.story << " " << c.arcade << " cursor " << c.cursor;
+    EXPECT_EQ(storyStage, c.story + (c.story > 0 && c.won ? 1 : 0)) << "the story ladder moves on a win";
+    EXPECT_EQ(arcadeStage, c.arcade + (c.arcade > 0 && c.won ? 1 : 0)) << "the arcade ladder moves on a win";
   }
 }
 
@@ -174,3 +201,41 @@ TEST(MatchFlow, StoryLadderLookupsAreBounded) {
   EXPECT_EQ(StoryOpponent(8, 0), 0);
   EXPECT_EQ(StoryOpponent(0, 10), 0);
 }
+
+// A fight left by the pause menu's exit to select, on the placeholder tree, in versus, story and arcade
+// mode (outside training the menu's confirm does nothing, so the training flag is set beside the ladder's
+// stage): the select screen's pictures and sounds are decoded ahead as the fade starts, and the select
+// screen takes them all, so nothing decoded ahead is left.
+class MatchFlowMenuExit : public ::testing::TestWithParam<int> {};
+
+TEST_P(MatchFlowMenuExit, DecodesAheadWhatTheSelectScreenTakes) {
+  constexpr int kPause = kPadButton1 << kButtonPause;
+  GameHarness game;
+  ASSERT_TRUE(EnterComputerFight(game, kCharacterTolvar, kCharacterPellow, 7, false));
+  for (int i = 0; i < 600 && battlePhaseTimer != 0; ++i) game.Frame();
+  ASSERT_EQ(battlePhaseTimer, 0) << "the fight runs";
+  storyStage = GetParam() == 1 ? 2 : 0;
+  arcadeStage = GetParam() == 2 ? 2 : 0;
+  trainingMode = 1;
+  Tap(game, kPause);
+  ASSERT_EQ(pauseMenuOpen, 1);
+  trainingMenuCursor = kTrainingItemSelect;
+  const kit::AheadCounts pictures = kit::PictureBatchesAhead();
+  const kit::AheadCounts sounds = kit::SoundsAhead();
+  game.Frame(kPadButton1);  // the menu's confirm starts the fade
+  EXPECT_EQ(kit::PictureBatchesAhead().held, pictures.held + 1) << "the select screen's pictures";
+  EXPECT_EQ(kit::SoundsAhead().held, sounds.held + 3) << "the select screen's three sounds";
+  EXPECT_GT(FramesUntilSceneChanges(game, 40), 0);
+  EXPECT_EQ(sceneIndex, kSceneSelect);
+  EXPECT_EQ(kit::PictureBatchesAhead().taken, pictures.taken + 1);
+  EXPECT_EQ(kit::PictureBatchesAhead().held, pictures.held);
+  EXPECT_EQ(kit::SoundsAhead().taken, sounds.taken + 3);
+  EXPECT_EQ(kit::SoundsAhead().held, sounds.held);
+}
+
+std::string ModeName(const ::testing::TestParamInfo<int>& mode) {
+  const char* const names[] = {"Versus", "Story", "Arcade"};
+  return names[mode.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(VersusStoryArcade, MatchFlowMenuExit, ::testing::Values(0, 1, 2), ModeName);
