@@ -20,6 +20,7 @@
 #include "bench/yardstick.h"
 #include "combat/attack_objects.h"
 #include "common/input.h"
+#include "kit/kit.h"
 #include "tests/support/test_fighter.h"
 
 namespace {
@@ -58,9 +59,9 @@ void BattleStep(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["x_draw"] = stepNs > 0 ? drawNs / stepNs : 0;
-  // 17 ms per step divided by the step's mean time.
+  // A frame's time per step divided by the step's mean time.
   const double meanStepNs = stepNs / static_cast<double>(state.iterations());
-  state.counters["x_budget"] = meanStepNs > 0 ? 17.0e6 / meanStepNs : 0;
+  state.counters["x_budget"] = meanStepNs > 0 ? kFrameMilliseconds * 1.0e6 / meanStepNs : 0;
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ void DrawCrowdedBattleFrame(benchmark::State& state) {
   state.counters["x_memcpy_median"] = times.median / memcpyNs;
   state.SetItemsProcessed(state.iterations());
   state.counters["x_budget"] =
-      benchmark::Counter(17.0e-3 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+      benchmark::Counter(kFrameMilliseconds * 1.0e-3 * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
 }
 
 }  // namespace

@@ -94,7 +94,6 @@ const char* const kStageNames[kStages] = {"battle",          "sounds_ahead", "on
                                           "two",             "enter"};
 // Frames of the VS screen before each stage's.
 constexpr int kFramesBefore[kStages] = {0, 1, 1, 1, 1, 45, 50, 25};
-constexpr int kFrameMs = 17;
 
 double ThreadCpuNs() {
   timespec t{};
@@ -120,7 +119,7 @@ bool LoadOnce(const Pairing& pairing, bool asTheGameRuns, double (&ns)[kStages],
   backgroundDetail = 1;
   stageIndex = StageOfCharacter(pairing.playerTwo);
   for (int s = 0; s < kStages; ++s) {
-    if (asTheGameRuns) std::this_thread::sleep_for(std::chrono::milliseconds(kFramesBefore[s] * kFrameMs));
+    if (asTheGameRuns) std::this_thread::sleep_for(std::chrono::milliseconds(kFramesBefore[s] * kFrameMilliseconds));
     const double cpuStart = ThreadCpuNs();
     const auto start = yardstick::Clock::now();
     kStageCalls[s]();

@@ -2,10 +2,10 @@
 // every run is a new process (a child forked from the benchmark before anything of the game has run in it),
 // so nothing a run decodes, reads or touches is left for the next one. Player one chooses versus computer,
 // its fighter and the computer's on the select screen; the VS screen loads the fight; the run ends with the
-// battle's first frame. The frames come 17 ms apart in real time, as the frame gate lets them, so what the
-// game decodes ahead has the time it has in the game. The kit runs with SDL's dummy audio driver, so the
-// sounds are converted to the mixer's format as in the game, and it faults the program's tables in at
-// start-up as the game's kit does.
+// battle's first frame. The frames come the kit's frame time (kFrameMilliseconds) apart in real time, as the
+// frame gate lets them, so what the game decodes ahead has the time it has in the game. The kit runs with
+// SDL's dummy audio driver, so the sounds are converted to the mixer's format as in the game, and it faults
+// the program's tables in at start-up as the game's kit does.
 //
 // Counters, as multiples of one memcpy of the 640 x 480 framebuffer and in milliseconds, over kRuns runs:
 //   x_memcpy_worst, worst_ms, worst_cpu_ms   the longest frame of all runs (wall, start of the pass to its
@@ -34,6 +34,7 @@
 #include "bench/yardstick.h"
 #include "common/fighter_record.h"
 #include "kit/internal.h"
+#include "kit/kit.h"
 #include "kit/platform.h"
 #include "shell/scene.h"
 #include "tests/support/fresh_state.h"
@@ -43,7 +44,6 @@
 namespace {
 
 constexpr int kRuns = 3;
-constexpr int kFrameMs = 17;
 constexpr size_t kMostFrames = 4000;
 
 struct Pairing {
@@ -74,9 +74,9 @@ double ThreadCpuNs() {
   return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
 }
 
-// Each pass of the frame loop 17 ms after the one before started, as the frame gate lets them come.
+// Each pass of the frame loop a frame time after the one before started, as the frame gate lets them come.
 void PacedAndTimed(void (*pass)()) {
-  std::this_thread::sleep_until(lastStart + std::chrono::milliseconds(kFrameMs));
+  std::this_thread::sleep_until(lastStart + std::chrono::milliseconds(kFrameMilliseconds));
   const int before = sceneIndex;
   const double cpuStart = ThreadCpuNs();
   lastStart = yardstick::Clock::now();
