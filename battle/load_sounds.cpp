@@ -1,9 +1,8 @@
 // The battle's sound initialiser: the battle sound table, both players' voice sets and the stage music.
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -229,7 +228,7 @@ void LoadBattleSounds() {
   ClearVoiceHandles();
 
   ForEachBattleSound([](const char* file, bool complemented, int32_t* handle) {
-    *handle = complemented ? LoadComplementedSound(file) : LoadSoundFile(file);
+    *handle = LoadStoredSound({file, complemented});
   });
 
   if (storyStage > 0) {
@@ -239,16 +238,13 @@ void LoadBattleSounds() {
 }
 
 void DecodeBattleSoundsAhead() {
-  // Kept for as many sounds as the list yields, however long it grows.
-  std::vector<std::string> files;
-  std::vector<uint8_t> complemented;
-  ForEachBattleSound([&](const char* file, bool isComplemented, int32_t*) {
-    files.emplace_back(file);
-    complemented.push_back(isComplemented);
+  // Kept for as many sounds as the list yields, however long it grows; a deque keeps each name where it is
+  // as names are added (the voices' paths are made on the way).
+  std::deque<std::string> names;
+  std::vector<SoundFile> sounds;
+  ForEachBattleSound([&](const char* file, bool complemented, int32_t*) {
+    names.emplace_back(file);
+    sounds.push_back({names.back().c_str(), complemented});
   });
-  std::vector<const char*> names;
-  for (const std::string& file : files) names.push_back(file.c_str());
-  const std::unique_ptr<bool[]> flags = std::make_unique<bool[]>(files.size());
-  std::copy(complemented.begin(), complemented.end(), flags.get());
-  DecodeSoundFilesAhead(static_cast<int>(files.size()), names.data(), flags.get());
+  DecodeSoundFilesAhead(static_cast<int>(sounds.size()), sounds.data());
 }

@@ -1,6 +1,7 @@
 // The character select screen: each player moves a cursor over the grid, turns a fighter's card over,
 // chooses a control variant and is ready; then the run is set up for the mode the title chose.
 #include <algorithm>
+#include <iterator>
 
 #include "battle/match_flow.h"
 #include "common/fighter_record.h"
@@ -41,13 +42,17 @@ constexpr int kCursorTiles = 3;        // 2 tiles: player one, player two
 constexpr int kVariantLabels = 5;      // 2 tiles
 constexpr int kPortraits = 10;         // one per character id
 
-// Its sounds in sceneSounds, and their files (the music stored complemented).
+// Its sounds in sceneSounds, and their files by the entry each takes.
 constexpr int kMusic = 0;
 constexpr int kCursorSound = 1;
 constexpr int kConfirmSound = 2;
-constexpr const char* kMusicFile = "wave\\music\\04.ogg";
-constexpr const char* kCursorFile = "wave\\se\\25.WAV";
-constexpr const char* kConfirmFile = "wave\\se\\26.WAV";
+constexpr SoundFile kSounds[] = {
+    {"wave\\music\\04.ogg", true},
+    {"wave\\se\\25.WAV", false},
+    {"wave\\se\\26.WAV", false},
+};
+constexpr int kSoundCount = static_cast<int>(std::size(kSounds));
+static_assert(kSoundCount == kConfirmSound + 1);
 
 constexpr int kUnlockClears = 5;  // more story clears than this put ostrel on the grid
 constexpr int kCardSlideStart = 600;
@@ -232,19 +237,17 @@ void LoadSelectImages() {
 }
 
 void LoadSelectSounds() {
-  sceneSounds[kMusic] = LoadComplementedSound(kMusicFile);
+  sceneSounds[kMusic] = LoadStoredSound(kSounds[kMusic]);
   PlaySoundHandle(sceneSounds[kMusic], kPlayLoop, 1);
-  sceneSounds[kCursorSound] = LoadSoundFile(kCursorFile);
-  sceneSounds[kConfirmSound] = LoadSoundFile(kConfirmFile);
+  sceneSounds[kCursorSound] = LoadStoredSound(kSounds[kCursorSound]);
+  sceneSounds[kConfirmSound] = LoadStoredSound(kSounds[kConfirmSound]);
 }
 
 void DecodeSelectAhead() {
   PictureBatch pictures;
   AddSelectImages(&pictures);
   pictures.DecodeAhead(true);
-  const char* files[] = {kMusicFile, kCursorFile, kConfirmFile};
-  const bool complemented[] = {true, false, false};
-  DecodeSoundFilesAhead(3, files, complemented);
+  DecodeSoundFilesAhead(kSoundCount, kSounds);
 }
 
 void UpdateSelectInput() {

@@ -1,5 +1,7 @@
 // The VS screen: the two fighters' portrait cards slide in from the sides while everything the battle draws
 // is loaded, in three stages spread over the slide, so no single frame carries the whole load.
+#include <iterator>
+
 #include "battle/loading.h"
 #include "battle/match_flow.h"
 #include "common/fighter_record.h"
@@ -16,17 +18,24 @@ void (*vsLoadingStages[kVsLoadingStages])() = {LoadBattleImages, LoadPlayerOneAs
 
 namespace {
 
-// Its sounds in sceneSounds, and their files (the music stored complemented).
+// Its sounds in sceneSounds, and their files by the entry each takes.
 constexpr int kMusic = 0;
 constexpr int kWhoosh = 1;
-constexpr const char* kMusicFile = "wave\\music\\03.ogg";
-constexpr const char* kWhooshFile = "wave\\se\\27.WAV";
+constexpr SoundFile kSounds[] = {
+    {"wave\\music\\03.ogg", true},
+    {"wave\\se\\27.WAV", false},
+};
+constexpr int kSoundCount = static_cast<int>(std::size(kSounds));
+static_assert(kSoundCount == kWhoosh + 1);
 
 constexpr int kPlayerOneStart = -880;
 constexpr int kPlayerOneStop = 120;
 constexpr int kPlayerTwoStart = 1520;
 constexpr int kPlayerTwoStop = 520;
 constexpr int kSlideStep = 20;
+
+// The battle's stage: the opponent's, but in story mode the one the stage preview has chosen already.
+int BattleStage() { return storyStage == 0 ? StageOfCharacter(fighters[1].characterId) : stageIndex; }
 
 int Portrait(int characterId) {
   if (characterId < 0 || characterId >= kCharacterCount) return -1;
@@ -75,8 +84,7 @@ void InitVsData() {
   ResetSceneView();
   vsPortraitX[0] = kPlayerOneStart;
   vsPortraitX[1] = kPlayerTwoStart;
-  // In story mode the stage preview has chosen the stage already.
-  if (storyStage == 0) stageIndex = StageOfCharacter(fighters[1].characterId);
+  stageIndex = BattleStage();
 }
 
 void LoadVsImages() {
@@ -87,14 +95,11 @@ void LoadVsImages() {
 }
 
 void LoadVsSounds() {
-  sceneSounds[kMusic] = LoadComplementedSound(kMusicFile);
-  sceneSounds[kWhoosh] = LoadSoundFile(kWhooshFile);
+  for (int n = 0; n < kSoundCount; ++n) sceneSounds[n] = LoadStoredSound(kSounds[n]);
 }
 
 void DecodeVsSoundsAhead() {
-  const char* files[] = {kMusicFile, kWhooshFile};
-  const bool complemented[] = {true, false};
-  DecodeSoundFilesAhead(2, files, complemented);
+  DecodeSoundFilesAhead(kSoundCount, kSounds);
 }
 
 void DecodeVsPicturesAhead() {
@@ -103,7 +108,7 @@ void DecodeVsPicturesAhead() {
   pictures.DecodeAhead(true);
   // The battle's shared pictures too, once the opponent is known: in arcade mode it is drawn only as the
   // scene changes.
-  if (arcadeStage == 0) DecodeBattleImagesAhead(storyStage == 0 ? StageOfCharacter(fighters[1].characterId) : stageIndex);
+  if (arcadeStage == 0) DecodeBattleImagesAhead(BattleStage());
 }
 
 void DecodeVsAhead() {

@@ -241,12 +241,17 @@ int LoadComplementedSound(const char* file) {
   return LoadSoundFromMemory(bytes.data(), Size(bytes));
 }
 
-void DecodeSoundFilesAhead(int count, const char* const* files, const bool* complemented) {
+int LoadStoredSound(const SoundFile& sound) {
+  return sound.complemented ? LoadComplementedSound(sound.file) : LoadSoundFile(sound.file);
+}
+
+void DecodeSoundFilesAhead(int count, const SoundFile* sounds) {
   if (count <= 0) return;
   std::vector<Bytes> bytes(static_cast<size_t>(count));
   std::vector<SoundSource> sources;
   for (int i = 0; i < count; i++) {
-    const bool read = complemented[i] ? ReadComplemented(files[i], &bytes[i]) : ReadAsset(files[i], &bytes[i]);
+    const SoundFile& s = sounds[i];
+    const bool read = s.complemented ? ReadComplemented(s.file, &bytes[i]) : ReadAsset(s.file, &bytes[i]);
     if (read) sources.push_back({bytes[i].data(), Size(bytes[i])});
   }
   if (!sources.empty()) DecodeSoundsAhead(sources.data(), static_cast<int>(sources.size()));

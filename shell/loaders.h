@@ -76,10 +76,17 @@ class PictureBatch {
 int LoadSoundFile(const char* file);
 // A complemented Ogg Vorbis music file: the handle or -1.
 int LoadComplementedSound(const char* file);
-// Starts decoding the sounds of these files (music complemented, the rest plain) for LoadSoundFile and
-// LoadComplementedSound calls of the same files to come, which then take the sounds decoded ahead wherever
-// the bytes are the same.
-void DecodeSoundFilesAhead(int count, const char* const* files, const bool* complemented);
+// A sound file and how it is stored: the music complemented, the rest plain. A scene lists its sounds so
+// once, for loading them and for decoding them ahead.
+struct SoundFile {
+  const char* file;
+  bool complemented;
+};
+// The sound of a file stored as it says, by LoadComplementedSound or LoadSoundFile: the handle or -1.
+int LoadStoredSound(const SoundFile& sound);
+// Starts decoding the sounds of these files for loaders of the same files to come, which then take the
+// sounds decoded ahead wherever the bytes are the same.
+void DecodeSoundFilesAhead(int count, const SoundFile* sounds);
 // A fighter's plain sprite sheet: the size table, then the picture and mask blobs split by it into the
 // player's row of fighterSprites. 0, or -1 when a blob cannot be read.
 int LoadFighterSpriteSheet(const char* sizeFile, const char* pictureFile, const char* maskFile, int player);
