@@ -44,6 +44,19 @@ struct SchedulingAttributes {
 // The time slice a pump held back by the frame gate asks for while it sleeps.
 constexpr uint64_t kShortSliceNs = 300'000;
 
+// Reads the calling thread's scheduler settings with the kernel's sched_getattr, as they may be written back
+// (false where the kernel has no such call); writes them with its sched_setattr: 0 when taken, else -1.
+bool ReadSchedulingAttributes(SchedulingAttributes* attributes);
+int WriteSchedulingAttributes(const SchedulingAttributes& attributes);
+// What the frame gate's wait writes the thread's settings with: the kernel's call above, unless a test puts
+// another in its place (nullptr puts the kernel's back); tests refuse writes here.
+using SchedulingWriter = int (*)(const SchedulingAttributes& attributes);
+void SetSchedulingWriter(SchedulingWriter writer);
+
+// Called on the pumping thread by every pump the frame gate holds back, once its slice is asked for and
+// before it sleeps (nullptr: nothing). Tests count the waits, and act on the waiting thread, here.
+void SetGateWaitHook(void (*hook)());
+
 // One colour as the 16-bit mode shows it: each channel cut to 5-6-5 bits and widened again.
 uint32_t QuantizeRgb565(uint32_t colour);
 

@@ -1,5 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -46,18 +48,20 @@ TEST(KitSystem, HeadlessEscapeFollowsTheScript) {
   EXPECT_EQ(IsEscapeDown(), 0);
 }
 
+int gateWaits = 0;
+
 TEST(KitSystem, HeadlessPumpNeverWaits) {
   ASSERT_EQ(KitInitHeadless(), 0);
-  const auto start = std::chrono::steady_clock::now();
+  gateWaits = 0;
+  kit::SetGateWaitHook([] { ++gateWaits; });
   // Passes of a frame loop whose clock never reaches the gate: a frame, then passes held back.
   for (int i = 0; i < 1000; ++i) {
     GetTickMilliseconds(0);
     if (i % 4 == 0) FlipScreen();
     EXPECT_EQ(PumpMessages(), 0);
   }
-  // Waiting for the next millisecond in every pump would take a second at the least, and a wait for the
-  // gate on the stepped clock would never end.
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  kit::SetGateWaitHook(nullptr);
+  EXPECT_EQ(gateWaits, 0) << "a wait for the gate on the stepped clock would never end";
   EXPECT_EQ(GetTickMilliseconds(0), 0);
 }
 
@@ -180,12 +184,16 @@ TEST(KitSystemDevice, PumpsWithNoFrameBetweenWaitForTheClocksNextMillisecond) {
   ASSERT_EQ(InitLibrary(), 0);
   FlipScreen();
   PumpMessages();
+  gateWaits = 0;
+  kit::SetGateWaitHook([] { ++gateWaits; });
   // No frame has been timed by the clock: each pump lets the clock move on rather than spin.
   for (int i = 0; i < 20; ++i) {
     const int before = GetTickMilliseconds(0);
     EXPECT_EQ(PumpMessages(), 0);
     EXPECT_GT(GetTickMilliseconds(0), before);
   }
+  kit::SetGateWaitHook(nullptr);
+  EXPECT_EQ(gateWaits, 20) << "a wait in every pump";
   EndLibrary();
 }
 
@@ -237,58 +245,176 @@ int64_t TimeSliceNs(const std::string& thread) {
   return -1;
 }
 
-// Whether this kernel gives a thread the slice it asks for: tried on a thread of its own.
-bool KernelTakesSliceAsks() {
-  bool taken = false;
+int64_t OwnTimeSliceNs() { return TimeSliceNs("thread-self"); }
+
+// Why this machine cannot show a thread asking for a short slice and giving the kernel's own back, tried
+// on a thread that starts with the calling thread's settings; "" where it can.
+std::string WhyNoSliceCanBeAsked() {
+  std::string why;
   std::thread([&] {
-    kit::SchedulingAttributes ask;
-    ask.runtime = 500000;
-    taken = syscall(SYS_sched_setattr, 0, &ask, 0) == 0 && TimeSliceNs("thread-self") == 500000;
+    const int64_t usual = OwnTimeSliceNs();
+    kit::SchedulingAttributes own;
+    if (usual < 0 || !kit::ReadSchedulingAttributes(&own)) {
+      why = "this kernel shows no time slices";
+      return;
+    }
+    if (own.policy != SCHED_OTHER) {
+      why = "the thread runs under another policy than the usual one";
+      return;
+    }
+    kit::SchedulingAttributes ask = own;
+    ask.runtime = kit::kShortSliceNs;
+    if (kit::WriteSchedulingAttributes(ask) != 0 || OwnTimeSliceNs() != int64_t{kit::kShortSliceNs}) {
+      why = "this kernel takes no asks for a time slice";
+      return;
+    }
+    own.runtime = 0;
+    if (kit::WriteSchedulingAttributes(own) != 0 || OwnTimeSliceNs() != usual) {
+      why = "the thread has a time slice of its own, not the kernel's";
+    }
   }).join();
-  return taken;
+  return why;
 }
+
+// One frame of the frame loop, then a pass the gate holds back: its pump waits.
+void FrameThenHeldBackPass() {
+  GetTickMilliseconds(0);
+  FlipScreen();
+  ASSERT_EQ(PumpMessages(), 0);
+  GetTickMilliseconds(0);
+  ASSERT_EQ(PumpMessages(), 0);
+}
+
+// Runs frames on a thread of their own with the kit started on it, so that what they do to the thread's
+// scheduling ends with it.
+template <typename Frames>
+void OnAGameThread(Frames frames) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ChangeWindowMode(1);
+  std::thread([&] {
+    ASSERT_EQ(InitLibrary(), 0);
+    frames();
+    EndLibrary();
+  }).join();
+}
+
+int64_t sliceInWait = -1;
 
 // A pump held back by the gate asks for a short slice while it sleeps, so that on a busy machine it runs
 // as soon as it wakes, and gives it back before the frame's work: a thread that work starts has the
 // usual slice.
 TEST(KitSystemDevice, PumpAsksForAShortSliceOnlyWhileItWaits) {
-  const int64_t usual = TimeSliceNs("thread-self");
+  const int64_t usual = OwnTimeSliceNs();
   if (usual < 0) GTEST_SKIP() << "this kernel does not show a thread's time slice";
+  const std::string cannot = WhyNoSliceCanBeAsked();
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   ChangeWindowMode(1);
   ASSERT_EQ(InitLibrary(), 0);
-  const std::string self = "self/task/" + std::to_string(static_cast<long>(syscall(SYS_gettid)));
-  const bool takesAsks = KernelTakesSliceAsks();
-  int64_t shortest = usual;
-  // A busy machine may start the watcher only after the pump has woken: such a try sees nothing.
-  for (int attempt = 0; attempt < 5 && shortest == usual; ++attempt) {
-    GetTickMilliseconds(0);
-    FlipScreen();
-    ASSERT_EQ(PumpMessages(), 0);
-    // Watched from beside it for as long as the held-back pump takes.
-    std::atomic<bool> woke{false};
-    std::thread watcher([&] {
-      while (!woke) {
-        shortest = std::min(shortest, TimeSliceNs(self));
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-      }
-    });
-    GetTickMilliseconds(0);
-    EXPECT_EQ(PumpMessages(), 0);
-    EXPECT_EQ(TimeSliceNs("thread-self"), usual) << "the usual slice is back for the frame's work";
+  kit::SetGateWaitHook([] { sliceInWait = OwnTimeSliceNs(); });
+  for (int wait = 0; wait < 2; ++wait) {
+    sliceInWait = -1;
+    FrameThenHeldBackPass();
+    EXPECT_EQ(sliceInWait, cannot.empty() ? int64_t{kit::kShortSliceNs} : usual)
+        << "the slice while the pump waits, wait " << wait << (cannot.empty() ? "" : ": ") << cannot;
+    EXPECT_EQ(OwnTimeSliceNs(), usual) << "the usual slice is back for the frame's work";
     int64_t started = -1;
-    std::thread([&] { started = TimeSliceNs("thread-self"); }).join();
+    std::thread([&] { started = OwnTimeSliceNs(); }).join();
     EXPECT_EQ(started, usual) << "and for a thread the frame starts";
-    woke = true;
-    watcher.join();
-    if (!takesAsks) break;
   }
+  kit::SetGateWaitHook(nullptr);
   EndLibrary();
-  if (takesAsks) {
-    EXPECT_EQ(shortest, static_cast<int64_t>(kit::kShortSliceNs)) << "the slice while the pump waits";
-  } else {
-    EXPECT_EQ(shortest, usual) << "a kernel that takes no ask keeps its slice";
+  if (!cannot.empty()) GTEST_SKIP() << "shown only that the slice is kept: " << cannot;
+}
+
+// Another thread renices the game's thread while its pump waits (a higher nice level, as any user may):
+// the pump gives back the slice alone, and the nice level stays as set, through the waits after it too.
+pid_t waitingThread = 0;
+
+TEST(KitSystemDevice, AReniceMadeWhileThePumpWaitsIsKept) {
+  const int nice = getpriority(PRIO_PROCESS, 0);
+  if (nice >= 17) GTEST_SKIP() << "the thread's nice level cannot be raised by two";
+  int after[3] = {0, 0, 0};
+  int64_t slices[3] = {0, 0, 0};
+  OnAGameThread([&] {
+    waitingThread = static_cast<pid_t>(syscall(SYS_gettid));
+    const int64_t usual = OwnTimeSliceNs();
+    kit::SetGateWaitHook([] {
+      const pid_t tid = waitingThread;
+      std::thread([tid] {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(tid), getpriority(PRIO_PROCESS, tid) + 1);
+      }).join();
+    });
+    for (int wait = 0; wait < 3; ++wait) {
+      FrameThenHeldBackPass();
+      after[wait] = getpriority(PRIO_PROCESS, 0);
+      slices[wait] = OwnTimeSliceNs() - usual;
+    }
+    kit::SetGateWaitHook(nullptr);
+  });
+  for (int wait = 0; wait < 3; ++wait) {
+    EXPECT_EQ(after[wait], nice + 1 + wait) << "after wait " << wait;
+    EXPECT_EQ(slices[wait], 0) << "the usual slice after wait " << wait;
+  }
+}
+
+// Writes the thread's settings as the kernel does, counting the asks for the short slice and refusing what
+// the test says: the asks, or the give-backs once a slice has been asked for.
+struct Refusals {
+  bool asks = false;
+  bool giveBacks = false;
+  int asked = 0;
+} refusals;
+
+int RefusingWriter(const kit::SchedulingAttributes& attributes) {
+  const bool ask = attributes.runtime == kit::kShortSliceNs;
+  if (ask) ++refusals.asked;
+  if (ask ? refusals.asks : (refusals.giveBacks && attributes.runtime == 0 && refusals.asked > 0)) return -1;
+  return kit::WriteSchedulingAttributes(attributes);
+}
+
+// Gives the calling thread a slice of its own (1 ms), its other settings as they are.
+void TakeASliceOfItsOwn() {
+  kit::SchedulingAttributes own;
+  ASSERT_TRUE(kit::ReadSchedulingAttributes(&own));
+  own.runtime = 1'000'000;
+  ASSERT_EQ(kit::WriteSchedulingAttributes(own), 0);
+}
+
+// Where the slice could not be given back, none is asked (again): a thread with a slice of its own keeps
+// it, and after a refused ask or give-back the pump asks nothing more.
+TEST(KitSystemDevice, NoSliceIsAskedWhereItCouldNotBeGivenBack) {
+  const std::string cannot = WhyNoSliceCanBeAsked();
+  if (!cannot.empty()) GTEST_SKIP() << cannot;
+  struct Case {
+    const char* what;
+    int ownSliceFromWait;  // the wait before which the thread takes a slice of its own (-1: none)
+    bool refuseAsks, refuseGiveBacks;
+    int asks;
+  };
+  const Case cases[] = {
+      {"a slice of its own from the start", 0, false, false, 0},
+      {"a slice of its own taken after a wait", 1, false, false, 1},
+      {"the ask refused", -1, true, false, 1},
+      {"the give-back refused", -1, false, true, 1},
+  };
+  for (const Case& c : cases) {
+    refusals = {c.refuseAsks, c.refuseGiveBacks, 0};
+    int64_t sliceAfter = -1;
+    OnAGameThread([&] {
+      kit::SetSchedulingWriter(RefusingWriter);
+      for (int wait = 0; wait < 3; ++wait) {
+        if (wait == c.ownSliceFromWait) TakeASliceOfItsOwn();
+        FrameThenHeldBackPass();
+      }
+      kit::SetSchedulingWriter(nullptr);
+      sliceAfter = OwnTimeSliceNs();
+    });
+    EXPECT_EQ(refusals.asked, c.asks) << c.what;
+    if (c.ownSliceFromWait >= 0) {
+      EXPECT_EQ(sliceAfter, 1'000'000) << c.what << ": the slice kept";
+    }
   }
 }
 
