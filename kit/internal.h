@@ -49,9 +49,10 @@ void UseDecodeThreads(bool on);
 // a batch asked for before any of it is decoded).
 void HoldDecodingAhead(bool hold);
 
-// Makes every page of [start, start + bytes) present and writable without changing what it holds, so that
-// no later first write waits for the system to give it (resident.cpp).
-void FaultIn(void* start, size_t bytes);
+// Makes every page of [start, start + bytes) present and writable without writing it, so that no later first
+// write waits for the system to give it (resident.cpp). False where the system cannot (before Linux 5.14):
+// the pages then come on their first write.
+bool FaultIn(void* start, size_t bytes);
 // Starts faulting in the program's own data and zeroed tables on a thread of the kit's, and waits for it to
 // end (resident.cpp); InitLibrary and EndLibrary call them.
 void StartFaultingInProgramData();

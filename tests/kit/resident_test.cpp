@@ -1,5 +1,5 @@
 // Faulting memory in ahead of its first write: every page of the range is there afterwards, and nothing it
-// held has changed, even while another thread writes it.
+// held has changed, even while another thread writes it; where the system cannot, nothing is touched.
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -14,24 +14,36 @@ namespace {
 
 constexpr size_t kPages = 64;
 
+size_t PageSize() { return static_cast<size_t>(sysconf(_SC_PAGESIZE)); }
+
+// Which pages of [start, start + pages pages) are present.
+std::vector<bool> Resident(const void* start, size_t pages) {
+  std::vector<unsigned char> in(pages);
+  mincore(const_cast<void*>(start), pages * PageSize(), in.data());
+  std::vector<bool> resident(pages);
+  for (size_t i = 0; i < pages; ++i) resident[i] = (in[i] & 1) != 0;
+  return resident;
+}
+
 struct Mapping {
-  Mapping() : page(static_cast<size_t>(sysconf(_SC_PAGESIZE))) {
-    base = static_cast<unsigned char*>(mmap(nullptr, kPages * page, PROT_READ | PROT_WRITE,
-                                            MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  explicit Mapping(int protection = PROT_READ | PROT_WRITE) : page(PageSize()) {
+    base = static_cast<unsigned char*>(
+        mmap(nullptr, kPages * page, protection, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
   }
   ~Mapping() { munmap(base, kPages * page); }
-  std::vector<bool> Resident() const {
-    std::vector<unsigned char> in(kPages);
-    mincore(base, kPages * page, in.data());
-    std::vector<bool> resident(kPages);
-    for (size_t i = 0; i < kPages; ++i) resident[i] = (in[i] & 1) != 0;
-    return resident;
-  }
+  std::vector<bool> Resident() const { return ::Resident(base, kPages); }
   size_t page;
   unsigned char* base;
 };
 
+// Whether this system faults pages in ahead of their first write (Linux 5.14 on).
+bool SystemFaultsIn() {
+  Mapping m;
+  return m.base != MAP_FAILED && kit::FaultIn(m.base, m.page);
+}
+
 TEST(KitResident, FaultsInEveryPageOfTheRangeAndNoneOutsideItKeepingWhatTheyHold) {
+  if (!SystemFaultsIn()) GTEST_SKIP() << "this system cannot fault pages in ahead of their first write";
   struct Case {
     size_t from, bytes;  // in bytes from the mapping's start
     size_t firstPage, pastLastPage;
@@ -51,7 +63,7 @@ TEST(KitResident, FaultsInEveryPageOfTheRangeAndNoneOutsideItKeepingWhatTheyHold
   m.base[9 * p + 5] = 0xA5;
   m.base[30 * p] = 0x5A;
   for (const Case& c : cases) {
-    kit::FaultIn(m.base + c.from, c.bytes);
+    EXPECT_TRUE(kit::FaultIn(m.base + c.from, c.bytes)) << "from " << c.from;
   }
   const std::vector<bool> resident = m.Resident();
   for (size_t i = 0; i < kPages; ++i) {
@@ -75,6 +87,30 @@ TEST(KitResident, WritesMadeWhileThePagesAreFaultedInAreKept) {
   for (size_t i = 0; i < kPages * m.page; i += 61) {
     ASSERT_EQ(m.base[i], static_cast<unsigned char>(i % 251 + 1)) << "byte " << i;
   }
+}
+
+// Memory the system will not fault in for writing (here, pages that may only be read) is left as it is:
+// nothing writes it to bring its pages in.
+TEST(KitResident, ARangeTheSystemRefusesIsLeftAlone) {
+  Mapping m(PROT_READ);
+  ASSERT_NE(m.base, MAP_FAILED);
+  EXPECT_FALSE(kit::FaultIn(m.base, kPages * m.page));
+  EXPECT_EQ(m.Resident(), std::vector<bool>(kPages, false));
+}
+
+// A zeroed table of the program's own, as the game's battle tables are.
+alignas(1 << 16) unsigned char programTable[kPages << 16];
+
+TEST(KitResident, TheProgramsZeroedTablesArePresentOnceFaultedIn) {
+  if (!SystemFaultsIn()) GTEST_SKIP() << "this system cannot fault pages in ahead of their first write";
+  const size_t pages = sizeof programTable / PageSize();
+  kit::EndFaultingInProgramData();
+  // Given back to the system first, in case the kit faulted them in already (the table holds only zeros).
+  ASSERT_EQ(madvise(programTable, sizeof programTable, MADV_DONTNEED), 0);
+  ASSERT_EQ(Resident(programTable, pages), std::vector<bool>(pages, false));
+  kit::StartFaultingInProgramData();
+  kit::EndFaultingInProgramData();
+  EXPECT_EQ(Resident(programTable, pages), std::vector<bool>(pages, true));
 }
 
 }  // namespace
