@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -195,22 +196,13 @@ size_t MemoryRead(void* to, size_t item, size_t count, void* source) {
   return items;
 }
 
-int MemorySeek(void* source, ogg_int64_t offset, int whence) {
-  MemoryFile* f = static_cast<MemoryFile*>(source);
-  ogg_int64_t base = 0;
-  if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(f->at);
-  if (whence == SEEK_END) base = static_cast<ogg_int64_t>(f->size);
-  const ogg_int64_t to = base + offset;
-  if (to < 0 || to > static_cast<ogg_int64_t>(f->size)) return -1;
-  f->at = static_cast<size_t>(to);
-  return 0;
-}
-
-long MemoryTell(void* source) { return static_cast<long>(static_cast<MemoryFile*>(source)->at); }
-
 bool DecodeOgg(const void* bytes, int size, Pcm* out) {
   MemoryFile file{static_cast<const uint8_t*>(bytes), static_cast<size_t>(size), 0};
-  const ov_callbacks callbacks{MemoryRead, MemorySeek, nullptr, MemoryTell};
+  // Read front to back, as a stream that cannot seek: the sound is decoded whole in one pass, link after
+  // link of a chained file. Given a seek, libvorbisfile (1.3.7) first finds the links by bisection, which
+  // loses the headers of a link it has read when a later link fails to open, and then, when the first link
+  // is short (under some 8 KB), starts reading at the second.
+  const ov_callbacks callbacks{MemoryRead, nullptr, nullptr, nullptr};
   OggVorbis_File vf;
   if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0) return false;
   const vorbis_info* info = ov_info(&vf, -1);
@@ -359,6 +351,116 @@ void MovieEffect(int, void* stream, int length, void*) {
 }
 
 // ---- the track slot ----------------------------------------------------------------------------------
+
+// Looks an Ogg file over front to back, page by page and without decoding, for whether its chain of links
+// is whole. The track slot must seek in its file to loop, so libvorbisfile opens it seekable and first finds
+// the links by bisection. There (1.3.7) a link that fails to open loses the headers the library read of the
+// link before, and a link with no page of sound after its headers makes the next link fail so. Only a whole
+// chain is handed on: each link begins with the first pages of streams not seen before in the file, one of
+// them Vorbis with its three headers whole (no byte skipped among them) and a page of sound after them, and
+// every later page belongs to a stream its link began.
+class OggChainCheck {
+ public:
+  OggChainCheck() {
+    ogg_sync_init(&sync_);
+    ogg_stream_init(&stream_, 0);
+    vorbis_info_init(&info_);
+    vorbis_comment_init(&comment_);
+  }
+  ~OggChainCheck() {
+    vorbis_comment_clear(&comment_);
+    vorbis_info_clear(&info_);
+    ogg_stream_clear(&stream_);
+    ogg_sync_clear(&sync_);
+  }
+  OggChainCheck(const OggChainCheck&) = delete;
+  OggChainCheck& operator=(const OggChainCheck&) = delete;
+
+  // Reads the whole file; true when its chain is whole.
+  bool Whole(FILE* file) {
+    constexpr long kRead = 16384;
+    for (;;) {
+      ogg_page page;
+      const long got = ogg_sync_pageseek(&sync_, &page);
+      if (got > 0) {
+        if (!Page(page)) return false;
+      } else if (got < 0) {
+        if (headers_ < 3) return false;  // bytes that are no page, amid a link's headers
+      } else {
+        char* to = ogg_sync_buffer(&sync_, kRead);
+        const size_t read = to ? std::fread(to, 1, kRead, file) : 0;
+        if (read == 0) break;
+        ogg_sync_wrote(&sync_, static_cast<long>(read));
+      }
+    }
+    return !std::ferror(file) && LinkWhole();
+  }
+
+ private:
+  bool LinkWhole() const { return headers_ == 3 && heard_; }
+
+  bool Page(ogg_page& page) {
+    const long serial = ogg_page_serialno(&page);
+    auto in = [serial](const std::vector<long>& serials) {
+      return std::find(serials.begin(), serials.end(), serial) != serials.end();
+    };
+    if (ogg_page_bos(&page)) {
+      if (!opening_) {  // a new link: the one before it must be whole
+        if (!seen_.empty() && !LinkWhole()) return false;
+        opening_ = true;
+        link_.clear();
+        headers_ = 0;
+        heard_ = false;
+        vorbis_comment_clear(&comment_);
+        vorbis_info_clear(&info_);
+        vorbis_info_init(&info_);
+        vorbis_comment_init(&comment_);
+      }
+      if (in(seen_)) return false;
+      seen_.push_back(serial);
+      link_.push_back(serial);
+      if (headers_ > 0) return true;  // the link's Vorbis stream began on an earlier page
+      ogg_stream_reset_serialno(&stream_, serial);
+      ogg_stream_pagein(&stream_, &page);
+      ogg_packet packet;
+      if (ogg_stream_packetout(&stream_, &packet) != 1 || !vorbis_synthesis_idheader(&packet)) return true;
+      if (vorbis_synthesis_headerin(&info_, &comment_, &packet) != 0) return false;
+      headers_ = 1;
+      return true;
+    }
+    opening_ = false;
+    if (headers_ == 0 || !in(link_)) return false;
+    if (serial != stream_.serialno) return true;
+    if (headers_ == 3) {
+      heard_ = heard_ || ogg_page_granulepos(&page) != -1;  // a page that ends a packet of sound
+      return true;
+    }
+    ogg_stream_pagein(&stream_, &page);
+    ogg_packet packet;
+    for (int got; headers_ < 3 && (got = ogg_stream_packetout(&stream_, &packet)) != 0; ++headers_) {
+      if (got < 0 || vorbis_synthesis_headerin(&info_, &comment_, &packet) != 0) return false;
+    }
+    return true;
+  }
+
+  ogg_sync_state sync_;
+  ogg_stream_state stream_;  // the current link's Vorbis stream, once one of its first pages is Vorbis
+  vorbis_info info_;
+  vorbis_comment comment_;
+  std::vector<long> seen_;   // every stream's serial number so far
+  std::vector<long> link_;   // the current link's streams
+  int headers_ = 0;          // of the current link's Vorbis stream, 0 to 3
+  bool heard_ = false;       // a page of its sound has followed them
+  bool opening_ = false;     // still among the current link's first pages
+};
+
+bool WholeOggChain(const std::string& path) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  const bool whole = OggChainCheck().Whole(file);
+  std::fclose(file);
+  return whole;
+}
 
 bool TrackPlaying() {
   if (!track.active) return false;
@@ -630,7 +732,7 @@ int PlayTrackFile(const char* path, int type) {
   const bool loop = type == kPlayLoop;
   // Looked at first with or without a device, so both refuse the same tracks.
   OggVorbis_File vf;
-  if (ov_fopen(file.c_str(), &vf) != 0) return -1;
+  if (!WholeOggChain(file) || ov_fopen(file.c_str(), &vf) != 0) return -1;
   const vorbis_info* info = ov_info(&vf, -1);
   const bool plausible = info && PlausibleRate(info->rate);
   const double seconds = ov_time_total(&vf, -1);

@@ -2,8 +2,8 @@
 //   fuzz_corpus ASSET_TREE OUT
 // gives OUT/picture (the tree's pictures undone from their storage, and one small file of every other
 // format the kit reads), OUT/sprite_sheet (the first sprites of each fighter's sheet with their size table),
-// OUT/sound (the tree's short sounds, music undone from its storage, sounds claiming odd rates and a chained
-// sound cut short) and OUT/tables (a few sets of table cells).
+// OUT/sound (the tree's short sounds, music undone from its storage, sounds claiming odd rates, and chained
+// sounds whole and with a broken last link) and OUT/tables (a few sets of table cells).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -13,8 +13,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <ogg/ogg.h>
 
 #include "common/data_tables.h"
 #include "tests/support/pictures.h"
@@ -124,23 +122,6 @@ int SpriteSheets(const fs::path& tree, const fs::path& out) {
   return n;
 }
 
-// The sound followed by a second link that ends after its first page. libvorbisfile gives that link up
-// and loses the list of serial numbers it began for it, 8 bytes inside the library at every open; the
-// seed keeps that leak in every run, so the suppression that lets a long run go past it stays tried.
-Bytes WithCutSecondLink(Bytes sound) {
-  Bytes link = testsupport::MakeOgg(100, 8000, 1);
-  const size_t headerLength = 27 + link[26];
-  size_t bodyLength = 0;
-  for (size_t i = 27; i < headerLength; ++i) bodyLength += link[i];
-  link.resize(headerLength + bodyLength);
-  link[14] = 2;  // a serial number of its own: the first link's is 1
-  ogg_page page{link.data(), static_cast<long>(headerLength), link.data() + headerLength,
-                static_cast<long>(bodyLength)};
-  ogg_page_checksum_set(&page);
-  sound.insert(sound.end(), link.begin(), link.end());
-  return sound;
-}
-
 int Sounds(const fs::path& tree, const fs::path& out) {
   int n = 0;
   for (const char* extension : {".wav", ".ogg"}) {
@@ -151,15 +132,26 @@ int Sounds(const fs::path& tree, const fs::path& out) {
       Write(out / ("tree-" + std::to_string(n++) + extension), bytes);
     }
   }
+  using testsupport::ChainOgg;
+  using testsupport::FirstOggPages;
   using testsupport::MakeOgg;
   using testsupport::MakeWav;
   using testsupport::WithClaimedRate;
-  Write(out / "slow.wav", WithClaimedRate(MakeWav(200, 22050, 2), 1));
-  Write(out / "slow.ogg", WithClaimedRate(MakeOgg(200, 22050, 2), 1));
-  Write(out / "fast.wav", WithClaimedRate(MakeWav(200, 8000, 1), 384000));
-  Write(out / "mono8k.ogg", MakeOgg(200, 8000, 1));
-  Write(out / "cut-link.ogg", WithCutSecondLink(MakeOgg(200, 22050, 1)));
-  return n + 5;
+  // Chained files whose last link is broken, so that every run meets one at its start: its identification
+  // header claiming no rate, or the link cut after its first page.
+  const Bytes first = MakeOgg(200, 22050, 1), second = MakeOgg(120, 22050, 1, 660.0);
+  const Bytes last = MakeOgg(100, 8000, 1);
+  const std::pair<const char*, Bytes> made[] = {
+      {"slow.wav", WithClaimedRate(MakeWav(200, 22050, 2), 1)},
+      {"slow.ogg", WithClaimedRate(MakeOgg(200, 22050, 2), 1)},
+      {"fast.wav", WithClaimedRate(MakeWav(200, 8000, 1), 384000)},
+      {"mono8k.ogg", MakeOgg(200, 8000, 1)},
+      {"chain.ogg", ChainOgg({first, second, last})},
+      {"chain-broken-header.ogg", ChainOgg({first, second, WithClaimedRate(last, 0)})},
+      {"chain-cut.ogg", ChainOgg({first, second, FirstOggPages(last, 1)})},
+  };
+  for (const auto& [name, bytes] : made) Write(out / name, bytes), ++n;
+  return n;
 }
 
 void PutRecord(Bytes& b, int table, uint32_t index, int32_t value) {

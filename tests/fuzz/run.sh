@@ -3,8 +3,7 @@
 #   run.sh TARGET SEEDS WORK SECONDS [more libFuzzer options]
 # WORK is emptied first; the inputs the run finds go to WORK/found, a failing input to WORK/crash-* (rerun it
 # with `TARGET WORK/crash-...`). Each input has 20 seconds and the whole run 2 GB at most, so a stall or a
-# runaway allocation is a failure too, and so is a leak, whatever the caller's sanitizer options say; leaks
-# of the libraries below the kit that are known and not ours pass (leaks.supp beside this script). Exits
+# runaway allocation is a failure too, and so is a leak, whatever the caller's sanitizer options say. Exits
 # non-zero when the target failed.
 set -eu
 [ $# -ge 4 ] || { echo "usage: $0 TARGET SEEDS WORK SECONDS [libFuzzer options]" >&2; exit 2; }
@@ -12,9 +11,7 @@ set -eu
 absolute() { case $1 in /*) echo "$1" ;; *) echo "$PWD/$1" ;; esac; }
 target=$(absolute "$1") seeds=$(absolute "$2") work=$(absolute "$3") seconds=$4
 shift 4
-here=$(absolute "$(dirname "$0")")
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=1"
-export LSAN_OPTIONS="suppressions=$here/leaks.supp:print_suppressions=0:${LSAN_OPTIONS:-}"
 rm -rf "$work"
 mkdir -p "$work/found"
 exec "$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \

@@ -26,6 +26,24 @@ float Sample(int i, int rate, double hz) {
   return static_cast<float>(0.5 * std::sin(2.0 * M_PI * hz * i / rate));
 }
 
+// The length of the Ogg page that begins at `at`, its header and body, or 0 where no whole page begins.
+size_t OggPageLength(const std::vector<uint8_t>& b, size_t at) {
+  if (at + 27 > b.size() || std::memcmp(&b[at], "OggS", 4) != 0) return 0;
+  const size_t headerLength = 27 + b[at + 26];
+  if (at + headerLength > b.size()) return 0;
+  size_t length = headerLength;
+  for (size_t i = at + 27; i < at + headerLength; ++i) length += b[i];
+  return at + length <= b.size() ? length : 0;
+}
+
+// Makes the checksum of the page at `at` match its bytes again.
+void MendOggChecksum(std::vector<uint8_t>& b, size_t at) {
+  const size_t headerLength = 27 + b[at + 26];
+  ogg_page page{&b[at], static_cast<long>(headerLength), &b[at + headerLength],
+                static_cast<long>(OggPageLength(b, at) - headerLength)};
+  ogg_page_checksum_set(&page);
+}
+
 }  // namespace
 
 std::vector<uint8_t> MakeWav(int ms, int rate, int channels, double hz) {
@@ -125,17 +143,33 @@ std::vector<uint8_t> WithClaimedRate(std::vector<uint8_t> sound, uint32_t rate) 
     const uint32_t frameBytes = sound[32] | sound[33] << 8;
     put32(24, rate);
     put32(28, rate * frameBytes);
-  } else if (sound.size() >= 27 && std::memcmp(sound.data(), "OggS", 4) == 0) {
+  } else if (OggPageLength(sound, 0) != 0 && OggPageLength(sound, 0) >= 27u + sound[26] + 16) {
     // The first page holds the identification header alone: 1, "vorbis", version, channels, rate.
-    const size_t headerLength = 27 + sound[26];
-    size_t bodyLength = 0;
-    for (size_t i = 27; i < headerLength; ++i) bodyLength += sound[i];
-    put32(headerLength + 12, rate);
-    ogg_page page{sound.data(), static_cast<long>(headerLength), sound.data() + headerLength,
-                  static_cast<long>(bodyLength)};
-    ogg_page_checksum_set(&page);
+    put32(27 + sound[26] + 12, rate);
+    MendOggChecksum(sound, 0);
   }
   return sound;
+}
+
+std::vector<uint8_t> ChainOgg(const std::vector<std::vector<uint8_t>>& links) {
+  std::vector<uint8_t> chain;
+  uint32_t serial = 0;
+  for (std::vector<uint8_t> link : links) {
+    ++serial;
+    for (size_t at = 0, length; (length = OggPageLength(link, at)) != 0; at += length) {
+      for (int i = 0; i < 4; ++i) link[at + 14 + i] = static_cast<uint8_t>(serial >> (8 * i));
+      MendOggChecksum(link, at);
+    }
+    chain.insert(chain.end(), link.begin(), link.end());
+  }
+  return chain;
+}
+
+std::vector<uint8_t> FirstOggPages(std::vector<uint8_t> ogg, int pages) {
+  size_t at = 0;
+  for (size_t length; pages > 0 && (length = OggPageLength(ogg, at)) != 0; --pages) at += length;
+  ogg.resize(at);
+  return ogg;
 }
 
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {

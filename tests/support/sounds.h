@@ -18,6 +18,13 @@ std::vector<uint8_t> MakeOgg(int ms, int rate = 22050, int channels = 1, double 
 // claim it. The samples stay as they are.
 std::vector<uint8_t> WithClaimedRate(std::vector<uint8_t> sound, uint32_t rate);
 
+// Ogg Vorbis files one after another, as a chained file holds them: each link is given a serial number of
+// its own (its place in the chain, from 1), its pages' checksums made good again.
+std::vector<uint8_t> ChainOgg(const std::vector<std::vector<uint8_t>>& links);
+
+// The first pages of an Ogg file alone, as a file cut short after them.
+std::vector<uint8_t> FirstOggPages(std::vector<uint8_t> ogg, int pages);
+
 // Writes bytes to a file; true on success.
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
