@@ -21,7 +21,7 @@ void Present();
 // current blend mode, brightness and clip rectangle (render.cpp); the text renderer draws with it.
 void BlitCoverage(int x, int y, const uint8_t* coverage, int w, int h, int pitch, uint32_t colour);
 
-// Resets every drawing and picture setting to its start value (render.cpp, pictures.cpp); called by
+// Resets every drawing and picture setting to its start value (render.cpp, picture_store.cpp); called by
 // InitLibrary, KitInitHeadless and EndLibrary.
 void ResetDrawState();
 void ResetPictureStore();
@@ -35,18 +35,18 @@ void UsePremultipliedCopies(bool on);
 // the start). Off, every pixel is sampled and combined: the tests hold the two ways together.
 void UseLiveBoxes(bool on);
 
-// Sets the most bytes all pictures may hold at once (pictures.cpp; kPictureBudget from the start, and kept
-// through a reset), and says what they hold now: tests set a small budget instead of decoding gigabytes.
+// Sets the most bytes all pictures may hold at once (picture_budget.cpp; kPictureBudget from the start, and
+// kept through a reset), and says what they hold now: tests set a small budget instead of decoding gigabytes.
 void SetPictureBudget(int64_t bytes);
 int64_t PictureBytesHeld();
 
 // Whether batches of pictures are decoded side by side on a few threads of the decoders' own, and sprite
-// sheets and sounds decoded ahead while the frames go on (pictures.cpp; on from the start, and kept through
-// a reset). Off, everything is decoded on the calling thread when asked for: the same pictures and sounds
-// either way.
+// sheets and sounds decoded ahead while the frames go on (side_by_side.cpp; on from the start, and kept
+// through a reset). Off, everything is decoded on the calling thread when asked for: the same pictures and
+// sounds either way.
 void UseDecodeThreads(bool on);
-// While held, the threads that decode pictures ahead start none of their batches (pictures.cpp; for tests of
-// a batch asked for before any of it is decoded).
+// While held, the threads that decode pictures ahead start none of their batches (pictures_ahead.cpp; for
+// tests of a batch asked for before any of it is decoded).
 void HoldDecodingAhead(bool hold);
 
 // Makes every page of [start, start + bytes) present and writable without writing it, so that no later first
@@ -58,9 +58,9 @@ bool FaultIn(void* start, size_t bytes);
 void StartFaultingInProgramData();
 void EndFaultingInProgramData();
 
-// What became of what was decoded ahead since the kit started: how many batches of pictures (pictures.cpp)
-// or sounds (sound.cpp) the calls asking for them took instead of decoding, and how many are still held for
-// calls to come, with the bytes of the copies they keep.
+// What became of what was decoded ahead since the kit started: how many batches of pictures
+// (pictures_ahead.cpp) or sounds (sound.cpp) the calls asking for them took instead of decoding, and how many
+// are still held for calls to come, with the bytes of the copies they keep.
 struct AheadCounts {
   int taken = 0;
   int held = 0;

@@ -54,6 +54,11 @@ constexpr int64_t kPictureBudget = int64_t{1} << 30;
 // Returns the live picture a handle names, or nullptr for -1, a deleted or a stale handle.
 const Picture* FindPicture(int handle);
 
+// Takes a finished picture into a free slot, with its part of the share of the budget it was decoded under:
+// its handle, or -1 when every slot is taken (picture_store.cpp; for the picture files that make pictures).
+class PictureShare;
+int StorePicture(Picture&& picture, PictureShare* share);
+
 // Decodes PNG, JPEG, BMP, TGA or DDS bytes; false (and out untouched) when they do not decode.
 bool DecodePicture(const uint8_t* bytes, size_t size, Picture* out);
 

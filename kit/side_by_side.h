@@ -9,7 +9,7 @@
 
 namespace kit {
 
-// Whether decoding may use threads at all (UseDecodeThreads, pictures.cpp).
+// Whether decoding may use threads at all (UseDecodeThreads, side_by_side.cpp).
 bool DecodeThreadsOn();
 
 // How many threads decode a batch, the calling one among them: while the game waits for the batch, as many
