@@ -10,10 +10,10 @@ namespace kit {
 // The 640 x 480 framebuffer, 0x00RRGGBB, row-major, top row first (owned by framebuffer.cpp).
 uint32_t* Pixels();
 
-// True once KitInitHeadless has started the kit without window or audio device (owned by system.cpp).
+// True once KitInitHeadless has started the kit without window or audio device (owned by headless.cpp).
 bool IsHeadless();
 
-// Presents the framebuffer as FlipScreen does, without pumping the game's frame pacing (system.cpp);
+// Presents the framebuffer as FlipScreen does, without pumping the game's frame pacing (present.cpp);
 // the movie player uses it for every movie frame.
 void Present();
 

@@ -1,5 +1,5 @@
-// What the kit's window, input, sound, text and movie files share with each other and with the kit's own
-// tests; the game never includes this.
+// What the kit's window, present, frame gate, headless, input, sound, text and movie files share with each
+// other and with the kit's own tests; the game never includes this.
 #pragma once
 
 #include <cstdint>
@@ -11,15 +11,42 @@ union SDL_Event;
 
 namespace kit {
 
-// ---- system.cpp -------------------------------------------------------------------------------------------
-// The kit's millisecond clock: the stepped clock when headless, else monotonic wall time from the first call.
-int64_t NowMs();
-
+// ---- window.cpp -------------------------------------------------------------------------------------------
 // The window, or null when headless or before the kit starts.
 SDL_Window* Window();
 
+// Handles every pending window event; tells whether the window has been closed (ever) and whether a key,
+// pad button or mouse button went down in this call (key repeats do not count).
+struct EventSummary {
+  bool closed = false;
+  bool newPress = false;
+};
+EventSummary PumpEvents();
+
+// ---- present.cpp ------------------------------------------------------------------------------------------
 // How many frames have been presented since the kit started.
 int PresentCount();
+
+// A new start of the kit: no frame presented yet, and the next present paints the bars beside the frame.
+void ForgetPresents();
+// The window was shown again or resized: the next present paints the bars again.
+void RepaintBars();
+
+// The frame's place in an output of w x h: the largest rectangle of the frame's shape, in the middle.
+struct FramePlace {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+FramePlace PlaceFrame(int outW, int outH);
+
+// One colour as the 16-bit mode shows it: each channel cut to 5-6-5 bits and widened again.
+uint32_t QuantizeRgb565(uint32_t colour);
+
+// ---- frame_gate.cpp ---------------------------------------------------------------------------------------
+// The kit's millisecond clock: the stepped clock when headless, else monotonic wall time from the first call.
+int64_t NowMs();
+
+// A new start of the kit: no frame timed yet, and the thread's time slice to be learnt again.
+void ForgetFrameGate();
 
 // When a pump held back by the frame gate wakes, by the millisecond clock: as the gate opens, 17 ms after
 // frameStart (the reading that began the last frame presented), unless that is unknown (-1) or this pass's
@@ -57,16 +84,11 @@ void SetSchedulingWriter(SchedulingWriter writer);
 // before it sleeps (nullptr: nothing). Tests count the waits, and act on the waiting thread, here.
 void SetGateWaitHook(void (*hook)());
 
-// One colour as the 16-bit mode shows it: each channel cut to 5-6-5 bits and widened again.
-uint32_t QuantizeRgb565(uint32_t colour);
-
-// Handles every pending window event; tells whether the window has been closed (ever) and whether a key,
-// pad button or mouse button went down in this call (key repeats do not count).
-struct EventSummary {
-  bool closed = false;
-  bool newPress = false;
-};
-EventSummary PumpEvents();
+// ---- headless.cpp -----------------------------------------------------------------------------------------
+// The stepped clock of the headless kit, in ms since KitInitHeadless.
+int64_t SteppedClockMs();
+// Ends a headless run (EndLibrary calls it).
+void EndHeadless();
 
 // ---- icon.cpp ---------------------------------------------------------------------------------------------
 constexpr int kIconSize = 32;
