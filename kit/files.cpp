@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "kit/internal.h"
 #include "kit/kit.h"
@@ -107,22 +109,41 @@ std::string Resolve(const std::string& path, bool lastMayBeNew) {
   return resolved;
 }
 
-// Folders open as files on Linux and then read as nothing; the game must see them as missing instead.
-// *unreadable tells a file that is there but cannot be opened (no permission, a damaged disk) from one
-// that is missing.
-FILE* OpenForReading(const std::string& path, bool* unreadable = nullptr) {
-  if (unreadable) *unreadable = false;
+// Why a resolved path could not be opened for reading.
+enum class Unopened {
+  kMissing,     // no such file
+  kNotAFile,    // a folder (or a device) in the file's place
+  kUnreadable,  // a file that cannot be opened: no permission, a damaged disk
+};
+
+// Folders open as files on Linux and then read as nothing; the game must not take them for empty files.
+FILE* OpenForReading(const std::string& path, Unopened* why) {
+  *why = Unopened::kMissing;
   struct stat st;
   if (path.empty()) return nullptr;
   if (stat(path.c_str(), &st) != 0) {
-    if (unreadable) *unreadable = errno != ENOENT && errno != ENOTDIR;
+    if (errno != ENOENT && errno != ENOTDIR) *why = Unopened::kUnreadable;
     return nullptr;
   }
-  if (!S_ISREG(st.st_mode)) return nullptr;
+  if (!S_ISREG(st.st_mode)) {
+    *why = Unopened::kNotAFile;
+    return nullptr;
+  }
   FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr && unreadable) *unreadable = errno != ENOENT;
+  if (f == nullptr) *why = errno == ENOENT ? Unopened::kMissing : Unopened::kUnreadable;
   return f;
 }
+
+const char* ProblemOf(Unopened why) { return why == Unopened::kMissing ? "missing" : "unreadable"; }
+
+// Names a file that could not be opened, unless it may be absent and is.
+void ReportUnopened(const char* path, Unopened why, bool mayBeAbsent) {
+  if (!(mayBeAbsent && why == Unopened::kMissing)) ReportGameFile(path, ProblemOf(why));
+}
+
+// Every path named so far, in lower case: each is named once for the whole run.
+std::mutex reportedLock;
+std::unordered_set<std::string> reported;
 
 // Temporary files of a settings write are named after their file, so one left by an interrupted write is
 // known for what it is: `op.dat` is written through `op.dat.writing-XXXXXX`.
@@ -174,34 +195,89 @@ std::string ResolveGamePath(const char* path) {
   return Resolve(Normalised(path), false);
 }
 
-int ReadGameFile(const char* path, void* buffer, int size) {
+namespace {
+
+// A fixed-size read. A folder in the file's place reads as missing, so a settings file is written over it
+// at exit as over a missing one (and that write fails), though it is named unreadable.
+int ReadRecord(const char* path, void* buffer, int size, bool mayBeAbsent) {
   const std::string resolved = kit::ResolveGameFileForReading(path);
   if (buffer == nullptr && size > 0) return -1;
-  bool unreadable = false;
-  FILE* f = OpenForReading(resolved, &unreadable);
-  if (f == nullptr) return unreadable ? kFileUnreadable : kFileMissing;
+  Unopened why;
+  FILE* f = OpenForReading(resolved, &why);
+  if (f == nullptr) {
+    if (path != nullptr) ReportUnopened(path, why, mayBeAbsent);
+    return why == Unopened::kUnreadable ? kFileUnreadable : kFileMissing;
+  }
   // Read into the caller's record directly: bytes past the end of a short file keep what they held.
   const size_t count = size > 0 ? std::fread(buffer, 1, static_cast<size_t>(size), f) : 0;
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);
-  return failed ? kFileUnreadable : static_cast<int>(count);
+  if (failed) {
+    ReportGameFile(path, "unreadable");
+    return kFileUnreadable;
+  }
+  if (count < static_cast<size_t>(size)) {
+    ReportGameFile(path, ("short: " + std::to_string(count) + " of " + std::to_string(size) + " bytes").c_str());
+  }
+  return static_cast<int>(count);
 }
 
-bool ReadWholeGameFile(const char* path, std::vector<uint8_t>* bytes) {
+}  // namespace
+
+int ReadGameFile(const char* path, void* buffer, int size) { return ReadRecord(path, buffer, size, false); }
+
+int ReadSettingsFile(const char* path, void* buffer, int size) { return ReadRecord(path, buffer, size, true); }
+
+bool ReadWholeGameFile(const char* path, std::vector<uint8_t>* bytes, bool mayBeAbsent) {
   const std::string resolved = kit::ResolveGameFileForReading(path);
   if (bytes == nullptr) return false;
-  FILE* f = OpenForReading(resolved);
-  if (f == nullptr) return false;
+  Unopened why;
+  FILE* f = OpenForReading(resolved, &why);
+  if (f == nullptr) {
+    if (path != nullptr) ReportUnopened(path, why, mayBeAbsent);
+    return false;
+  }
   std::vector<uint8_t> data;
   uint8_t chunk[65536];
   size_t got;
   while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) data.insert(data.end(), chunk, chunk + got);
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);
-  if (failed) return false;
+  if (failed) {
+    ReportGameFile(path, "unreadable");
+    return false;
+  }
   *bytes = std::move(data);
   return true;
 }
+
+void ReportGameFile(const char* path, const char* problem) {
+  if (path == nullptr || *path == '\0' || problem == nullptr) return;
+  const std::string name = Normalised(path);
+  const std::lock_guard<std::mutex> hold(reportedLock);
+  // The same file asked for in other letters is the same file.
+  if (!reported.insert(Lower(name)).second) return;
+  // One write per line, so lines from two threads never mix.
+  const std::string line = "corvane: " + name + ": " + problem + "\n";
+  std::fputs(line.c_str(), stderr);
+  std::fflush(stderr);
+}
+
+namespace kit {
+
+void ReportUnusableGameFile(const char* path) {
+  if (path == nullptr || *path == '\0') return;
+  Unopened why;
+  FILE* f = OpenForReading(ResolveGamePath(path), &why);
+  if (f == nullptr) {
+    ReportGameFile(path, ProblemOf(why));
+    return;
+  }
+  std::fclose(f);
+  ReportGameFile(path, "does not decode");
+}
+
+}  // namespace kit
 
 // Written to a temporary file beside the old one and renamed over it only once every byte is on disk: a
 // full disk, a write error or a crash part-way leaves the previous settings as they were.

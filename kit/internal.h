@@ -73,4 +73,8 @@ AheadCounts SoundsAhead();
 // (files.cpp); everything that opens one of the game's files for reading goes through it.
 std::string ResolveGameFileForReading(const char* path);
 
+// Names a game file that the kit's own call could not use (files.cpp): missing, unreadable, or else one
+// that does not decode. Nothing for a null or empty path.
+void ReportUnusableGameFile(const char* path);
+
 }  // namespace kit

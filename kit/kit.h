@@ -89,6 +89,11 @@ int CreateImagesFromMemory(const ImageSource* sources, int count, int* handles);
 // Starts decoding a batch ahead: 0, or -1 if not. Kept through one DeleteAllImages when keepThroughDeleteAll
 // is 1: for the scene that a change about to come brings, whose first act is to delete every picture.
 int DecodeImagesAhead(const ImageSource* sources, int count, int keepThroughDeleteAll = 0);
+// Names on standard error (as ReportGameFile does) the file that kept a source from being made and why: the
+// picture or the mask does not decode, the mask is not of the picture's size, the sheet is too small for its
+// tiles, or the picture is too big to hold beside those held. file and maskFile are the game's paths of its
+// bytes (maskFile nullptr without a mask).
+void ReportImageSource(const ImageSource& source, const char* file, const char* maskFile);
 int CreateImageTilesFromMemory(const void* bytes, int size, int count, int across, int down, int w, int h,
                                int* handles, int useTransparency, const void* maskBytes,
                                int maskSize);        // cuts count tiles row by row: 0, or -1 in every handle
@@ -122,7 +127,8 @@ int IsSoundPlaying(int h);                           // 1 while the sound plays,
 int SetSoundVolume(int volume, int h);               // sets a sound's volume
 int DeleteSound(int h);                              // releases one sound
 int DeleteAllSounds();                               // releases every sound and stops the track slot
-int PlayTrackFile(const char* path, int type);       // streams an Ogg Vorbis file in the one track slot
+int PlayTrackFile(const char* path, int type);       // streams an Ogg Vorbis file in the one track slot;
+                                                     // names one it cannot play on stderr
 int StopTrackFile();                                 // stops the track slot
 
 // ---------------------------------------------------------------------------------------------------------
@@ -150,20 +156,36 @@ int GetPadState(int type);                           // returns the bit set of a
 // Movies
 // ---------------------------------------------------------------------------------------------------------
 int PlayMovieFile(const char* path, int scale, int skip);  // plays an MPEG movie; returns when it ends,
-                                                     // the window closes or a new press skips it
+                                                     // the window closes or a new press skips it, at once
+                                                     // for one it cannot play, naming it on stderr (the
+                                                     // headless kit reads no movie)
 
 // ---------------------------------------------------------------------------------------------------------
 // Files
 // Paths are the game's own: `\` becomes `/`, and a name that is missing as written is matched one
 // component at a time without regard to case.
+// A file the game asks for and cannot use is named on standard error, once per path for the whole run, as
+// `corvane: PATH: PROBLEM` with the path as the game asked for it (with `/`); the game goes on as it does
+// without the file. The reads name what is wrong with the file itself: `missing`, `unreadable` (a folder in
+// its place, no permission, a read error) or `short: N of M bytes`; what its bytes make, its loader names.
 // ---------------------------------------------------------------------------------------------------------
 constexpr int kFileMissing = -1;     // ReadGameFile: there is no such file
 constexpr int kFileUnreadable = -2;  // ReadGameFile: the file is there but cannot be read
 
 std::string ResolveGamePath(const char* path);       // returns the path to open ("" when none matches)
 int ReadGameFile(const char* path, void* buffer, int size);  // reads up to size bytes over buffer: the
-                                                     // count read, kFileMissing or kFileUnreadable
-bool ReadWholeGameFile(const char* path, std::vector<uint8_t>* bytes);  // reads a whole file
+                                                     // count read, kFileMissing (also for a folder) or
+                                                     // kFileUnreadable; names a file missing, unreadable
+                                                     // or short of size
+int ReadSettingsFile(const char* path, void* buffer, int size);  // reads a settings file as ReadGameFile
+                                                     // does; one absent is not named (a first start has
+                                                     // none), one there that is unreadable or short is
+bool ReadWholeGameFile(const char* path, std::vector<uint8_t>* bytes,
+                       bool mayBeAbsent = false);    // reads a whole file; names one missing (unless it
+                                                     // may be absent: one of a numbered range most of
+                                                     // whose numbers have no file) or unreadable
+void ReportGameFile(const char* path, const char* problem);  // names path and what is wrong with it on
+                                                     // standard error, the first time it is asked only
 int WriteSettingsFile(const char* path, const void* buffer, int size);  // writes whole, atomically: 0/-1
 int RemoveSettingsTemporaries(const char* path);     // removes the temporary files an interrupted write
                                                      // of path left beside it: the count removed

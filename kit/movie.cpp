@@ -4,11 +4,11 @@
 //
 // A movie ends at its last picture, when the window is closed, or (unless the caller forbids skipping) at a
 // key, pad button or mouse button pressed while it plays; a key already held when it starts only repeats
-// and does not end it. A movie that is missing or does not decode ends at once.
+// and does not end it. A movie that is missing or does not decode ends at once, and is named on stderr.
 //
-// With CORVANE_MOVIE_REPORT set in the environment, each movie ends with a line on stderr saying how many
+// With CORVANE_MOVIE_REPORT set in the environment, each movie ends with a line on stdout saying how many
 // pictures it showed (or that it did not play), so a run in a real window can be checked from outside
-// without having to catch a picture on the screen.
+// without having to catch a picture on the screen; stderr is left to the files the game cannot use.
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -239,8 +239,8 @@ int PlayHeadless() {
   return 0;
 }
 
-int PlayInWindow(const char* path, int skip) {
-  if (!kit::Window()) return -1;
+// Plays the movie in the window: 0, or -1 when it cannot be opened or does not decode.
+int PlayFile(const char* path, int skip) {
   const std::string file = kit::ResolveGameFileForReading(path);
   if (file.empty()) return -1;
 
@@ -294,15 +294,22 @@ int PlayInWindow(const char* path, int skip) {
   return 0;
 }
 
+int PlayInWindow(const char* path, int skip) {
+  if (!kit::Window()) return -1;
+  const int result = PlayFile(path, skip);
+  if (result != 0) kit::ReportUnusableGameFile(path);
+  return result;
+}
+
 void ReportMovie(const char* path, int result) {
   if (!std::getenv("CORVANE_MOVIE_REPORT")) return;
   if (result != 0) {
-    std::fprintf(stderr, "movie %s: not played\n", path ? path : "");
+    std::printf("movie %s: not played\n", path ? path : "");
   } else {
-    std::fprintf(stderr, "movie %s: %d pictures%s\n", path ? path : "", lastStats.framesShown,
-                 lastStats.skipped ? ", skipped" : "");
+    std::printf("movie %s: %d pictures%s\n", path ? path : "", lastStats.framesShown,
+                lastStats.skipped ? ", skipped" : "");
   }
-  std::fflush(stderr);
+  std::fflush(stdout);
 }
 
 }  // namespace

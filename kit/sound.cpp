@@ -728,21 +728,26 @@ int PlayTrackFile(const char* path, int type) {
   Record(std::string("track ") + (path ? path : ""));
   ReleaseTrack();  // the new track replaces the old one even when it fails to load
   const std::string file = ResolveGamePath(path ? path : "");
-  if (file.empty()) return -1;
+  // Every refusal of the file names it on stderr.
+  const auto unusable = [path] {
+    kit::ReportUnusableGameFile(path);
+    return -1;
+  };
+  if (file.empty()) return unusable();
   const bool loop = type == kPlayLoop;
   // Looked at first with or without a device, so both refuse the same tracks.
   OggVorbis_File vf;
-  if (!WholeOggChain(file) || ov_fopen(file.c_str(), &vf) != 0) return -1;
+  if (!WholeOggChain(file) || ov_fopen(file.c_str(), &vf) != 0) return unusable();
   const vorbis_info* info = ov_info(&vf, -1);
   const bool plausible = info && PlausibleRate(info->rate);
   const double seconds = ov_time_total(&vf, -1);
   ov_clear(&vf);
-  if (!plausible || seconds <= 0) return -1;
+  if (!plausible || seconds <= 0) return unusable();
   if (mixer.open) {
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) return -1;
+    if (!rw) return unusable();
     track.music = Mix_LoadMUSType_RW(rw, MUS_OGG, 1);
-    if (!track.music) return -1;
+    if (!track.music) return unusable();
     if (Mix_PlayMusic(track.music, loop ? -1 : 0) != 0) {
       ReleaseTrack();
       return -1;

@@ -2,6 +2,8 @@
 #include "shell/loaders.h"
 
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "common/battle_images.h"
@@ -13,14 +15,17 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// A file of more than 2 GiB cannot be handed to the kit; it counts as unreadable.
-bool ReadAsset(const char* file, Bytes* bytes) {
-  if (file == nullptr || !ReadWholeGameFile(file, bytes)) return false;
-  return bytes->size() <= 0x7FFFFFFF;
+// A file of more than 2 GiB cannot be handed to the kit; it counts as unreadable. The kit's read names a
+// file missing or unreadable, a missing one only where it must be there.
+bool ReadAsset(const char* file, Bytes* bytes, bool mayBeAbsent = false) {
+  if (file == nullptr || !ReadWholeGameFile(file, bytes, mayBeAbsent)) return false;
+  if (bytes->size() <= 0x7FFFFFFF) return true;
+  ReportGameFile(file, "unreadable");
+  return false;
 }
 
-bool ReadComplemented(const char* file, Bytes* bytes) {
-  if (!ReadAsset(file, bytes)) return false;
+bool ReadComplemented(const char* file, Bytes* bytes, bool mayBeAbsent = false) {
+  if (!ReadAsset(file, bytes, mayBeAbsent)) return false;
   for (uint8_t& b : *bytes) b = static_cast<uint8_t>(~b);
   return true;
 }
@@ -71,19 +76,32 @@ int SpriteSources(const int32_t* sizes, const uint8_t* pictures, size_t pictureB
   return count;
 }
 
-int LoadSpriteSheet(const char* sizeFile, const char* pictureFile, const char* maskFile, int32_t* row) {
-  Bytes pictures, masks;
-  if (!ReadSpriteSheet(sizeFile, pictureFile, maskFile, spriteSizeTable, &pictures, &masks)) return -1;
-  SplitSpriteSheet(spriteSizeTable, pictures.data(), pictures.size(), masks.data(), masks.size(), row);
-  return 0;
+// The game's paths of a sheet's two blobs, for naming the one at fault.
+struct SheetNames {
+  const char* pictures;
+  const char* masks;
+};
+
+// Names a blob shorter than the size table says it is, and the blob of every sprite that was not made.
+void NameSheetFaults(const int32_t* sizes, size_t pictureBytes, size_t maskBytes, const ImageSource* sources,
+                     const int* handles, int count, bool overran, const SheetNames& names) {
+  if (overran) {
+    int64_t needed = 0;
+    for (int i = 0; i < kSpriteCount; i++) needed += sizes[i] > 0 ? sizes[i] : 0;
+    for (const auto& [file, bytes] : {std::pair{names.pictures, pictureBytes}, std::pair{names.masks, maskBytes}}) {
+      if (static_cast<int64_t>(bytes) >= needed) continue;
+      const std::string problem = "short: " + std::to_string(bytes) + " of " + std::to_string(needed) + " bytes";
+      ReportGameFile(file, problem.c_str());
+    }
+  }
+  for (int k = 0; k < count; k++) {
+    if (handles[k] < 0) ReportImageSource(sources[k], names.pictures, names.masks);
+  }
 }
 
-int ValidPlayer(int player) { return player == 0 || player == 1; }
-
-}  // namespace
-
-void SplitSpriteSheet(const int32_t* sizes, const uint8_t* pictures, size_t pictureBytes, const uint8_t* masks,
-                      size_t maskBytes, int32_t* row) {
+// The splitting of SplitSpriteSheet, naming what keeps a sprite from being made when the names are given.
+void SplitNamingFaults(const int32_t* sizes, const uint8_t* pictures, size_t pictureBytes, const uint8_t* masks,
+                       size_t maskBytes, int32_t* row, const SheetNames* names) {
   // The sprites are made in one batch, which the kit decodes side by side (or has decoded ahead); the
   // handles are the ones one call per sprite would give.
   ImageSource sources[kSpriteCount];
@@ -94,6 +112,24 @@ void SplitSpriteSheet(const int32_t* sizes, const uint8_t* pictures, size_t pict
   if (count > 0) CreateImagesFromMemory(sources, count, handles);
   for (int k = 0; k < count; k++) row[numbers[k]] = handles[k];
   if (overrun >= 0) row[overrun] = -1;
+  if (names != nullptr) NameSheetFaults(sizes, pictureBytes, maskBytes, sources, handles, count, overrun >= 0, *names);
+}
+
+int LoadSpriteSheet(const char* sizeFile, const char* pictureFile, const char* maskFile, int32_t* row) {
+  Bytes pictures, masks;
+  if (!ReadSpriteSheet(sizeFile, pictureFile, maskFile, spriteSizeTable, &pictures, &masks)) return -1;
+  const SheetNames names = {pictureFile, maskFile};
+  SplitNamingFaults(spriteSizeTable, pictures.data(), pictures.size(), masks.data(), masks.size(), row, &names);
+  return 0;
+}
+
+int ValidPlayer(int player) { return player == 0 || player == 1; }
+
+}  // namespace
+
+void SplitSpriteSheet(const int32_t* sizes, const uint8_t* pictures, size_t pictureBytes, const uint8_t* masks,
+                      size_t maskBytes, int32_t* row) {
+  SplitNamingFaults(sizes, pictures, pictureBytes, masks, maskBytes, row, nullptr);
 }
 
 void DecodeSpriteSheetAhead(const char* sizeFile, const char* pictureFile, const char* maskFile) {
@@ -131,20 +167,36 @@ void PictureBatch::AddImage(const char* file, int32_t* handle) {
   Entry& e = entries_.emplace_back();
   e.handles = handle;
   e.read = ReadComplemented(file, &e.bytes);
+  if (e.read) e.file = file;
+}
+
+bool PictureBatch::ReadMasked(Entry* e, const char* file, const char* maskFile, bool mayBeAbsent) {
+  e->masked = true;
+  // The mask is read only once the picture is there; a picture that is there needs its mask.
+  e->read = ReadComplemented(file, &e->bytes, mayBeAbsent) && ReadComplemented(maskFile, &e->mask);
+  if (e->read) {
+    e->file = file;
+    e->maskFile = maskFile;
+  }
+  return e->read;
 }
 
 void PictureBatch::AddMaskedImage(const char* file, const char* maskFile, int32_t* handle) {
   Entry& e = entries_.emplace_back();
   e.handles = handle;
-  e.masked = true;
-  e.read = ReadComplemented(file, &e.bytes) && ReadComplemented(maskFile, &e.mask);
+  ReadMasked(&e, file, maskFile, false);
+}
+
+void PictureBatch::AddNumberedMaskedImage(const char* file, const char* maskFile, int32_t* handle) {
+  Entry& e = entries_.emplace_back();
+  e.handles = handle;
+  ReadMasked(&e, file, maskFile, true);
 }
 
 bool PictureBatch::AddMaskedImageTiles(const char* file, const char* maskFile, int count, int across, int down,
                                        int w, int h, int32_t* handles) {
   Entry& e = entries_.emplace_back();
-  e.masked = true;
-  const bool read = ReadComplemented(file, &e.bytes) && ReadComplemented(maskFile, &e.mask);
+  const bool read = ReadMasked(&e, file, maskFile, false);
   if (!read || count <= 0) {
     entries_.pop_back();  // the handles are left as they are
     return read;
@@ -159,22 +211,27 @@ bool PictureBatch::AddMaskedImageTiles(const char* file, const char* maskFile, i
   return true;
 }
 
+ImageSource PictureBatch::SourceOf(const Entry& e) {
+  ImageSource source;
+  source.bytes = e.bytes.data();
+  source.size = Size(e.bytes);
+  source.maskBytes = e.masked ? e.mask.data() : nullptr;
+  source.maskSize = e.masked ? Size(e.mask) : 0;
+  source.useTransparency = 1;
+  source.tiles = e.tiles;
+  source.across = e.across;
+  source.down = e.down;
+  source.tileW = e.w;
+  source.tileH = e.h;
+  return source;
+}
+
 std::vector<ImageSource> PictureBatch::Sources(int* handleCount) const {
   std::vector<ImageSource> sources;
   *handleCount = 0;
   for (const Entry& e : entries_) {
     if (!e.read) continue;
-    ImageSource& source = sources.emplace_back();
-    source.bytes = e.bytes.data();
-    source.size = Size(e.bytes);
-    source.maskBytes = e.masked ? e.mask.data() : nullptr;
-    source.maskSize = e.masked ? Size(e.mask) : 0;
-    source.useTransparency = 1;
-    source.tiles = e.tiles;
-    source.across = e.across;
-    source.down = e.down;
-    source.tileW = e.w;
-    source.tileH = e.h;
+    sources.push_back(SourceOf(e));
     *handleCount += e.Handles();
   }
   return sources;
@@ -194,6 +251,8 @@ void PictureBatch::Load() {
       *e.handles = -1;
       continue;
     }
+    // A sheet that is not cut gives -1 in every handle.
+    if (made[next] < 0) ReportImageSource(SourceOf(e), e.file.c_str(), e.masked ? e.maskFile.c_str() : nullptr);
     for (int i = 0; i < e.Handles(); i++) e.handles[i] = made[next++];
   }
   entries_.clear();
@@ -210,14 +269,14 @@ void PictureBatch::DecodeAhead(bool keptThroughSceneChange) {
 
 void LoadMaskedImages(int count, const char* const* files, const char* const* maskFiles, int32_t* handles) {
   PictureBatch batch;
-  for (int i = 0; i < count; i++) batch.AddMaskedImage(files[i], maskFiles[i], &handles[i]);
+  for (int i = 0; i < count; i++) batch.AddNumberedMaskedImage(files[i], maskFiles[i], &handles[i]);
   batch.Load();
 }
 
 void DecodeMaskedImagesAhead(int count, const char* const* files, const char* const* maskFiles) {
   PictureBatch batch;
   int32_t unused = -1;
-  for (int i = 0; i < count; i++) batch.AddMaskedImage(files[i], maskFiles[i], &unused);
+  for (int i = 0; i < count; i++) batch.AddNumberedMaskedImage(files[i], maskFiles[i], &unused);
   batch.DecodeAhead();
 }
 
@@ -229,16 +288,26 @@ int LoadMaskedImageTiles(const char* file, const char* maskFile, int count, int 
   return 1;
 }
 
+namespace {
+
+int LoadSound(const char* file, const Bytes& bytes) {
+  const int handle = LoadSoundFromMemory(bytes.data(), Size(bytes));
+  if (handle < 0) ReportGameFile(file, "does not decode");
+  return handle;
+}
+
+}  // namespace
+
 int LoadSoundFile(const char* file) {
   Bytes bytes;
   if (!ReadAsset(file, &bytes)) return -1;
-  return LoadSoundFromMemory(bytes.data(), Size(bytes));
+  return LoadSound(file, bytes);
 }
 
 int LoadComplementedSound(const char* file) {
   Bytes bytes;
   if (!ReadComplemented(file, &bytes)) return -1;
-  return LoadSoundFromMemory(bytes.data(), Size(bytes));
+  return LoadSound(file, bytes);
 }
 
 int LoadStoredSound(const SoundFile& sound) {

@@ -5,10 +5,17 @@
 // bitwise NOT of the real one); sound effects, voices and the fighter sprite sheets are stored plain. A
 // mask is a grey picture whose blue channel becomes the opacity; a picture may be its own mask. Every
 // loader gives -1 when a file cannot be read, and a handle of -1 draws or plays nothing.
+//
+// Every file a loader is asked for and cannot use is named once on standard error (the kit's
+// ReportGameFile): missing, unreadable, does not decode (a mask: does not fit its picture), or a sprite blob
+// shorter than its size table says. Pictures looked for by number, most numbers having no file, are named
+// only when they are there and cannot be used. Decoding ahead names only what it reads; what the bytes make
+// is named when they are loaded.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "common/data_tables.h"
@@ -23,7 +30,8 @@ int LoadImageFile(const char* file);
 // A complemented picture with its complemented mask: the handle or -1 (also when only the mask is missing).
 int LoadMaskedImage(const char* file, const char* maskFile);
 // Many complemented pictures with their masks, as LoadMaskedImage on each in turn would make them (the same
-// files read in the same order, the same handles), decoded side by side.
+// files read in the same order, the same handles), decoded side by side. They are a numbered range, most of
+// whose numbers have no file: a picture absent is not named, its mask absent (the picture there) is.
 void LoadMaskedImages(int count, const char* const* files, const char* const* maskFiles, int32_t* handles);
 // Starts decoding the pictures of these files for a LoadMaskedImages of the same files to come, which then
 // takes the pictures decoded ahead wherever the bytes are the same.
@@ -39,6 +47,8 @@ class PictureBatch {
  public:
   void AddImage(const char* file, int32_t* handle);                                 // as LoadImageFile
   void AddMaskedImage(const char* file, const char* maskFile, int32_t* handle);    // as LoadMaskedImage
+  // As AddMaskedImage, for a picture looked for by number where most numbers have none: not named absent.
+  void AddNumberedMaskedImage(const char* file, const char* maskFile, int32_t* handle);
   // As LoadMaskedImageTiles: false, and the handles left as they are, when a file cannot be read.
   bool AddMaskedImageTiles(const char* file, const char* maskFile, int count, int across, int down, int w, int h,
                            int32_t* handles);
@@ -51,12 +61,15 @@ class PictureBatch {
  private:
   struct Entry {
     std::vector<uint8_t> bytes, mask;
+    std::string file, maskFile;  // the game's paths, once read: for naming the one that does not decode
     bool read = false;    // every file it needs was read
     bool masked = false;  // has a mask file
     int tiles = 0, across = 0, down = 0, w = 0, h = 0;
     int32_t* handles = nullptr;
     int Handles() const { return tiles > 0 ? tiles : 1; }  // how many it fills: one, or one per tile
   };
+  static bool ReadMasked(Entry* e, const char* file, const char* maskFile, bool mayBeAbsent);
+  static ImageSource SourceOf(const Entry& e);
   std::vector<ImageSource> Sources(int* handleCount) const;
 
   // A batch reads many files, often most of them missing (effect pictures by number): each folder is listed

@@ -40,7 +40,7 @@ constexpr const char* kStoryClearFile = "dat\\se\\vek.dat";
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 void ReadOptions() {
-  const int read = ReadGameFile(kOptionsFile, optionsFileImage, sizeof optionsFileImage);
+  const int read = ReadSettingsFile(kOptionsFile, optionsFileImage, sizeof optionsFileImage);
   optionsFileUnreadable = read == kFileUnreadable ? 1 : 0;
   if (read < 0) {
     cpuLevel = 1;
@@ -68,7 +68,7 @@ int ScreenWindowed() { return displaySettings[0] != 0 ? 1 : 0; }
 
 int StartGame() {
   SetWindowTitle("Corvane/lumirel");
-  ReadGameFile(kGameFile, displaySettings, sizeof displaySettings);
+  ReadSettingsFile(kGameFile, displaySettings, sizeof displaySettings);
   SetScreenMode(kScreenWidth, kScreenHeight, ScreenColourBits(), -1);
   if (ScreenWindowed()) ChangeWindowMode(1);
   if (InitLibrary() == -1) return -1;
@@ -80,12 +80,12 @@ int StartGame() {
     keyMap[p][8] = 0;
     keyMap[p][9] = 0;
   }
-  ReadGameFile(kConfigFile, keyMap, sizeof keyMap);
+  ReadSettingsFile(kConfigFile, keyMap, sizeof keyMap);
   // What a write cut short by a crash or a power cut left beside the two files written at exit.
   RemoveSettingsTemporaries(kOptionsFile);
   RemoveSettingsTemporaries(kStoryClearFile);
   ReadOptions();
-  const int storyRead = ReadGameFile(kStoryClearFile, storyClearFlags, sizeof storyClearFlags);
+  const int storyRead = ReadSettingsFile(kStoryClearFile, storyClearFlags, sizeof storyClearFlags);
   storyClearFileUnreadable = storyRead == kFileUnreadable ? 1 : 0;
   if (storyRead < 0) {
     for (int32_t& flag : storyClearFlags) flag = 0;

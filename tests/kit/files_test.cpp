@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "kit/kit.h"
 #include "tests/support/temp_dir.h"
@@ -151,6 +152,54 @@ TEST_F(KitFiles, FileLogRecordsEveryReadAsTheGameNamedIt) {
   ReadGameFile("op.dat", record, 4);
   EXPECT_EQ(log, (std::vector<std::string>{"dat/se/vek.dat", "awp/missing.awp"}))
       << "reads are logged, missing ones too, writes are not, and nothing after the log is stopped";
+}
+
+}  // namespace
+
+namespace {
+
+// What each read says on stderr of a file it cannot use, and what it gives: the same as it always gave.
+TEST_F(KitFiles, ReadsNameTheFilesTheyCannotUseOnce) {
+  std::filesystem::create_directories(dir_.Join("awp/Folder.awp"));
+  dir_.Write("tables/four.dat", Bytes({1, 2, 3, 4}));
+  dir_.Write("two.dat", Bytes({5, 6}));
+  uint8_t record[8];
+  std::vector<uint8_t> bytes;
+  struct Case {
+    const char* name;
+    std::function<int()> read;
+    int result;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"a table missing", [&] { return ReadGameFile("dat\\gone.dat", record, 8); }, kFileMissing,
+       "corvane: dat/gone.dat: missing\n"},
+      {"a table shorter than its record", [&] { return ReadGameFile("TABLES\\Four.dat", record, 8); }, 4,
+       "corvane: TABLES/Four.dat: short: 4 of 8 bytes\n"},
+      {"a folder in a table's place", [&] { return ReadGameFile("awp\\folder.awp", record, 8); }, kFileMissing,
+       "corvane: awp/folder.awp: unreadable\n"},
+      {"a settings file absent", [&] { return ReadSettingsFile("config.dat", record, 8); }, kFileMissing, ""},
+      {"a settings file short", [&] { return ReadSettingsFile("two.dat", record, 8); }, 2,
+       "corvane: two.dat: short: 2 of 8 bytes\n"},
+      {"a file read whole missing", [&] { return int{ReadWholeGameFile("awp\\gone.awp", &bytes)}; }, 0,
+       "corvane: awp/gone.awp: missing\n"},
+      {"a numbered file absent", [&] { return int{ReadWholeGameFile("awp\\efe\\7.awp", &bytes, true)}; }, 0, ""},
+      {"a numbered file with a folder in its place, named above in other letters",
+       [&] { return int{ReadWholeGameFile("awp\\Folder.awp", &bytes, true)}; }, 0, ""},
+      {"a track missing", [&] { return PlayTrackFile("wave\\gone.ogg", kPlayBackground); }, -1,
+       "corvane: wave/gone.ogg: missing\n"},
+      {"a track that does not decode", [&] { return PlayTrackFile("A.txt", kPlayBackground); }, -1,
+       "corvane: A.txt: does not decode\n"},
+      {"a whole record read", [&] { return ReadGameFile("tables\\four.dat", record, 4); }, 4, ""},
+      {"the same table missing again", [&] { return ReadGameFile("dat\\gone.dat", record, 8); }, kFileMissing, ""},
+  };
+  ASSERT_EQ(KitInitHeadless(), 0);
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(c.read(), c.result) << c.name;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line) << c.name;
+  }
+  EndLibrary();
 }
 
 }  // namespace

@@ -235,7 +235,9 @@ TEST_F(KitMovie, ClosingTheWindowEndsItAndStaysClosed) {
   EXPECT_NE(PumpMessages(), 0);
 }
 
-TEST_F(KitMovie, MissingOrUndecodableFilesEndAtOnce) {
+// A movie that cannot be played ends at once, showing nothing, and is named on stderr, once; one that plays
+// is not named.
+TEST_F(KitMovie, MissingOrUndecodableFilesEndAtOnceAndAreNamed) {
   ASSERT_TRUE(testsupport::WriteBytes(dir + "/noise.mpg", std::vector<uint8_t>(5000, 0x47)));
   ASSERT_TRUE(testsupport::WriteBytes(dir + "/tone.mpg", testsupport::MakeWav(500)));
   std::vector<uint8_t> half;
@@ -245,11 +247,33 @@ TEST_F(KitMovie, MissingOrUndecodableFilesEndAtOnce) {
   }
   half.resize(40);  // the start of a movie, cut off before its first picture
   ASSERT_TRUE(testsupport::WriteBytes(dir + "/cut.mpg", half));
-  for (const char* name : {"missing.mpg", "noise.mpg", "tone.mpg", "cut.mpg", ""}) {
+  std::filesystem::create_directories(dir + "/folder.mpg");
+  pressType = SDL_KEYDOWN;
+  pressAt = 2;
+  kit::SetMovieFrameHook(PressDuringMovie);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(PlayMovieFile("op.mpg", 1, 0), 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "a movie that plays";
+  struct Case {
+    const char* file;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"missing.mpg", "corvane: missing.mpg: missing\n"},
+      {"NOISE.MPG", "corvane: NOISE.MPG: does not decode\n"},
+      {"tone.mpg", "corvane: tone.mpg: does not decode\n"},
+      {"cut.mpg", "corvane: cut.mpg: does not decode\n"},
+      {"folder.mpg", "corvane: folder.mpg: unreadable\n"},
+      {"", ""},
+      {"missing.mpg", ""},  // named once
+  };
+  for (const Case& c : cases) {
     const int presented = kit::PresentCount();
-    PlayMovieFile(name, 1, 0);
-    EXPECT_EQ(kit::LastMovieStats().framesShown, 0) << name;
-    EXPECT_EQ(kit::PresentCount(), presented) << name;
+    ::testing::internal::CaptureStderr();
+    PlayMovieFile(c.file, 1, 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.line) << c.file;
+    EXPECT_EQ(kit::LastMovieStats().framesShown, 0) << c.file;
+    EXPECT_EQ(kit::PresentCount(), presented) << c.file;
   }
   PlayMovieFile(nullptr, 1, 0);
   EXPECT_EQ(kit::LastMovieStats().framesShown, 0);
@@ -313,7 +337,7 @@ TEST_F(KitMovieSound, SoundIsMixed) {
   EXPECT_GT(loud, 1000);
 }
 
-// Asked to, each movie says on stderr what it showed, so a run in a real window can be checked by it.
+// Asked to, each movie says on stdout what it showed, so a run in a real window can be checked by it.
 TEST_F(KitMovie, ReportsWhatItShowedWhenAsked) {
   struct Case {
     const char* file;
@@ -330,14 +354,14 @@ TEST_F(KitMovie, ReportsWhatItShowedWhenAsked) {
   setenv("CORVANE_MOVIE_REPORT", "1", 1);
   for (const Case& c : cases) {
     pressAt = c.pressAt;
-    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
     PlayMovieFile(c.file, 1, 0);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.line);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.line);
   }
   unsetenv("CORVANE_MOVIE_REPORT");
-  ::testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStdout();
   PlayMovieFile("missing.mpg", 1, 0);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "quiet unless asked";
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << "quiet unless asked";
 }
 
 // Stack bytes left by earlier calls must never be taken for a libav struct that a libav call clears before

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +13,7 @@
 #include "kit/picture_store.h"
 #include "shell/loaders.h"
 #include "shell/scene.h"
+#include "tests/shell/ordinary_user.h"
 #include "tests/support/harness.h"
 #include "tests/support/pictures.h"
 #include "tests/support/sounds.h"
@@ -303,3 +308,201 @@ TEST(Loaders, MusicIsComplementedAndSoundEffectsArePlain) {
   EXPECT_EQ(LoadSoundFile("wave\\se\\none.wav"), -1);
   EXPECT_EQ(LoadComplementedSound("wave\\music\\none.ogg"), -1);
 }
+
+namespace {
+
+// A file the loaders cannot use, made in the working folder, and the load that meets it.
+struct FaultCase {
+  const char* name;
+  std::function<void(GameHarness&)> make;
+  std::function<int()> load;
+  int result;        // what the load gives, as it did before it named anything
+  const char* line;  // what it says on stderr
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<uint8_t> Picture(int w, int h) { return Complemented(EncodePng(SolidPicture(w, h, kRed))); }
+std::vector<uint8_t> Mask(int w, int h) { return Complemented(EncodePng(GreyPicture(w, h, 255))); }
+
+// A 64 x 64 picture and its mask, one of them cut to half its bytes.
+void WriteMaskedCut(GameHarness& game, const std::string& name, bool cutPicture) {
+  TestPicture noisy = SolidPicture(64, 64, kRed);
+  for (int i = 0; i < 64 * 64; i++) noisy.At(i % 64, i / 64) = 0xFF000000u | (i * 2654435761u >> 8);
+  std::vector<uint8_t> picture = EncodePng(noisy), mask = EncodePng(GreyPicture(64, 64, 255));
+  std::vector<uint8_t>& cut = cutPicture ? picture : mask;
+  cut.resize(cut.size() / 2);
+  game.WriteFile("awp\\k\\" + name + ".awp", Complemented(picture));
+  game.WriteFile("awp\\k\\" + name + "_.awp", Complemented(mask));
+}
+
+int LoadSheet(const char* folder) {
+  const std::string f = std::string("awp\\") + folder + "\\";
+  return LoadFighterSpriteSheet((f + "01.dat").c_str(), (f + "00.awp").c_str(), (f + "11.awp").c_str(), 0);
+}
+
+void WriteSheet(GameHarness& game, const char* folder, const std::vector<int32_t>& sizes,
+                const std::vector<uint8_t>& pictures, const std::vector<uint8_t>& masks) {
+  const std::string f = std::string("awp\\") + folder + "\\";
+  game.WriteFile(f + "01.dat", Ints(sizes));
+  game.WriteFile(f + "00.awp", pictures);
+  game.WriteFile(f + "11.awp", masks);
+}
+
+std::vector<int32_t> FullSizeTable(std::vector<int32_t> sizes) {
+  sizes.resize(kSpriteCount, 0);
+  return sizes;
+}
+
+const FaultCase kFaults[] = {
+    {"MissingPicture", [](GameHarness&) {}, [] { return LoadImageFile("awp\\k\\gone.awp"); }, -1,
+     "corvane: awp/k/gone.awp: missing\n"},
+    {"FolderInAPicturesPlace",
+     [](GameHarness& game) { std::filesystem::create_directories(game.Dir().Join("awp/k/folder.awp")); },
+     [] { return LoadImageFile("awp\\k\\folder.awp"); }, -1, "corvane: awp/k/folder.awp: unreadable\n"},
+    {"PictureThatDoesNotDecode",
+     [](GameHarness& game) { game.WriteFile("awp\\k\\plain.awp", EncodePng(SolidPicture(6, 5, kRed))); },
+     [] { return LoadImageFile("awp\\k\\plain.awp"); }, -1, "corvane: awp/k/plain.awp: does not decode\n"},
+    {"EmptyPicture", [](GameHarness& game) { game.WriteFile("awp\\k\\empty.awp", {}); },
+     [] { return LoadImageFile("awp\\k\\EMPTY.awp"); }, -1, "corvane: awp/k/EMPTY.awp: does not decode\n"},
+    {"MissingMask", [](GameHarness& game) { game.WriteFile("awp\\k\\a.awp", Picture(6, 5)); },
+     [] { return LoadMaskedImage("awp\\k\\a.awp", "awp\\k\\gone_.awp"); }, -1,
+     "corvane: awp/k/gone_.awp: missing\n"},
+    {"MaskThatDoesNotDecode",
+     [](GameHarness& game) {
+       game.WriteFile("awp\\k\\a.awp", Picture(6, 5));
+       game.WriteFile("awp\\k\\noise_.awp", std::vector<uint8_t>(300, 0x5A));
+     },
+     [] { return LoadMaskedImage("awp\\k\\a.awp", "awp\\k\\noise_.awp"); }, -1,
+     "corvane: awp/k/noise_.awp: does not decode\n"},
+    {"MaskThatDoesNotFitItsPicture",
+     [](GameHarness& game) {
+       game.WriteFile("awp\\k\\a.awp", Picture(6, 5));
+       game.WriteFile("awp\\k\\small_.awp", Mask(3, 2));
+     },
+     [] { return LoadMaskedImage("awp\\k\\a.awp", "awp\\k\\small_.awp"); }, -1,
+     "corvane: awp/k/small_.awp: does not fit its picture awp/k/a.awp: 3 x 2, the picture 6 x 5\n"},
+    // Sound headers over a body cut short: the file that fails is found by decoding them once more.
+    {"PictureCutShort", [](GameHarness& game) { WriteMaskedCut(game, "cut", true); },
+     [] { return LoadMaskedImage("awp\\k\\cut.awp", "awp\\k\\cut_.awp"); }, -1,
+     "corvane: awp/k/cut.awp: does not decode\n"},
+    {"MaskCutShort", [](GameHarness& game) { WriteMaskedCut(game, "cutmask", false); },
+     [] { return LoadMaskedImage("awp\\k\\cutmask.awp", "awp\\k\\cutmask_.awp"); }, -1,
+     "corvane: awp/k/cutmask_.awp: does not decode\n"},
+    {"PicturePastThePictureBudget",
+     [](GameHarness& game) {
+       game.WriteFile("awp\\k\\big.awp", Picture(64, 64));
+       kit::SetPictureBudget(1000);
+     },
+     [] { return LoadImageFile("awp\\k\\big.awp"); }, -1,
+     "corvane: awp/k/big.awp: not made: too big to hold beside the pictures already held\n"},
+    {"TileSheetTooSmallForItsTiles",
+     [](GameHarness& game) {
+       game.WriteFile("awp\\k\\t.awp", Picture(6, 4));
+       game.WriteFile("awp\\k\\t_.awp", Mask(6, 4));
+     },
+     [] {
+       int32_t handles[9];
+       return LoadMaskedImageTiles("awp\\k\\t.awp", "awp\\k\\t_.awp", 9, 3, 3, 3, 2, handles);
+     },
+     1, "corvane: awp/k/t.awp: too small for its 9 tiles of 3 x 2, 3 to a row: 6 x 4\n"},
+    {"SoundThatDoesNotDecode",
+     [](GameHarness& game) { game.WriteFile("wave\\k\\1.ogg", Complemented(testsupport::MakeOgg(200))); },
+     [] { return LoadSoundFile("wave\\k\\1.ogg"); }, -1, "corvane: wave/k/1.ogg: does not decode\n"},
+    {"MissingMusic", [](GameHarness&) {}, [] { return LoadComplementedSound("wave\\k\\gone.ogg"); }, -1,
+     "corvane: wave/k/gone.ogg: missing\n"},
+    {"SizeTableShorterThanItsSizes",
+     [](GameHarness& game) {
+       WriteSheet(game, "t", {1000}, PngOfSize(SolidPicture(4, 4, kRed), 1000),
+                  PngOfSize(GreyPicture(4, 4, 255), 1000));
+     },
+     [] { return LoadSheet("t"); }, 0, "corvane: awp/t/01.dat: short: 4 of 2000 bytes\n"},
+    {"SpriteBlobShorterThanTheSizeTable",
+     [](GameHarness& game) {
+       WriteSheet(game, "s", FullSizeTable({1000, 501}),
+                  Concat({PngOfSize(SolidPicture(4, 4, kRed), 1000), PngOfSize(SolidPicture(4, 4, kBlue), 500)}),
+                  Concat({PngOfSize(GreyPicture(4, 4, 255), 1000), PngOfSize(GreyPicture(4, 4, 255), 501)}));
+     },
+     [] { return LoadSheet("s"); }, 0, "corvane: awp/s/00.awp: short: 1500 of 1501 bytes\n"},
+    {"SpriteBlobZeroed",
+     [](GameHarness& game) {
+       WriteSheet(game, "z", FullSizeTable({1000, 500}), std::vector<uint8_t>(1500, 0),
+                  Concat({PngOfSize(GreyPicture(4, 4, 255), 1000), PngOfSize(GreyPicture(4, 4, 255), 500)}));
+     },
+     [] { return LoadSheet("z"); }, 0, "corvane: awp/z/00.awp: does not decode\n"},
+    {"SpriteMaskOfAnotherSize",
+     [](GameHarness& game) {
+       WriteSheet(game, "m", FullSizeTable({1000}), PngOfSize(SolidPicture(4, 4, kRed), 1000),
+                  PngOfSize(GreyPicture(2, 2, 255), 1000));
+     },
+     [] { return LoadSheet("m"); }, 0,
+     "corvane: awp/m/11.awp: does not fit its picture awp/m/00.awp: 2 x 2, the picture 4 x 4\n"},
+    {"MissingSpriteMasks",
+     [](GameHarness& game) {
+       game.WriteFile("awp\\n\\01.dat", Ints(FullSizeTable({1000})));
+       game.WriteFile("awp\\n\\00.awp", PngOfSize(SolidPicture(4, 4, kRed), 1000));
+     },
+     [] { return LoadSheet("n"); }, -1, "corvane: awp/n/11.awp: missing\n"},
+};
+
+class LoaderFaults : public testing::TestWithParam<FaultCase> {};
+
+// Each kind of fault is named once, with the game's path, and the load gives what it gave before.
+TEST_P(LoaderFaults, NameTheFileOnceAndLoadAsBefore) {
+  const FaultCase& c = GetParam();
+  GameHarness game;
+  ASSERT_EQ(game.Start(), 0);
+  c.make(game);
+  testing::internal::CaptureStderr();
+  const int result = c.load();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+  EXPECT_EQ(result, c.result);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(c.load(), c.result);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a path is named once for the whole run";
+}
+
+INSTANTIATE_TEST_SUITE_P(Loaders, LoaderFaults, testing::ValuesIn(kFaults),
+                         [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+TEST(Loaders, APictureWithoutReadPermissionIsNamedUnreadable) {
+  GameHarness game;
+  ASSERT_EQ(game.Start(), 0);
+  game.WriteFile("awp\\locked.awp", Picture(6, 5));
+  ASSERT_EQ(chmod(game.Dir().Join("awp/locked.awp").c_str(), 0), 0);
+  RunAsOrdinaryUser(game, [] {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadImageFile("awp\\locked.awp"), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "corvane: awp/locked.awp: unreadable\n");
+  });
+}
+
+// Effect pictures by number: most numbers have no file, and only one that is there and cannot be used is
+// named, decoded ahead or not.
+TEST(Loaders, ANumberedPictureIsNamedOnlyWhenItIsThere) {
+  GameHarness game;
+  ASSERT_EQ(game.Start(), 0);
+  game.WriteFile("awp\\e\\1.awp", EncodePng(SolidPicture(6, 5, kRed)));  // not complemented
+  game.WriteFile("awp\\e\\1_.awp", Mask(6, 5));
+  game.WriteFile("awp\\e\\2.awp", Picture(6, 5));                        // without its mask
+  game.WriteFile("awp\\e\\3.awp", Picture(6, 5));
+  game.WriteFile("awp\\e\\3_.awp", Mask(6, 5));
+  const char* files[] = {"awp\\e\\0.awp", "awp\\e\\1.awp", "awp\\e\\2.awp", "awp\\e\\3.awp"};
+  const char* masks[] = {"awp\\e\\0_.awp", "awp\\e\\1_.awp", "awp\\e\\2_.awp", "awp\\e\\3_.awp"};
+  for (bool ahead : {true, false}) {
+    SCOPED_TRACE(ahead ? "decoded ahead" : "decoded on the spot");
+    DeleteSceneImages();
+    int32_t handles[4] = {-7, -7, -7, -7};
+    testing::internal::CaptureStderr();
+    if (ahead) DecodeMaskedImagesAhead(4, files, masks);
+    LoadMaskedImages(4, files, masks, handles);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              ahead ? "corvane: awp/e/2_.awp: missing\ncorvane: awp/e/1.awp: does not decode\n" : "");
+    EXPECT_EQ(handles[0], -1);
+    EXPECT_EQ(handles[1], -1);
+    EXPECT_EQ(handles[2], -1);
+    EXPECT_EQ(Shown(game, handles[3]), 0xFF0000);
+  }
+}
+
+}  // namespace

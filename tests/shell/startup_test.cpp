@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
-#include <functional>
+#include <string>
 #include <vector>
 
 #include "kit/kit.h"
 #include "shell/scene.h"
 #include "shell/settings.h"
+#include "tests/shell/ordinary_user.h"
 #include "tests/support/harness.h"
 #include "tests/support/pictures.h"
 
@@ -87,30 +86,6 @@ TEST(Startup, StoryClearFlagsAreCarriedThroughWhole) {
   EXPECT_EQ(ReadInts(game.ReadFile("dat\\se\\vek.dat")), expected);
 }
 
-// Runs part of a test as a user whom a file of mode 000 keeps out. Root reads every file, so as root the
-// part runs in a child process that has given up root (in a working folder anyone may write to).
-void RunAsOrdinaryUser(const GameHarness& game, const std::function<void()>& part) {
-  if (geteuid() != 0) {
-    part();
-    return;
-  }
-  namespace fs = std::filesystem;
-  fs::permissions(game.Dir().Path(), fs::perms::all);
-  for (const auto& e : fs::recursive_directory_iterator(game.Dir().Path())) {
-    if (e.is_directory()) fs::permissions(e.path(), fs::perms::all);
-  }
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
-    if (dropped) part();
-    _exit(!dropped || ::testing::Test::HasFailure() ? 1 : 0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the part run as an ordinary user failed";
-}
-
 TEST(Startup, ASettingsFileThatCannotBeReadIsLeftAsItIs) {
   GameHarness game;
   const std::vector<int32_t> flags = {1, 1, 1, 1, 1, 0, 0, 1, 0, 0};  // six story clears
@@ -119,7 +94,11 @@ TEST(Startup, ASettingsFileThatCannotBeReadIsLeftAsItIs) {
   const std::string storyFile = game.Dir().Path() + "/dat/se/vek.dat";
   chmod(storyFile.c_str(), 0);
   RunAsOrdinaryUser(game, [&] {
+    testing::internal::CaptureStderr();
     ASSERT_EQ(game.Start(), 0);
+    const std::string named = testing::internal::GetCapturedStderr();
+    EXPECT_NE(named.find("corvane: dat/se/vek.dat: unreadable\n"), std::string::npos) << named;
+    EXPECT_EQ(named.find("op.dat"), std::string::npos) << "the readable file is not named";
     for (int32_t flag : storyClearFlags) EXPECT_EQ(flag, 0) << "the game plays on with no clears";
     EXPECT_EQ(cpuLevel, 3) << "the readable file is read";
     cpuLevel = 2;
@@ -128,6 +107,30 @@ TEST(Startup, ASettingsFileThatCannotBeReadIsLeftAsItIs) {
   chmod(storyFile.c_str(), 0644);
   EXPECT_EQ(ReadInts(game.ReadFile("dat\\se\\vek.dat")), flags) << "not overwritten with no clears at exit";
   EXPECT_EQ(ReadInts(game.ReadFile("op.dat"))[0], 2) << "the readable file is still written back";
+}
+
+// The settings files are absent on a first start, so only one that is there and cannot be used is named.
+TEST(Startup, SettingsFilesAreNamedOnlyWhenThereAndUnusable) {
+  {
+    GameHarness first;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(first.Start(), 0);
+    const std::string named = testing::internal::GetCapturedStderr();
+    for (const char* file : {"game.dat", "config.dat", "op.dat", "vek.dat"}) {
+      EXPECT_EQ(named.find(file), std::string::npos) << file << " is absent on a first start: " << named;
+    }
+  }
+  GameHarness game;
+  game.WriteFile("game.dat", Ints({1, 1}));
+  game.WriteFile("op.dat", Ints({2, 1}));
+  std::filesystem::create_directories(game.Dir().Join("config.dat"));
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(game.Start(), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "corvane: config.dat: unreadable\ncorvane: op.dat: short: 8 of 40 bytes\n")
+      << "the rest was named by the first start";
+  EXPECT_EQ(cpuLevel, 2) << "what the short file holds is read as before";
+  EXPECT_EQ(keyMap[0][0], 16) << "a folder in the key map's place leaves the default keys";
 }
 
 TEST(Startup, TemporaryFilesOfAnInterruptedSettingsWriteAreRemoved) {
