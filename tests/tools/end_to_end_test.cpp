@@ -1,6 +1,7 @@
 // The real program in a real (virtual) window: it starts in a copy of the placeholder tree, plays the
-// opening movie, shows the title, takes key presses and exits on Escape, writing its settings; and it
-// starts and exits cleanly in an empty folder too.
+// opening movie, shows the title, takes key presses, goes into a training fight and back and exits on
+// Escape, writing its settings, naming no file on stderr (and the one deleted from the tree, in a run
+// without it); and it starts and exits cleanly in an empty folder too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,7 +39,8 @@ cd "$work"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null CORVANE_MOVIE_REPORT=1
 # Libraries below the kit (D-Bus) keep some memory to the end; that is theirs, not the game's.
 export ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}"
-"$program" > "$out/program.log" 2>&1 &
+# What it says on stdout (the movie's report) and on stderr (the files it cannot use) are kept apart.
+"$program" > "$out/program.log" 2> "$out/program.err" &
 pid=$!
 alive() { kill -0 "$pid" 2>/dev/null; }
 # Every xdotool call is bounded: a focus that never arrives (--sync) must not stall the run.
@@ -47,6 +49,29 @@ window() { x search --onlyvisible --pid "$pid" | head -1; }
 # Screenshots are raw RGB, taken with one program call each; they are measured after the run.
 shot() { import -window root -depth 8 "rgb:$out/$1.rgb" 2>/dev/null; }
 same() { cmp -s "$out/$1.rgb" "$out/$2.rgb"; }
+# The same but for the top 56 rows, where the fight shows its frame rate (which moves under a paused fight).
+alike() { cmp -s -i $((640 * 3 * 56)) "$out/$1.rgb" "$out/$2.rgb"; }
+# Takes shot $1 again until two in a row are alike (the screen has stopped changing): 1 when it has not
+# within some seconds.
+settle() {
+  shot "$1"
+  for i in $(seq 1 20); do
+    mv "$out/$1.rgb" "$out/prev.rgb"; sleep 0.2; shot "$1"
+    alike "$1" prev && return 0
+  done
+  return 1
+}
+# Takes shot $2 until it differs from shot $1 ($3 tries, some seconds; 50 unless given), then lets it
+# settle: 1 when it neither changed nor settled.
+settle_after() {
+  for i in $(seq 1 "${3:-50}"); do
+    shot "$2"
+    alike "$1" "$2" || break
+    sleep 0.2
+  done
+  alike "$1" "$2" && return 1
+  settle "$2"
+}
 press() { x keydown "$1"; sleep 0.15; x keyup "$1"; sleep 0.3; }
 # The movie's line in the program's output: it comes when the movie has ended, however slowly it played.
 movie() { grep -m 1 '^movie op.mpg: ' "$out/program.log"; }
@@ -93,7 +118,47 @@ if [ "$mode" = tree ]; then
   alive && press Up                                # to the options item
   alive && press z && shot options                 # confirm opens the options panel
   alive && press Right                             # difficulty 1 -> 2
-  alive && press z                                 # confirm closes the panel
+  alive && press z && settle closed                # confirm closes the panel
+  # Into a training fight and out of it by its pause menu, back to the title; the fight's way out is known
+  # by the title coming back as it was left.
+  alive && press Up && settle_after closed training  # to the training item
+  alive && press z                                 # training: the select screen after the fade
+  # The select screen stands still once its cards have slid in: then the cursor's fighter, its control
+  # variant and the computer's fighter, one press each.
+  settle_after training select
+  for i in 1 2 3; do alive && press z; done
+  # Then the VS screen and the fight's intro, which take no keys. A round looks twice at the screen: the
+  # title as it was left is the way back. One standing still is the pause menu when down and up move its
+  # highlight away and back (the VS screen stands still only while it loads, and moves on; a fight of
+  # fighters not drawn stands still too); then up (round to the menu's last item, the title) and confirm are
+  # pressed and the title is waited for, no key pressed meanwhile (up and confirm would leave it). On any
+  # other screen the pause key is pressed. Each round adds a letter to the steps: m moving, s still, p the
+  # pause menu.
+  rounds=0
+  steps=""
+  back=no
+  until=$((SECONDS + 240))
+  while [ "$rounds" -lt 80 ] && [ "$SECONDS" -lt "$until" ] && alive; do
+    rounds=$((rounds + 1))
+    shot still; sleep 0.2; shot back
+    if same back training; then back=yes; break; fi
+    if ! alike still back; then steps="${steps}m"; press d; continue; fi
+    press Down
+    if ! settle_after back down 10; then steps="${steps}s"; press d; continue; fi
+    press Up
+    if ! settle_after down up 10 || ! alike up back; then steps="${steps}s"; press d; continue; fi
+    steps="${steps}p"
+    press Up; press z
+    for i in $(seq 1 100); do
+      shot back
+      if same back training; then back=yes; break; fi
+      sleep 0.2
+    done
+    [ "$back" = yes ] && break
+  done
+  note "fight_steps=$steps"
+  note "fight_rounds=$rounds"
+  note "back_at_title=$back"
   pictures="title cursor options"
 else
   shot empty
@@ -168,15 +233,36 @@ double Number(const std::map<std::string, std::string>& r, const std::string& ke
   return it == r.end() || it->second.empty() ? -1.0 : std::atof(it->second.c_str());
 }
 
+// What the program wrote to stdout (program.log) or stderr (program.err).
+std::string ProgramOutput(const TempDir& out, const char* file) {
+  std::ifstream in(out.Join(file));
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// What the game wrote to stderr: the program's stderr without the two lines with which SDL's disk audio
+// driver, which the run plays into, announces itself whatever the game does.
+std::string GameErrors(const TempDir& out) {
+  std::istringstream in(ProgramOutput(out, "program.err"));
+  std::string errors, line;
+  while (std::getline(in, line)) {
+    if (line == "CRITICAL: You are using the SDL disk i/o audio driver!" ||
+        line == "CRITICAL:  Writing to file [/dev/null].") {
+      continue;
+    }
+    errors += line + "\n";
+  }
+  return errors;
+}
+
 // What the driver saw of the run, and the program's own output: the message of a failed exit. A
 // sanitizer's report is given whole, from its first line; other output only at its end.
 std::string RunReport(const std::map<std::string, std::string>& r, const TempDir& out) {
   std::ostringstream report;
-  for (const char* key : {"window", "window_after", "seen", "movie", "downs", "escapes", "gone_after", "focused"}) {
+  for (const char* key : {"window", "window_after", "seen", "movie", "downs", "fight_rounds", "fight_steps", "back_at_title",
+                          "escapes", "gone_after", "focused"}) {
     if (r.count(key)) report << key << "=" << r.at(key) << " ";
   }
-  std::ifstream in(out.Join("program.log"));
-  std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string log = ProgramOutput(out, "program.log") + ProgramOutput(out, "program.err");
   size_t from = std::string::npos;
   for (const char* start : {"==ERROR: ", "runtime error: ", "==WARNING: "})
     from = std::min(from, log.find(start));
@@ -210,12 +296,19 @@ std::vector<int32_t> Ints(const fs::path& file) {
   return values;
 }
 
+std::string Result(const std::map<std::string, std::string>& r, const std::string& key) {
+  return r.count(key) ? r.at(key) : "none";
+}
+
+// The placeholder tree, from the movie through the title's options into a training fight and back to the
+// title: every file the game uses is there, so it names none.
 TEST(EndToEnd, PlaysTheMovieShowsTheTitleTakesKeysAndExitsOnEscape) {
   TempDir work, out;
   fs::copy(fs::path(CORVANE_BINARY_DIR) / "assets", work.Path(), fs::copy_options::recursive);
   const auto r = RunInWindow(work.Path(), "tree", out);
-  ASSERT_EQ(r.count("status") ? r.at("status") : "none", "0")
-      << "exits with status 0 on Escape; " << RunReport(r, out);
+  ASSERT_EQ(Result(r, "status"), "0") << "exits with status 0 on Escape; " << RunReport(r, out);
+  EXPECT_EQ(Result(r, "back_at_title"), "yes") << "into the fight and out by its pause menu; " << RunReport(r, out);
+  EXPECT_EQ(GameErrors(out), "") << "the placeholder tree has every file the game uses";
   EXPECT_GE(MoviePictures(r), 50) << "the opening movie plays all its few seconds at 25 pictures a second";
   EXPECT_GT(Number(r, "title"), 0.01) << "the title is on the screen";
   EXPECT_GT(Number(r, "title_cursor"), 0) << "a cursor key moves the menu's highlight";
@@ -227,6 +320,18 @@ TEST(EndToEnd, PlaysTheMovieShowsTheTitleTakesKeysAndExitsOnEscape) {
   EXPECT_EQ(options[1], 1);
   EXPECT_EQ(options[2], 1);
   EXPECT_EQ(fs::file_size(fs::path(work.Path()) / "dat" / "se" / "vek.dat"), 40u);
+}
+
+// The same run with one fighter's frame table gone (both fighters are mirrak, so neither is drawn): the
+// file is named once, nothing else is, and the run goes as before.
+TEST(EndToEnd, NamesAFileDeletedFromTheTreeOnceAndPlaysOn) {
+  TempDir work, out;
+  fs::copy(fs::path(CORVANE_BINARY_DIR) / "assets", work.Path(), fs::copy_options::recursive);
+  ASSERT_TRUE(fs::remove(fs::path(work.Path()) / "dat" / "mirrak" / "mirrake.dat"));
+  const auto r = RunInWindow(work.Path(), "tree", out);
+  ASSERT_EQ(Result(r, "status"), "0") << RunReport(r, out);
+  EXPECT_EQ(Result(r, "back_at_title"), "yes") << RunReport(r, out);
+  EXPECT_EQ(GameErrors(out), "corvane: dat/mirrak/mirrake.dat: missing\n");
 }
 
 TEST(EndToEnd, StartsInAnEmptyFolderShowsBlackAndExitsOnEscape) {
