@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cstdlib>
 #include <functional>
 
-#include "kit/internal.h"
 #include "kit/kit.h"
 #include "tests/support/allocations.h"
 #include "tests/support/pictures.h"
@@ -13,7 +11,7 @@ namespace {
 
 constexpr uint32_t kOpaque = 0xFF000000u;
 
-class KitPictures : public ::testing::Test {
+class KitDecode : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetDrawingKit();
@@ -45,7 +43,7 @@ void ExpectDrawnAsIs(const TestPicture& p, int tolerance) {
   }
 }
 
-TEST_F(KitPictures, DecodesEveryFormat) {
+TEST_F(KitDecode, DecodesEveryFormat) {
   const TestPicture six = SixColours();
   TestPicture flat = SolidPicture(16, 16, kOpaque | 0x4080C0);
   struct Case {
@@ -77,7 +75,7 @@ TEST_F(KitPictures, DecodesEveryFormat) {
   }
 }
 
-TEST_F(KitPictures, DecodesCompressedDds) {
+TEST_F(KitDecode, DecodesCompressedDds) {
   // One block, red and blue end colours; the first row picks each of the four colours in turn, the last
   // three rows the second end colour.
   const std::vector<uint8_t> fourColours = {0x00, 0xF8, 0x1F, 0x00, 0xE4, 0x55, 0x55, 0x55};
@@ -108,7 +106,7 @@ TEST_F(KitPictures, DecodesCompressedDds) {
   EXPECT_EQ(Create(shortBlocks), -1) << "four blocks needed, one given";
 }
 
-TEST_F(KitPictures, MaskBlueChannelBecomesAlpha) {
+TEST_F(KitDecode, MaskBlueChannelBecomesAlpha) {
   const TestPicture picture = SolidPicture(2, 2, kOpaque | 0xC86432);  // 200, 100, 50
   struct Case {
     const char* name;
@@ -135,7 +133,7 @@ TEST_F(KitPictures, MaskBlueChannelBecomesAlpha) {
   }
 }
 
-TEST_F(KitPictures, BadBytesAndWrongMasksGiveMinusOne) {
+TEST_F(KitDecode, BadBytesAndWrongMasksGiveMinusOne) {
   const std::vector<uint8_t> png = EncodePng(SolidPicture(4, 4, kOpaque | 0xFF0000));
   std::vector<uint8_t> corrupted = png;
   for (size_t i = 40; i < corrupted.size() - 12; ++i) corrupted[i] ^= 0x5A;
@@ -168,7 +166,7 @@ TEST_F(KitPictures, BadBytesAndWrongMasksGiveMinusOne) {
       << "a mask given with no bytes is a mask that does not decode";
 }
 
-TEST_F(KitPictures, EveryTruncationIsRefusedSafely) {
+TEST_F(KitDecode, EveryTruncationIsRefusedSafely) {
   const TestPicture six = SixColours();
   struct Case {
     const char* name;
@@ -241,7 +239,7 @@ std::vector<uint8_t> WithClaimedSize(std::vector<uint8_t> b, uint32_t w, uint32_
   return b;
 }
 
-TEST_F(KitPictures, HugeClaimsAreRefusedBeforeAllocating) {
+TEST_F(KitDecode, HugeClaimsAreRefusedBeforeAllocating) {
   const TestPicture six = SixColours();
   std::vector<uint8_t> packedTga = EncodeTga(six);
   packedTga[2] = 10;  // run-length packed: each run may stand for 128 pixels, never more
@@ -267,7 +265,7 @@ TEST_F(KitPictures, HugeClaimsAreRefusedBeforeAllocating) {
   }
 }
 
-TEST_F(KitPictures, AMaskOfAnotherSizeIsRefusedBeforeEitherIsDecoded) {
+TEST_F(KitDecode, AMaskOfAnotherSizeIsRefusedBeforeEitherIsDecoded) {
   PalettePicture big;  // 32 MB decoded, a few kilobytes stored
   big.w = 4096;
   big.h = 2048;
@@ -318,126 +316,13 @@ TEST_F(KitPictures, AMaskOfAnotherSizeIsRefusedBeforeEitherIsDecoded) {
   EXPECT_EQ(w * 10000 + h, 4096 * 10000 + 2048);
 }
 
-TEST_F(KitPictures, TruncatedJpegIsUndecodable) {
+TEST_F(KitDecode, TruncatedJpegIsUndecodable) {
   TestPicture picture = SolidPicture(64, 64, kOpaque);
   for (int i = 0; i < 64 * 64; ++i) picture.pixels[i] = kOpaque | static_cast<uint32_t>(i * 2654435761u >> 8);
   const std::vector<uint8_t> jpeg = EncodeJpeg(picture);
   ASSERT_GE(Create(jpeg), 0);
   const std::vector<uint8_t> half(jpeg.begin(), jpeg.begin() + static_cast<long>(jpeg.size() / 2));
   EXPECT_EQ(Create(half), -1) << "half a picture is not drawn as a whole one with a grey bottom";
-}
-
-TEST_F(KitPictures, TilesAreCutRowByRow) {
-  // A 3 x 2 sheet of 2 x 2 tiles, each tile one colour.
-  const uint32_t colours[6] = {0x100000, 0x200000, 0x300000, 0x400000, 0x500000, 0x600000};
-  TestPicture sheet = SolidPicture(6, 4, 0);
-  for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 6; ++x) sheet.At(x, y) = kOpaque | colours[y / 2 * 3 + x / 2];
-  const std::vector<uint8_t> bytes = EncodePng(sheet);
-  int handles[8];
-  ASSERT_EQ(CreateImageTilesFromMemory(bytes.data(), static_cast<int>(bytes.size()), 5, 3, 2, 2, 2, handles, 1,
-                                       nullptr, 0),
-            0);
-  for (int i = 0; i < 5; ++i) {
-    SCOPED_TRACE(i);
-    int w = 0, h = 0;
-    EXPECT_EQ(GetImageSize(handles[i], &w, &h), 0);
-    EXPECT_EQ(w, 2);
-    EXPECT_EQ(h, 2);
-    DrawImageStretched(0, 0, 2, 2, handles[i], 1);
-    EXPECT_EQ(ScreenPixel(0, 0), colours[i]);
-    EXPECT_EQ(ScreenPixel(1, 1), colours[i]);
-  }
-
-  struct Failure {
-    const char* name;
-    int count, across, down, w, h;
-  };
-  const Failure failures[] = {
-      {"tiles wider than the sheet", 6, 3, 2, 3, 2},
-      {"tiles taller than the sheet", 6, 3, 2, 2, 3},
-      {"more tiles than the grid holds", 7, 3, 2, 2, 2},
-      {"no tile size", 2, 3, 2, 0, 2},
-      {"a grid whose rows overflow an int", 2, INT_MAX, 1, 1, 5000000},
-  };
-  for (const Failure& f : failures) {
-    SCOPED_TRACE(f.name);
-    for (int& h : handles) h = 12345;
-    EXPECT_EQ(CreateImageTilesFromMemory(bytes.data(), static_cast<int>(bytes.size()), f.count, f.across,
-                                         f.down, f.w, f.h, handles, 1, nullptr, 0),
-              -1);
-    for (int i = 0; i < f.count; ++i) EXPECT_EQ(handles[i], -1);
-  }
-  const std::vector<uint8_t> wrongMask = EncodePng(GreyPicture(2, 2, 255));
-  EXPECT_EQ(CreateImageTilesFromMemory(bytes.data(), static_cast<int>(bytes.size()), 6, 3, 2, 2, 2, handles, 1,
-                                       wrongMask.data(), static_cast<int>(wrongMask.size())),
-            -1);
-  EXPECT_EQ(handles[5], -1);
-}
-
-TEST_F(KitPictures, TilesTakeTheSheetMask) {
-  TestPicture sheet = SolidPicture(4, 2, kOpaque | 0xC86400);
-  TestPicture mask = GreyPicture(4, 2, 255);
-  for (int y = 0; y < 2; ++y)
-    for (int x = 2; x < 4; ++x) mask.At(x, y) = kOpaque | 0x808080;
-  const std::vector<uint8_t> bytes = EncodePng(sheet), maskBytes = EncodePng(mask);
-  int handles[2];
-  ASSERT_EQ(CreateImageTilesFromMemory(bytes.data(), static_cast<int>(bytes.size()), 2, 2, 1, 2, 2, handles, 1,
-                                       maskBytes.data(), static_cast<int>(maskBytes.size())),
-            0);
-  DrawImageStretched(0, 0, 2, 2, handles[0], 1);
-  DrawImageStretched(2, 0, 4, 2, handles[1], 1);
-  EXPECT_EQ(ScreenPixel(0, 0), 0xC86400u);
-  EXPECT_EQ(ScreenPixel(2, 0), 0x643200u) << "the second tile is drawn at its half of the mask";
-}
-
-TEST_F(KitPictures, TilesSeeThroughTheColourKeyAsPicturesDo) {
-  // The key colour, and the one next to black: only the first is the game's sign for "seen through".
-  TestPicture sheet = SolidPicture(2, 1, kOpaque | 0x00FF00);
-  sheet.At(1, 0) = kOpaque | 0x000001;
-  const std::vector<uint8_t> bytes = EncodePng(sheet);
-  for (int useTransparency : {1, 0}) {
-    SCOPED_TRACE(useTransparency);
-    int handles[2];
-    ASSERT_EQ(CreateImageTilesFromMemory(bytes.data(), static_cast<int>(bytes.size()), 2, 2, 1, 1, 1, handles,
-                                         useTransparency, nullptr, 0),
-              0);
-    DrawRect(0, 0, 2, 1, 0xC0C0C0, 1);
-    DrawImageStretched(0, 0, 1, 1, handles[0], 1);
-    DrawImageStretched(1, 0, 2, 1, handles[1], 1);
-    EXPECT_EQ(ScreenPixel(0, 0), useTransparency ? 0xC0C0C0u : 0x00FF00u);
-    EXPECT_EQ(ScreenPixel(1, 0), 0x000001u);
-  }
-}
-
-TEST_F(KitPictures, NewPictureSettingsAreKeptAndReset) {
-  EXPECT_EQ(GetNewImageBitDepth(), 16);
-  EXPECT_EQ(GetNewBlankImageAlpha(), 0);
-  SetNewImageBitDepth(32);
-  SetNewBlankImageAlpha(1);
-  EXPECT_EQ(GetNewImageBitDepth(), 32);
-  EXPECT_EQ(GetNewBlankImageAlpha(), 1);
-  kit::ResetPictureStore();
-  EXPECT_EQ(GetNewImageBitDepth(), 16);
-  EXPECT_EQ(GetNewBlankImageAlpha(), 0);
-}
-
-TEST_F(KitPictures, HandlesStayDistinctAcrossManyReuses) {
-  const std::vector<uint8_t> bytes = EncodePng(SolidPicture(1, 1, kOpaque | 0xFF0000));
-  const int first = Create(bytes);
-  ASSERT_GE(first, 0);
-  DeleteImage(first);
-  int previous = first;
-  for (int i = 0; i < 1000; ++i) {
-    const int h = Create(bytes);
-    ASSERT_GE(h, 0);
-    ASSERT_NE(h, previous);
-    ASSERT_NE(h, first);
-    ASSERT_EQ(DeleteImage(previous), -1) << "a handle deleted once stays deleted";
-    DeleteImage(h);
-    previous = h;
-  }
-  EXPECT_EQ(DeleteImage(-1), -1);
 }
 
 }  // namespace

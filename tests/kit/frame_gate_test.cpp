@@ -5,67 +5,22 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
-#include <utility>
-#include <vector>
 
 #include "kit/internal.h"
 #include "kit/kit.h"
 #include "kit/platform.h"
-#include "kit/span.h"
 
 namespace {
 
-TEST(KitSystem, HeadlessClockMovesOnlyWhenStepped) {
-  ASSERT_EQ(KitInitHeadless(), 0);
-  EXPECT_EQ(GetTickMilliseconds(0), 0);
-  KitAdvanceClock(16);
-  FlipScreen();
-  EXPECT_EQ(PumpMessages(), 0);
-  EXPECT_EQ(GetTickMilliseconds(0), 16) << "presenting and pumping never move the stepped clock";
-  KitAdvanceClock(1);
-  KitAdvanceClock(-50);
-  EXPECT_EQ(GetTickMilliseconds(0), 17) << "the clock never runs backwards";
-  EXPECT_EQ(GetMultimediaTime(), 17u);
-  EXPECT_EQ(kit::PresentCount(), 1);
-  ASSERT_EQ(KitInitHeadless(), 0);
-  EXPECT_EQ(GetTickMilliseconds(0), 0) << "a new start begins the clock again";
-}
-
-TEST(KitSystem, HeadlessEscapeFollowsTheScript) {
-  ASSERT_EQ(KitInitHeadless(), 0);
-  EXPECT_EQ(IsEscapeDown(), 0);
-  KitSetEscapeDown(1);
-  EXPECT_EQ(IsEscapeDown(), 1);
-  KitSetEscapeDown(0);
-  EXPECT_EQ(IsEscapeDown(), 0);
-}
-
 int gateWaits = 0;
 
-TEST(KitSystem, HeadlessPumpNeverWaits) {
-  ASSERT_EQ(KitInitHeadless(), 0);
-  gateWaits = 0;
-  kit::SetGateWaitHook([] { ++gateWaits; });
-  // Passes of a frame loop whose clock never reaches the gate: a frame, then passes held back.
-  for (int i = 0; i < 1000; ++i) {
-    GetTickMilliseconds(0);
-    if (i % 4 == 0) FlipScreen();
-    EXPECT_EQ(PumpMessages(), 0);
-  }
-  kit::SetGateWaitHook(nullptr);
-  EXPECT_EQ(gateWaits, 0) << "a wait for the gate on the stepped clock would never end";
-  EXPECT_EQ(GetTickMilliseconds(0), 0);
-}
-
-TEST(KitSystem, PumpHeldBackByTheGateWakesAsItOpens) {
+TEST(KitFrameGate, PumpHeldBackByTheGateWakesAsItOpens) {
   struct Case {
     int64_t frameStart, passRead, now, wake;
     const char* what;
@@ -83,101 +38,7 @@ TEST(KitSystem, PumpHeldBackByTheGateWakesAsItOpens) {
   for (const Case& c : cases) EXPECT_EQ(kit::GateWakeMs(c.frameStart, c.passRead, c.now), c.wake) << c.what;
 }
 
-TEST(KitSystem, FailedStartReportsAndEndsSafely) {
-  EXPECT_EQ(EndLibrary(), 0) << "ending before any start is harmless";
-  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
-  SetWindowTitle("title");
-  EXPECT_EQ(InitLibrary(), -1);
-  EXPECT_EQ(EndLibrary(), 0);
-  EXPECT_EQ(EndLibrary(), 0);
-}
-
-TEST(KitSystem, SixteenBitModeQuantisesTo565) {
-  struct Case {
-    uint32_t in, out;
-  };
-  const Case cases[] = {
-      {0xFFFFFF, 0xFFFFFF}, {0x000000, 0x000000}, {0x070307, 0x000000},
-      {0x080408, 0x080408}, {0xFF0000, 0xFF0000}, {0x84C2A1, 0x84C3A5},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(kit::QuantizeRgb565(c.in), c.out) << std::hex << c.in;
-  }
-}
-
-// The present's row stores, at every alignment of the destination and for lengths around the four-pixel
-// step: the row (quantised or not) and nothing beside it. Every colour differs, so a shuffled or dropped
-// pixel shows.
-TEST(KitSystem, StreamedAndQuantisedRowsAreTheRowAtEveryAlignmentAndLength) {
-  std::vector<uint32_t> src(700);
-  for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<uint32_t>(i * 0x9E3779B1u) & 0xFFFFFF;
-  constexpr uint32_t kGuard = 0xDEADBEEF;
-  for (int offset = 0; offset < 4; ++offset) {
-    for (int n : {0, 1, 3, 4, 5, 7, 8, 9, 640, 643}) {
-      for (int quantise = 0; quantise < 3; ++quantise) {
-        alignas(16) uint32_t out[700 + 8];
-        std::fill(std::begin(out), std::end(out), kGuard);
-        uint32_t* dst = out + offset + 1;
-        if (quantise == 0) kit::StreamPixels(dst, src.data(), n);
-        if (quantise == 1) kit::StreamQuantisedPixels(dst, src.data(), n);
-        if (quantise == 2) kit::QuantiseRow(dst, src.data(), n);
-        kit::EndStreaming();
-        int wrong = 0;
-        for (int i = 0; i < n; ++i) {
-          const uint32_t want = quantise ? kit::QuantizeRgb565(src[i]) : src[i];
-          if (dst[i] != want) ++wrong;
-        }
-        EXPECT_EQ(wrong, 0) << "offset " << offset << ", " << n << " pixels, kind " << quantise;
-        EXPECT_EQ(dst[-1], kGuard) << "before the row: offset " << offset << ", " << n << " pixels";
-        EXPECT_EQ(dst[n], kGuard) << "after the row: offset " << offset << ", " << n << " pixels";
-      }
-    }
-  }
-}
-
-TEST(KitSystemDevice, WindowOpensAndPresentsAFrame) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  SetWindowTitle("Kit window");
-  ChangeWindowMode(1);
-  SetScreenMode(640, 480, 32, -1);
-  ASSERT_EQ(InitLibrary(), 0);
-  SetWindowIcon(101);
-  ASSERT_NE(kit::Window(), nullptr);
-  EXPECT_STREQ(SDL_GetWindowTitle(kit::Window()), "Kit window");
-  int w = 0, h = 0;
-  SDL_GetWindowSize(kit::Window(), &w, &h);
-  EXPECT_EQ(w, 640);
-  EXPECT_EQ(h, 480);
-
-  uint32_t* pixels = kit::Pixels();
-  for (int i = 0; i < 640 * 480; ++i) pixels[i] = 0x204060;
-  pixels[100 * 640 + 200] = 0xFF8000;
-  EXPECT_EQ(FlipScreen(), 0);
-  EXPECT_EQ(PumpMessages(), 0);
-  EXPECT_EQ(kit::PresentCount(), 1);
-
-  SDL_Surface* shown = SDL_GetWindowSurface(kit::Window());
-  ASSERT_NE(shown, nullptr);
-  ASSERT_EQ(shown->w, 640);
-  auto at = [&](int x, int y) {
-    Uint8 r, g, b;
-    const uint8_t* row = static_cast<const uint8_t*>(shown->pixels) + y * shown->pitch;
-    SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * 4), shown->format, &r, &g, &b);
-    return uint32_t(r) << 16 | uint32_t(g) << 8 | b;
-  };
-  EXPECT_EQ(at(0, 0), 0x204060u);
-  EXPECT_EQ(at(200, 100), 0xFF8000u);
-
-  SDL_Event quit{};
-  quit.type = SDL_QUIT;
-  SDL_PushEvent(&quit);
-  EXPECT_NE(PumpMessages(), 0) << "a closed window ends the game's loop";
-  EXPECT_NE(PumpMessages(), 0) << "and stays closed";
-  EXPECT_EQ(EndLibrary(), 0);
-}
-
-TEST(KitSystemDevice, PumpsWithNoFrameBetweenWaitForTheClocksNextMillisecond) {
+TEST(KitFrameGate, PumpsWithNoFrameBetweenWaitForTheClocksNextMillisecond) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   ChangeWindowMode(1);
@@ -200,7 +61,7 @@ TEST(KitSystemDevice, PumpsWithNoFrameBetweenWaitForTheClocksNextMillisecond) {
 // The frame loop's passes by hand: a frame (reading, present, pump), then a pass held back by the gate,
 // during which another thread presses a key. One pump sleeps until the gate opens, and the key is seen
 // when it returns, in time for the frame the gate lets in.
-TEST(KitSystemDevice, PumpHeldBackByTheGateSleepsUntilItOpensAndHandlesWhatCameMeanwhile) {
+TEST(KitFrameGate, PumpHeldBackByTheGateSleepsUntilItOpensAndHandlesWhatCameMeanwhile) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   ChangeWindowMode(1);
@@ -304,7 +165,7 @@ int64_t sliceInWait = -1;
 // A pump held back by the gate asks for a short slice while it sleeps, so that on a busy machine it runs
 // as soon as it wakes, and gives it back before the frame's work: a thread that work starts has the
 // usual slice.
-TEST(KitSystemDevice, PumpAsksForAShortSliceOnlyWhileItWaits) {
+TEST(KitFrameGate, PumpAsksForAShortSliceOnlyWhileItWaits) {
   const int64_t usual = OwnTimeSliceNs();
   if (usual < 0) GTEST_SKIP() << "this kernel does not show a thread's time slice";
   const std::string cannot = WhyNoSliceCanBeAsked();
@@ -332,7 +193,7 @@ TEST(KitSystemDevice, PumpAsksForAShortSliceOnlyWhileItWaits) {
 // the pump gives back the slice alone, and the nice level stays as set, through the waits after it too.
 pid_t waitingThread = 0;
 
-TEST(KitSystemDevice, AReniceMadeWhileThePumpWaitsIsKept) {
+TEST(KitFrameGate, AReniceMadeWhileThePumpWaitsIsKept) {
   const int nice = getpriority(PRIO_PROCESS, 0);
   if (nice >= 17) GTEST_SKIP() << "the thread's nice level cannot be raised by two";
   int after[3] = {0, 0, 0};
@@ -384,7 +245,7 @@ void TakeASliceOfItsOwn() {
 
 // Where the slice could not be given back, none is asked (again): a thread with a slice of its own keeps
 // it, and after a refused ask or give-back the pump asks nothing more.
-TEST(KitSystemDevice, NoSliceIsAskedWhereItCouldNotBeGivenBack) {
+TEST(KitFrameGate, NoSliceIsAskedWhereItCouldNotBeGivenBack) {
   const std::string cannot = WhyNoSliceCanBeAsked();
   if (!cannot.empty()) GTEST_SKIP() << cannot;
   struct Case {
@@ -417,74 +278,5 @@ TEST(KitSystemDevice, NoSliceIsAskedWhereItCouldNotBeGivenBack) {
     }
   }
 }
-
-TEST(KitSystemDevice, FullScreenSixteenBitShowsTheQuantisedFrameScaledToTheDisplay) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  SetScreenMode(640, 480, 16, -1);
-  ChangeWindowMode(0);
-  ASSERT_EQ(InitLibrary(), 0);
-  uint32_t* pixels = kit::Pixels();
-  for (int i = 0; i < 640 * 480; ++i) pixels[i] = 0x84C2A1;
-  FlipScreen();
-  SDL_Surface* shown = SDL_GetWindowSurface(kit::Window());
-  ASSERT_NE(shown, nullptr);
-  SDL_DisplayMode display;
-  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &display), 0);
-  EXPECT_EQ(shown->w, display.w) << "full screen covers the display";
-  const uint8_t* row = static_cast<const uint8_t*>(shown->pixels) + (shown->h / 2) * shown->pitch;
-  Uint8 r, g, b;
-  SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + (shown->w / 2) * 4), shown->format, &r, &g, &b);
-  EXPECT_EQ(uint32_t(r) << 16 | uint32_t(g) << 8 | b, 0x84C3A5u);
-  EndLibrary();
-}
-
-// Every pixel of the window or display shows the frame pixel under its centre, as the mode shows it: a
-// colour per frame pixel tells which.
-class KitPresent : public ::testing::TestWithParam<std::pair<int, int>> {};
-
-TEST_P(KitPresent, EveryPixelShowsTheFramePixelUnderItsCentre) {
-  const auto [windowed, bits] = GetParam();
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  SetScreenMode(640, 480, bits, -1);
-  ChangeWindowMode(windowed);
-  ASSERT_EQ(InitLibrary(), 0);
-  uint32_t* pixels = kit::Pixels();
-  for (int i = 0; i < 640 * 480; ++i) pixels[i] = static_cast<uint32_t>(i * 0x9E3779B1u) & 0xFFFFFF;
-  FlipScreen();
-  SDL_Surface* shown = SDL_GetWindowSurface(kit::Window());
-  ASSERT_NE(shown, nullptr);
-  ASSERT_EQ(shown->w * 480, shown->h * 640) << "the dummy display has the frame's shape";
-  if (windowed) {
-    EXPECT_EQ(shown->w, 640);
-  } else {
-    EXPECT_GT(shown->w, 640);
-  }
-  int wrong = 0;
-  for (int y = 0; y < shown->h; ++y) {
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(shown->pixels) + y * shown->pitch);
-    const int fy = (2 * y + 1) * 480 / (2 * shown->h);
-    for (int x = 0; x < shown->w; ++x) {
-      const int fx = (2 * x + 1) * 640 / (2 * shown->w);
-      const uint32_t frame = pixels[fy * 640 + fx];
-      const uint32_t want = bits == 16 ? kit::QuantizeRgb565(frame) : frame;
-      if ((row[x] & 0xFFFFFF) != want && ++wrong < 5) {
-        ADD_FAILURE() << "pixel " << x << "," << y << " shows " << std::hex << (row[x] & 0xFFFFFF) << " for "
-                      << want;
-      }
-    }
-  }
-  EXPECT_EQ(wrong, 0);
-  EndLibrary();
-}
-
-INSTANTIATE_TEST_SUITE_P(WindowAndFullScreenAtBothDepths, KitPresent,
-                         ::testing::Values(std::pair{1, 32}, std::pair{1, 16}, std::pair{0, 32},
-                                           std::pair{0, 16}),
-                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info) {
-                           return std::string(info.param.first ? "Window" : "FullScreen") +
-                                  std::to_string(info.param.second);
-                         });
 
 }  // namespace
