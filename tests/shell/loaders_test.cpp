@@ -470,7 +470,7 @@ TEST(Loaders, APictureWithoutReadPermissionIsNamedUnreadable) {
   ASSERT_EQ(game.Start(), 0);
   game.WriteFile("awp\\locked.awp", Picture(6, 5));
   ASSERT_EQ(chmod(game.Dir().Join("awp/locked.awp").c_str(), 0), 0);
-  RunAsOrdinaryUser(game, [] {
+  RunAsOrdinaryUser(game, "awp/locked.awp", [] {
     testing::internal::CaptureStderr();
     EXPECT_EQ(LoadImageFile("awp\\locked.awp"), -1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "corvane: awp/locked.awp: unreadable\n");

@@ -93,7 +93,7 @@ TEST(Startup, ASettingsFileThatCannotBeReadIsLeftAsItIs) {
   game.WriteFile("op.dat", Ints({3, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
   const std::string storyFile = game.Dir().Path() + "/dat/se/vek.dat";
   chmod(storyFile.c_str(), 0);
-  RunAsOrdinaryUser(game, [&] {
+  RunAsOrdinaryUser(game, "dat/se/vek.dat", [&] {
     testing::internal::CaptureStderr();
     ASSERT_EQ(game.Start(), 0);
     const std::string named = testing::internal::GetCapturedStderr();
@@ -104,6 +104,7 @@ TEST(Startup, ASettingsFileThatCannotBeReadIsLeftAsItIs) {
     cpuLevel = 2;
     game.ShutDown();
   });
+  if (IsSkipped() || HasFatalFailure()) return;
   chmod(storyFile.c_str(), 0644);
   EXPECT_EQ(ReadInts(game.ReadFile("dat\\se\\vek.dat")), flags) << "not overwritten with no clears at exit";
   EXPECT_EQ(ReadInts(game.ReadFile("op.dat"))[0], 2) << "the readable file is still written back";
