@@ -197,7 +197,8 @@ if [ "$mode" = tree ]; then
   for pair in "title cursor" "cursor options"; do
     set -- $pair
     [ -f "$out/$1.png" ] && [ -f "$out/$2.png" ] || continue
-    echo "$1_$2=$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1)" >> "$results"
+    # compare gives its count on stderr, last, after anything a library under it may have said there.
+    echo "$1_$2=$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 | tail -1)" >> "$results"
   done
 fi
 )SH";
@@ -239,20 +240,35 @@ std::string ProgramOutput(const TempDir& out, const char* file) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// What the game wrote to stderr: the program's stderr without the two lines with which SDL's disk audio
-// driver, which the run plays into, announces itself whatever the game does.
-std::string GameErrors(const TempDir& out) {
-  std::istringstream in(ProgramOutput(out, "program.err"));
+// What the game wrote to stderr: its own lines, which begin with its name. The libraries under it may say
+// what they like there (SDL's disk audio driver, which the run plays into, announces itself; a machine
+// without a sound card or fonts set up has its own lines), and none of it is the game's.
+std::string GameErrors(const std::string& err) {
+  std::istringstream in(err);
   std::string errors, line;
   while (std::getline(in, line)) {
-    if (line == "CRITICAL: You are using the SDL disk i/o audio driver!" ||
-        line == "CRITICAL:  Writing to file [/dev/null].") {
-      continue;
-    }
-    errors += line + "\n";
+    if (line.rfind("corvane: ", 0) == 0) errors += line + "\n";
   }
   return errors;
 }
+std::string GameErrors(const TempDir& out) { return GameErrors(ProgramOutput(out, "program.err")); }
+
+// The lines of a sanitizer's report on stderr ("==PID==ERROR: AddressSanitizer: ...", "... runtime error:
+// ..." from the undefined-behaviour checks, LeakSanitizer's), which no run may have: a fault of the game's
+// that let it go on.
+std::string SanitizerReport(const std::string& err) {
+  std::istringstream in(err);
+  std::string report, line;
+  while (std::getline(in, line)) {
+    const size_t pidEnd = line.rfind("==", 0) == 0 ? line.find_first_not_of("0123456789", 2) : std::string::npos;
+    const bool pidMarked = pidEnd != std::string::npos && pidEnd > 2 && line.compare(pidEnd, 2, "==") == 0;
+    if (pidMarked || line.find("Sanitizer") != std::string::npos || line.find("runtime error: ") != std::string::npos) {
+      report += line + "\n";
+    }
+  }
+  return report;
+}
+std::string SanitizerReport(const TempDir& out) { return SanitizerReport(ProgramOutput(out, "program.err")); }
 
 // What the driver saw of the run, and the program's own output: the message of a failed exit. A
 // sanitizer's report is given whole, from its first line; other output only at its end.
@@ -300,6 +316,28 @@ std::string Result(const std::map<std::string, std::string>& r, const std::strin
   return r.count(key) ? r.at(key) : "none";
 }
 
+// What other libraries print is not the game's, and a sanitizer's report is never let go with it.
+TEST(EndToEnd, OnlyTheGamesOwnLinesAndASanitizersReportCountOnStderr) {
+  const std::string err =
+      "CRITICAL: You are using the SDL disk i/o audio driver!\n"
+      "ALSA lib confmisc.c:855:(parse_card) cannot find card '0'\n"
+      "Fontconfig error: Cannot load default config file: No such file: (null)\n"
+      "corvane: dat/mirrak/mirrake.dat: missing\n"
+      "== a library's banner ==\n"
+      "==4242==ERROR: AddressSanitizer: heap-use-after-free on address 0x602000000010\n"
+      "    #0 0x4f2a in Draw battle/draw.cpp:12\n"
+      "SUMMARY: AddressSanitizer: heap-use-after-free battle/draw.cpp:12 in Draw\n"
+      "kit/render.cpp:40:7: runtime error: signed integer overflow\n"
+      "==4242==ERROR: LeakSanitizer: detected memory leaks\n"
+      "corvane: awp/title.awp: does not decode\n";
+  EXPECT_EQ(GameErrors(err), "corvane: dat/mirrak/mirrake.dat: missing\ncorvane: awp/title.awp: does not decode\n");
+  EXPECT_EQ(SanitizerReport(err),
+            "==4242==ERROR: AddressSanitizer: heap-use-after-free on address 0x602000000010\n"
+            "SUMMARY: AddressSanitizer: heap-use-after-free battle/draw.cpp:12 in Draw\n"
+            "kit/render.cpp:40:7: runtime error: signed integer overflow\n"
+            "==4242==ERROR: LeakSanitizer: detected memory leaks\n");
+}
+
 // The placeholder tree, from the movie through the title's options into a training fight and back to the
 // title: every file the game uses is there, so it names none.
 TEST(EndToEnd, PlaysTheMovieShowsTheTitleTakesKeysAndExitsOnEscape) {
@@ -309,6 +347,7 @@ TEST(EndToEnd, PlaysTheMovieShowsTheTitleTakesKeysAndExitsOnEscape) {
   ASSERT_EQ(Result(r, "status"), "0") << "exits with status 0 on Escape; " << RunReport(r, out);
   EXPECT_EQ(Result(r, "back_at_title"), "yes") << "into the fight and out by its pause menu; " << RunReport(r, out);
   EXPECT_EQ(GameErrors(out), "") << "the placeholder tree has every file the game uses";
+  EXPECT_EQ(SanitizerReport(out), "") << RunReport(r, out);
   EXPECT_GE(MoviePictures(r), 50) << "the opening movie plays all its few seconds at 25 pictures a second";
   EXPECT_GT(Number(r, "title"), 0.01) << "the title is on the screen";
   EXPECT_GT(Number(r, "title_cursor"), 0) << "a cursor key moves the menu's highlight";
@@ -332,6 +371,7 @@ TEST(EndToEnd, NamesAFileDeletedFromTheTreeOnceAndPlaysOn) {
   ASSERT_EQ(Result(r, "status"), "0") << RunReport(r, out);
   EXPECT_EQ(Result(r, "back_at_title"), "yes") << RunReport(r, out);
   EXPECT_EQ(GameErrors(out), "corvane: dat/mirrak/mirrake.dat: missing\n");
+  EXPECT_EQ(SanitizerReport(out), "") << RunReport(r, out);
 }
 
 TEST(EndToEnd, StartsInAnEmptyFolderShowsBlackAndExitsOnEscape) {
@@ -343,6 +383,7 @@ TEST(EndToEnd, StartsInAnEmptyFolderShowsBlackAndExitsOnEscape) {
   EXPECT_GE(Number(r, "empty"), 0.0) << "a screenshot was taken";
   EXPECT_LT(Number(r, "empty"), 0.01) << "black frames";
   EXPECT_TRUE(fs::exists(fs::path(work.Path()) / "op.dat"));
+  EXPECT_EQ(SanitizerReport(out), "") << RunReport(r, out);
 }
 
 // A program that never opens a window (one that only sleeps) ends the run once the wait for its window is
