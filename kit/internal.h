@@ -59,8 +59,8 @@ void StartFaultingInProgramData();
 void EndFaultingInProgramData();
 
 // What became of what was decoded ahead since the kit started: how many batches of pictures
-// (pictures_ahead.cpp) or sounds (sound.cpp) the calls asking for them took instead of decoding, and how many
-// are still held for calls to come, with the bytes of the copies they keep.
+// (pictures_ahead.cpp) or sounds (sounds_ahead.cpp) the calls asking for them took instead of decoding, and
+// how many are still held for calls to come, with the bytes of the copies they keep.
 struct AheadCounts {
   int taken = 0;
   int held = 0;

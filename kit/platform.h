@@ -102,7 +102,7 @@ void HandleInputEvent(const SDL_Event& event);  // follows pads coming and going
 void ForgetPresses();                     // latched presses not yet polled are dropped (after a movie)
 int KeyboardBits(const uint8_t* keys);    // the pad bits of a keyboard state indexed by SDL scancode
 
-// ---- sound.cpp --------------------------------------------------------------------------------------------
+// ---- mixer.cpp, sound_store.cpp, track_slot.cpp -----------------------------------------------------------
 void StartSound(bool openDevice);         // opens the mixer when asked and possible; never fails
 void EndSound();                          // releases every sound, the track and the mixer
 bool HasAudioDevice();                    // true while the mixer plays to a real device
@@ -111,13 +111,16 @@ bool IsTrackPlaying();                    // true while the track slot plays
 const std::vector<uint8_t>* SoundSamples(int h);  // what a sound plays (in the mixer's format with a
                                                   // device), or nullptr when the handle names none
 
-// The movie player's sound: one stream mixed beside the sounds, fed with samples in the mixer's format.
+// The mixer's format, which the movie player's samples come in (mixer.cpp).
 struct MixerFormat {
   int rate = 0;
   int channels = 0;
   bool isFloat = false;  // 32-bit float samples, else signed 16-bit
 };
 bool GetMixerFormat(MixerFormat* format);  // false when there is no audio device
+
+// ---- movie_sound.cpp --------------------------------------------------------------------------------------
+// The movie player's sound: one stream mixed beside the sounds, fed with samples in the mixer's format.
 void StartMovieSound();
 void QueueMovieSound(const void* bytes, int size);
 void StopMovieSound();
