@@ -265,6 +265,11 @@ void ReportGameFile(const char* path, const char* problem) {
 
 namespace kit {
 
+void ForgetNamedGameFiles() {
+  const std::lock_guard<std::mutex> hold(reportedLock);
+  reported.clear();
+}
+
 void ReportUnusableGameFile(const char* path) {
   if (path == nullptr || *path == '\0') return;
   Unopened why;

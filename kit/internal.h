@@ -76,5 +76,7 @@ std::string ResolveGameFileForReading(const char* path);
 // Names a game file that the kit's own call could not use (files.cpp): missing, unreadable, or else one
 // that does not decode. Nothing for a null or empty path.
 void ReportUnusableGameFile(const char* path);
+// Forgets every file named so far, so each is named again as in a new run (files.cpp; for the test reset).
+void ForgetNamedGameFiles();
 
 }  // namespace kit

@@ -84,6 +84,7 @@ TEST(Roster, EachListHoldsEveryFightersFunctionOnceAndNothingElse) {
 
 TEST(Roster, InstallingOneFighterReplacesEveryListAndTheRosterComesBack) {
   const FighterRoles counting = {.character = -1, .moveScript = Count, .draw = Count};
+  calls = 0;  // the test's own count, not the game's: no reset puts it back
   InstallFighter(counting);
   for (int r = 0; r < kRoleCount; ++r) CallRole(static_cast<Role>(r), 0);
   EXPECT_EQ(calls, 2) << "only the installed fighter's two functions run";

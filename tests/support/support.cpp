@@ -129,6 +129,7 @@ void ResetKit() {
   kit::SetMovieFrameHook(nullptr);
   kit::SetPictureBudget(kit::kPictureBudget);
   KitSetFileLog(nullptr);
+  kit::ForgetNamedGameFiles();
   KitClearSoundLog();
   ClearScreen();
 }
