@@ -71,7 +71,9 @@ class ShortSliceWhileAsleep {
     if (now.runtime == 0) return Stop();  // a kernel that shows no slice
     if (kernelSlice_ == 0) {
       // The first wait learns the kernel's own slice by giving it (an ask for none is the kernel's own).
-      // Where the thread had another, that slice was its own: it is put back, and nothing is asked.
+      // Where the thread had another, that slice was its own: it is put back, and nothing is asked. The
+      // kernel shows a slice's length only, not whether it was asked for, so a slice of its own as long as
+      // the kernel's is taken for the kernel's: what is given back after a wait is then as long as it.
       kit::SchedulingAttributes own = now;
       own.runtime = 0;
       kit::SchedulingAttributes shown;

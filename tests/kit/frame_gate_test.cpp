@@ -195,7 +195,8 @@ pid_t waitingThread = 0;
 
 TEST(KitFrameGate, AReniceMadeWhileThePumpWaitsIsKept) {
   const int nice = getpriority(PRIO_PROCESS, 0);
-  if (nice >= 17) GTEST_SKIP() << "the thread's nice level cannot be raised by two";
+  if (nice > 16) GTEST_SKIP() << "the test raises the thread's nice level by one three times, and from " << nice
+                              << " that passes the highest, 19";
   int after[3] = {0, 0, 0};
   int64_t slices[3] = {0, 0, 0};
   OnAGameThread([&] {
@@ -235,12 +236,13 @@ int RefusingWriter(const kit::SchedulingAttributes& attributes) {
   return kit::WriteSchedulingAttributes(attributes);
 }
 
-// Gives the calling thread a slice of its own (1 ms), its other settings as they are.
-void TakeASliceOfItsOwn() {
+// Gives the calling thread a slice of its own, its other settings as they are: 1 ms, or 2 ms where the
+// thread has 1 ms (a kernel's own slice may be either, and a slice of its own is known by differing from it).
+uint64_t TakeASliceOfItsOwn() {
   kit::SchedulingAttributes own;
-  ASSERT_TRUE(kit::ReadSchedulingAttributes(&own));
-  own.runtime = 1'000'000;
-  ASSERT_EQ(kit::WriteSchedulingAttributes(own), 0);
+  if (!kit::ReadSchedulingAttributes(&own)) return 0;
+  own.runtime = own.runtime == 1'000'000 ? 2'000'000 : 1'000'000;
+  return kit::WriteSchedulingAttributes(own) == 0 ? own.runtime : 0;
 }
 
 // Where the slice could not be given back, none is asked (again): a thread with a slice of its own keeps
@@ -263,10 +265,11 @@ TEST(KitFrameGate, NoSliceIsAskedWhereItCouldNotBeGivenBack) {
   for (const Case& c : cases) {
     refusals = {c.refuseAsks, c.refuseGiveBacks, 0};
     int64_t sliceAfter = -1;
+    uint64_t ownSlice = 0;
     OnAGameThread([&] {
       kit::SetSchedulingWriter(RefusingWriter);
       for (int wait = 0; wait < 3; ++wait) {
-        if (wait == c.ownSliceFromWait) TakeASliceOfItsOwn();
+        if (wait == c.ownSliceFromWait) ownSlice = TakeASliceOfItsOwn();
         FrameThenHeldBackPass();
       }
       kit::SetSchedulingWriter(nullptr);
@@ -274,7 +277,8 @@ TEST(KitFrameGate, NoSliceIsAskedWhereItCouldNotBeGivenBack) {
     });
     EXPECT_EQ(refusals.asked, c.asks) << c.what;
     if (c.ownSliceFromWait >= 0) {
-      EXPECT_EQ(sliceAfter, 1'000'000) << c.what << ": the slice kept";
+      ASSERT_NE(ownSlice, 0u) << c.what << ": the thread could not take a slice of its own";
+      EXPECT_EQ(sliceAfter, static_cast<int64_t>(ownSlice)) << c.what << ": the slice kept";
     }
   }
 }

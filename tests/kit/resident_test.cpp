@@ -1,11 +1,11 @@
 // Faulting memory in ahead of its first write: every page of the range is there afterwards, and nothing it
-// held has changed, even while another thread writes it; where the system cannot, nothing is touched.
+// held has changed, even what the game writes while the kit's thread goes over the program's data; where
+// the system cannot, nothing is touched.
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstring>
-#include <thread>
 #include <vector>
 
 #include "kit/internal.h"
@@ -76,19 +76,6 @@ TEST(KitResident, FaultsInEveryPageOfTheRangeAndNoneOutsideItKeepingWhatTheyHold
   EXPECT_EQ(m.base[0], 0);
 }
 
-TEST(KitResident, WritesMadeWhileThePagesAreFaultedInAreKept) {
-  Mapping m;
-  ASSERT_NE(m.base, MAP_FAILED);
-  std::thread writer([&] {
-    for (size_t i = 0; i < kPages * m.page; i += 61) m.base[i] = static_cast<unsigned char>(i % 251 + 1);
-  });
-  kit::FaultIn(m.base, kPages * m.page);
-  writer.join();
-  for (size_t i = 0; i < kPages * m.page; i += 61) {
-    ASSERT_EQ(m.base[i], static_cast<unsigned char>(i % 251 + 1)) << "byte " << i;
-  }
-}
-
 // Memory the system will not fault in for writing (here, pages that may only be read) is left as it is:
 // nothing writes it to bring its pages in.
 TEST(KitResident, ARangeTheSystemRefusesIsLeftAlone) {
@@ -111,6 +98,25 @@ TEST(KitResident, TheProgramsZeroedTablesArePresentOnceFaultedIn) {
   kit::StartFaultingInProgramData();
   kit::EndFaultingInProgramData();
   EXPECT_EQ(Resident(programTable, pages), std::vector<bool>(pages, true));
+}
+
+// The kit's own thread goes over the program's data while the game runs on and writes it: what the game
+// wrote before and while the thread ran is all there once it has ended.
+TEST(KitResident, WhatTheGameWritesWhileTheProgramsDataIsFaultedInIsKept) {
+  const size_t p = PageSize();
+  kit::EndFaultingInProgramData();
+  ASSERT_EQ(madvise(programTable, sizeof programTable, MADV_DONTNEED), 0);  // none of its pages present
+  for (size_t page = 0; page < kPages; page += 2) programTable[page * p + 7] = static_cast<unsigned char>(page + 1);
+  kit::StartFaultingInProgramData();
+  for (size_t i = 0; i < sizeof programTable; i += 4093) programTable[i] = static_cast<unsigned char>(i % 251 + 1);
+  kit::EndFaultingInProgramData();
+  for (size_t page = 0; page < kPages; page += 2) {
+    ASSERT_EQ(programTable[page * p + 7], static_cast<unsigned char>(page + 1)) << "written before, page " << page;
+  }
+  for (size_t i = 0; i < sizeof programTable; i += 4093) {
+    ASSERT_EQ(programTable[i], static_cast<unsigned char>(i % 251 + 1)) << "written meanwhile, byte " << i;
+  }
+  ASSERT_EQ(madvise(programTable, sizeof programTable, MADV_DONTNEED), 0);  // zeroed again, as it began
 }
 
 }  // namespace
