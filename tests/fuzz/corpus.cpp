@@ -3,7 +3,8 @@
 // gives OUT/picture (the tree's pictures undone from their storage, and one small file of every other
 // format the kit reads), OUT/sprite_sheet (the first sprites of each fighter's sheet with their size table),
 // OUT/sound (the tree's short sounds, music undone from its storage, sounds claiming odd rates, and chained
-// sounds whole and with a broken last link) and OUT/tables (a few sets of table cells).
+// sounds whole and with a broken last link, and tracks with a tag in front, a link twice, pages inside
+// packets or links of two layouts) and OUT/tables (a few sets of table cells).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -149,6 +150,12 @@ int Sounds(const fs::path& tree, const fs::path& out) {
       {"chain.ogg", ChainOgg({first, second, last})},
       {"chain-broken-header.ogg", ChainOgg({first, second, WithClaimedRate(last, 0)})},
       {"chain-cut.ogg", ChainOgg({first, second, FirstOggPages(last, 1)})},
+      // Files the track slot reads front to back that a reader seeking in them may not: behind a tag, one link
+      // twice, pages inside the middle link's packets, and links of two layouts.
+      {"tagged.ogg", testsupport::BehindId3Tag(first)},
+      {"twice.ogg", ChainOgg({first, first})},
+      {"pages-in-packets.ogg", ChainOgg({first, testsupport::WithPagesInPackets(second, last, 77), last})},
+      {"chain-layouts.ogg", ChainOgg({first, MakeOgg(100, 44100, 2)})},
   };
   for (const auto& [name, bytes] : made) Write(out / name, bytes), ++n;
   return n;

@@ -1,17 +1,31 @@
 // Sound decoding with the conversion to the mixer's format: the kit runs with a real mixer on SDL's dummy
 // audio driver, so every sound that decodes is converted as on a machine with a sound card, and played.
+// Every input is also the track slot's file, decoded to its end and then streamed to the mixer.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "kit/kit.h"
 #include "kit/platform.h"
+#include "kit/track_reading.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   ChangeWindowMode(1);
   if (InitLibrary() != 0 || !kit::HasAudioDevice()) std::abort();  // without the mixer this tests nothing
+  // The track's file goes into a folder of the run's own, which the game's paths are read from, and which
+  // goes when the run ends.
+  static std::string folder = "/tmp/fuzz_sound_XXXXXX";
+  if (!mkdtemp(folder.data()) || chdir(folder.c_str()) != 0) std::abort();
+  std::atexit([] {
+    std::remove((folder + "/track.ogg").c_str());
+    rmdir(folder.c_str());
+  });
   return 0;
 }
 
@@ -25,5 +39,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     StopSoundHandle(h);
   }
   DeleteSound(h);
+
+  FILE* track = std::fopen("track.ogg", "wb");
+  if (!track) std::abort();
+  std::fwrite(data, 1, size, track);
+  std::fclose(track);
+  if (PlayTrackFile("track.ogg", kPlayLoop) == 0) kit::IsTrackPlaying();
+  StopTrackFile();
+  // The conversion as the mixer's thread asks for it, here on this one: a few buffers of each format, looped
+  // over a short file's end and through a change of layout between links.
+  for (const SDL_AudioFormat format : {AUDIO_S16SYS, AUDIO_F32SYS}) {
+    kit::TrackStream stream(format, 2, 44100, true);
+    if (!stream.Open("track.ogg")) break;
+    uint8_t buffer[4096] = {};
+    for (int i = 0; i < 16 && !stream.Ended(); ++i) stream.MixInto(buffer, sizeof buffer);
+  }
   return 0;
 }

@@ -1,34 +1,17 @@
 // Chained Ogg Vorbis files (one stream after another, each with its own serial number): every link of a whole
 // chain is heard in order, and a chain whose later links are broken or cut short is refused with nothing
-// left behind, as a whole sound and as the track slot's file.
+// left behind, as a whole sound and as the track slot's file alike.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "kit/internal.h"
 #include "kit/kit.h"
 #include "kit/platform.h"
+#include "tests/support/leak_check.h"
 #include "tests/support/sounds.h"
 #include "tests/support/temp_dir.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define CORVANE_SEES_LEAKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CORVANE_SEES_LEAKS 1
-#endif
-#endif
-
-#ifdef CORVANE_SEES_LEAKS
-#include <sanitizer/lsan_interface.h>
-#endif
-
-extern char** environ;
 
 namespace {
 
@@ -72,67 +55,11 @@ TEST(KitOggChain, EveryLinkOfAWholeChainIsHeardInOrder) {
   EXPECT_FALSE(kit::IsTrackPlaying());
 }
 
-#ifdef CORVANE_SEES_LEAKS
-// Set in the environment of a test's run with the leak sanitizer on.
-constexpr const char* kLeakRun = "CORVANE_LEAK_CHECKED_RUN";
-
-// Runs the current test again in a process of its own with the leak sanitizer on, whatever this process was
-// started with (the test command turns it off for the other tests), with whole stacks (the sound libraries
-// have no frame pointers), with no suppressions, and with no check at exit beyond the test's own. True
-// when it passed; its output goes to output.
-bool PassesWithLeakChecks(std::string* output) {
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  std::vector<std::string> settings = {std::string("ASAN_OPTIONS=") + (asan ? asan : "") +
-                                           ":detect_leaks=1:leak_check_at_exit=0:fast_unwind_on_malloc=0",
-                                       std::string(kLeakRun) + "=1"};
-  for (char** e = environ; *e; ++e) {
-    if (std::strncmp(*e, "ASAN_OPTIONS=", 13) != 0 && std::strncmp(*e, "LSAN_OPTIONS=", 13) != 0) {
-      settings.emplace_back(*e);
-    }
-  }
-  std::vector<char*> env;
-  for (std::string& s : settings) env.push_back(s.data());
-  env.push_back(nullptr);
-  std::string program = "/proc/self/exe";
-  std::vector<char*> argv = {program.data(), const_cast<char*>(filter.c_str()), nullptr};
-
-  int ends[2];
-  if (pipe(ends) != 0) return false;
-  const pid_t child = fork();
-  if (child < 0) return false;
-  if (child == 0) {
-    dup2(ends[1], 1);
-    dup2(ends[1], 2);
-    close(ends[0]);
-    close(ends[1]);
-    execve(argv[0], argv.data(), env.data());
-    _exit(127);
-  }
-  close(ends[1]);
-  char buffer[4096];
-  for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) output->append(buffer, got);
-  close(ends[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-         output->find("[  PASSED  ] 1 test") != std::string::npos;
-}
-#endif
-
-// Opened seekable, libvorbisfile loses what it read of the links before a broken one. A link of headers
-// alone amid a chain holds no sound, so the whole sound is the links around it; the track slot refuses it,
-// as the library opening it seekable fails on the link after it.
+// Chains whose later links are broken or cut short, decoded front to back as sounds and as tracks: those
+// that do not decode to their end are refused, and a link of headers alone amid a chain holds no sound, so
+// the chain is the links around it. Nothing is left behind either way.
 TEST(KitOggChain, BrokenOrCutLaterLinksLeakNothing) {
-#ifndef CORVANE_SEES_LEAKS
-  GTEST_SKIP() << "leaks are seen only in a build with the address sanitizer";
-#else
-  if (!std::getenv(kLeakRun)) {
-    std::string output;
-    EXPECT_TRUE(PassesWithLeakChecks(&output)) << output;
-    return;
-  }
+  CORVANE_RUN_WITH_LEAK_CHECKS();
   TempDir dir;
   ScopedWorkingDir inside(dir.Path());
   ASSERT_EQ(KitInitHeadless(), 0);
@@ -140,7 +67,7 @@ TEST(KitOggChain, BrokenOrCutLaterLinksLeakNothing) {
   const struct {
     const char* name;
     Bytes bytes;
-    bool soundLoads;
+    bool plays;
   } cases[] = {
       {"the third link's identification header broken",
        ChainOgg({links[0], links[1], WithClaimedRate(links[2], 0)}), false},
@@ -154,13 +81,12 @@ TEST(KitOggChain, BrokenOrCutLaterLinksLeakNothing) {
   };
   for (const auto& c : cases) {
     const int h = Load(c.bytes);
-    EXPECT_EQ(h >= 0, c.soundLoads) << c.name;
+    EXPECT_EQ(h >= 0, c.plays) << c.name;
     DeleteSound(h);
     dir.Write("broken.ogg", c.bytes);
-    EXPECT_EQ(PlayTrackFile("broken.ogg", kPlayBackground), -1) << c.name;
+    EXPECT_EQ(PlayTrackFile("broken.ogg", kPlayBackground), c.plays ? 0 : -1) << c.name;
   }
-  EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "the broken chains left blocks behind (see above)";
-#endif
+  EXPECT_EQ(testsupport::LeaksNow(), 0) << "the broken chains left blocks behind (see above)";
 }
 
 }  // namespace

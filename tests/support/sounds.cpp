@@ -172,6 +172,72 @@ std::vector<uint8_t> FirstOggPages(std::vector<uint8_t> ogg, int pages) {
   return ogg;
 }
 
+std::vector<uint8_t> BehindId3Tag(const std::vector<uint8_t>& file) {
+  std::vector<uint8_t> frames;
+  const char title[] = "\x03" "a title";  // text encoding UTF-8, then the text
+  PutTag(frames, "TIT2");
+  for (int i = 3; i >= 0; --i) frames.push_back(static_cast<uint8_t>((sizeof title - 1) >> (7 * i) & 0x7F));
+  frames.insert(frames.end(), {0, 0});  // frame flags
+  frames.insert(frames.end(), title, title + sizeof title - 1);
+  frames.resize(frames.size() + 1000, 0);             // padding
+  std::vector<uint8_t> b = {'I', 'D', '3', 4, 0, 0};  // version 2.4, no flags
+  for (int i = 3; i >= 0; --i) b.push_back(static_cast<uint8_t>(frames.size() >> (7 * i) & 0x7F));
+  b.insert(b.end(), frames.begin(), frames.end());
+  b.insert(b.end(), file.begin(), file.end());
+  return b;
+}
+
+std::vector<uint8_t> WithPagesInPackets(const std::vector<uint8_t>& ogg, std::vector<uint8_t> other,
+                                        uint32_t serial) {
+  std::vector<uint8_t> hidden;
+  for (size_t at = OggPageLength(other, 0), length; at && (length = OggPageLength(other, at)) != 0;
+       at += length) {
+    for (int i = 0; i < 4; ++i) other[at + 14 + i] = static_cast<uint8_t>(serial >> (8 * i));
+    MendOggChecksum(other, at);
+    hidden.insert(hidden.end(), other.begin() + static_cast<std::ptrdiff_t>(at),
+                  other.begin() + static_cast<std::ptrdiff_t>(at + length));
+  }
+  std::vector<uint8_t> out;
+  auto writePage = [&](const ogg_page& page) {
+    out.insert(out.end(), page.header, page.header + page.header_len);
+    out.insert(out.end(), page.body, page.body + page.body_len);
+  };
+  ogg_sync_state sync;
+  ogg_sync_init(&sync);
+  char* to = ogg_sync_buffer(&sync, static_cast<long>(ogg.size()));
+  std::memcpy(to, ogg.data(), ogg.size());
+  ogg_sync_wrote(&sync, static_cast<long>(ogg.size()));
+  ogg_stream_state in, made;
+  ogg_stream_init(&in, 0);
+  ogg_stream_init(&made, 0);
+  ogg_page page;
+  int packets = 0;
+  while (ogg_sync_pageout(&sync, &page) == 1) {
+    if (packets == 0) {
+      ogg_stream_reset_serialno(&in, ogg_page_serialno(&page));
+      ogg_stream_reset_serialno(&made, ogg_page_serialno(&page));
+    }
+    ogg_stream_pagein(&in, &page);
+    ogg_packet packet;
+    while (ogg_stream_packetout(&in, &packet) == 1) {
+      std::vector<uint8_t> body(packet.packet, packet.packet + packet.bytes);
+      if (++packets > 3) body.insert(body.end(), hidden.begin(), hidden.end());  // past the three headers
+      packet.packet = body.data();
+      packet.bytes = static_cast<long>(body.size());
+      ogg_stream_packetin(&made, &packet);
+      if (packets == 3) {
+        while (ogg_stream_flush(&made, &page) != 0) writePage(page);  // the headers on pages of their own
+      }
+      while (ogg_stream_pageout(&made, &page) != 0) writePage(page);
+    }
+  }
+  while (ogg_stream_flush(&made, &page) != 0) writePage(page);
+  ogg_stream_clear(&made);
+  ogg_stream_clear(&in);
+  ogg_sync_clear(&sync);
+  return out;
+}
+
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;

@@ -25,6 +25,15 @@ std::vector<uint8_t> ChainOgg(const std::vector<std::vector<uint8_t>>& links);
 // The first pages of an Ogg file alone, as a file cut short after them.
 std::vector<uint8_t> FirstOggPages(std::vector<uint8_t> ogg, int pages);
 
+// The same file behind an ID3v2 tag (a title and some padding), as some taggers write one.
+std::vector<uint8_t> BehindId3Tag(const std::vector<uint8_t>& file);
+
+// An Ogg Vorbis file whose sound packets each carry, after their own bytes, the pages of other but its first,
+// renumbered to serial: whole pages, checksums good, of a stream that nothing begins. Only a reader that
+// looks for pages inside packets sees them.
+std::vector<uint8_t> WithPagesInPackets(const std::vector<uint8_t>& ogg, std::vector<uint8_t> other,
+                                        uint32_t serial);
+
 // Writes bytes to a file; true on success.
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
