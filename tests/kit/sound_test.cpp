@@ -4,8 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -159,17 +157,6 @@ TEST(KitSound, TrackSlotHoldsOneTrackByGamePath) {
 }
 
 // The real mixer with SDL's disk driver, which writes the mixed output to a file.
-int CountLoudSamples(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  int loud = 0;
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const int16_t s = static_cast<int16_t>(uint8_t(bytes[i]) | uint8_t(bytes[i + 1]) << 8);
-    if (s > 1000 || s < -1000) ++loud;
-  }
-  return loud;
-}
-
 class KitSoundDevice : public ::testing::TestWithParam<bool> {};
 
 TEST_P(KitSoundDevice, PlayedSoundReachesTheMixedOutput) {
@@ -191,7 +178,7 @@ TEST_P(KitSoundDevice, PlayedSoundReachesTheMixedOutput) {
   EXPECT_EQ(IsSoundPlaying(h), 0) << "the sound ends by itself";
   EXPECT_TRUE(KitSoundLog().empty()) << "with a device the calls are played, not recorded";
   EndLibrary();
-  EXPECT_GT(CountLoudSamples(out), 1000) << "the mixed output holds the tone";
+  EXPECT_GT(testsupport::CountLoudSamples(out), 1000) << "the mixed output holds the tone";
 }
 
 INSTANTIATE_TEST_SUITE_P(WavAndOgg, KitSoundDevice, ::testing::Bool());
@@ -213,7 +200,7 @@ TEST(KitSoundDevice, SilentWhenNothingPlaysAndAtVolumeZero) {
   }
   EndLibrary();
   EXPECT_GE(std::filesystem::file_size(out), 120000u) << "the mixer ran all along";
-  EXPECT_EQ(CountLoudSamples(out), 0);
+  EXPECT_EQ(testsupport::CountLoudSamples(out), 0);
 }
 
 TEST(KitSoundDevice, AFramesBurstOfSoundsAllPlay) {

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -84,18 +82,6 @@ TEST(KitTrackSlot, OddFilesPlayLoopedAndOnceWithoutADeviceLeavingNothingBehind) 
   EXPECT_EQ(testsupport::LeaksNow(), 0) << "the tracks left blocks behind (see above)";
 }
 
-// The mixed output of SDL's disk driver: 16-bit samples louder than the quiet between sounds.
-int CountLoudSamples(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  int loud = 0;
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const int16_t s = static_cast<int16_t>(uint8_t(bytes[i]) | uint8_t(bytes[i + 1]) << 8);
-    if (s > 1000 || s < -1000) ++loud;
-  }
-  return loud;
-}
-
 uintmax_t FileSize(const std::string& file) {
   std::error_code error;
   const uintmax_t size = std::filesystem::file_size(file, error);
@@ -126,7 +112,7 @@ int PlayOnTheDisk(const TempDir& dir, const OddTrack& t, bool loop, int lengths)
   played = played && kit::IsTrackPlaying() == loop;
   StopTrackFile();
   EndLibrary();
-  return played ? CountLoudSamples(out) : -1;
+  return played ? testsupport::CountLoudSamples(out) : -1;
 }
 
 TEST(KitTrackSlot, OddFilesPlayLoopedAndOnceWithADevice) {

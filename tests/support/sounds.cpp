@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace testsupport {
 namespace {
@@ -243,6 +245,17 @@ bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   if (!f) return false;
   const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   return std::fclose(f) == 0 && ok;
+}
+
+int CountLoudSamples(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  int loud = 0;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const int16_t s = static_cast<int16_t>(uint8_t(bytes[i]) | uint8_t(bytes[i + 1]) << 8);
+    if (s > 1000 || s < -1000) ++loud;
+  }
+  return loud;
 }
 
 }  // namespace testsupport

@@ -37,4 +37,8 @@ std::vector<uint8_t> WithPagesInPackets(const std::vector<uint8_t>& ogg, std::ve
 // Writes bytes to a file; true on success.
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
+// How many 16-bit samples of a file of mixed output (SDL's disk audio driver writes one) are louder than the
+// quiet between sounds.
+int CountLoudSamples(const std::string& file);
+
 }  // namespace testsupport
