@@ -44,11 +44,10 @@ uint32_t Le32(const uint8_t* p) {
 // PNG of palette indices, a row at a time
 // ---------------------------------------------------------------------------------------------------------
 // The game's sprite sheets and most of its pictures are palette PNGs, tens of millions of pixels for a
-// fight. libpng's simplified reader takes every pixel through its general transforms; here libpng hands
-// over each row's raw indices and one table of 256 entries gives the pixels, laid out as libpng's own
-// palette expansion lays them out (an index past the palette black, past the transparency table opaque),
-// so the pixels are the simplified reader's. Interlaced files and files with colour-space chunks (whose
-// colours the simplified reader converts) go the simplified way, as does every other kind of PNG.
+// fight. Here libpng hands over each row's raw indices and one table of 256 entries gives the pixels, laid
+// out as libpng's own palette expansion lays them out (an index past the palette black, past the
+// transparency table opaque), so the pixels are those of the general reader below, only sooner.
+// Interlaced files go the general way, as does every other kind of PNG.
 struct PngMemory {
   const uint8_t* bytes;
   size_t size;
@@ -62,7 +61,7 @@ void PngReadMemory(png_structp png, png_bytep out, size_t n) {
   memory->pos += n;
 }
 
-// The simplified reader keeps its messages to itself; so does this one.
+// A PNG that does not decode is refused without a word, as every other picture is.
 [[noreturn]] void PngFail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void PngWarn(png_structp, png_const_charp) {}
 
@@ -84,10 +83,7 @@ Indexed ReadIndexedPng(png_structp png, png_infop info, PngMemory* memory, Index
   png_uint_32 w = 0, h = 0;
   int depth = 0, colourType = 0, interlace = 0;
   png_get_IHDR(png, info, &w, &h, &depth, &colourType, &interlace, nullptr, nullptr);
-  if (colourType != PNG_COLOR_TYPE_PALETTE || interlace != PNG_INTERLACE_NONE ||
-      png_get_valid(png, info, PNG_INFO_gAMA | PNG_INFO_sRGB | PNG_INFO_iCCP | PNG_INFO_cHRM) != 0) {
-    return Indexed::kNotIndexed;
-  }
+  if (colourType != PNG_COLOR_TYPE_PALETTE || interlace != PNG_INTERLACE_NONE) return Indexed::kNotIndexed;
   if (!SizeAcceptable(w, h) || !PngClaimFits(w, h, memory->size)) return Indexed::kRefused;
   Picture* picture = target->picture;
   if (target->mask && (static_cast<int64_t>(w) != picture->w || static_cast<int64_t>(h) != picture->h)) {
@@ -152,24 +148,8 @@ uint32_t Be32(const uint8_t* p) {
   return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
 }
 
-// Whether libpng finds a colour-space chunk before the picture's data; where the chunks cannot be followed
-// to the data, it is taken to find one.
-bool PngColourSpaced(const uint8_t* bytes, size_t size, size_t at) {
-  while (at + 8 <= size) {
-    const uint8_t* type = bytes + at + 4;
-    if (std::memcmp(type, "IDAT", 4) == 0) return false;
-    for (const char* named : {"gAMA", "sRGB", "iCCP", "cHRM"})
-      if (std::memcmp(type, named, 4) == 0) return true;
-    const uint64_t length = Be32(bytes + at);
-    if (length > size - at - 8) return true;
-    at += 12 + length;
-  }
-  return true;
-}
-
-// libpng takes the size from the first chunk, which must be the header chunk. A palette picture that is
-// neither interlaced nor colour-spaced is read a row of indices at a time, so as a mask it goes straight
-// into the picture's alpha.
+// libpng takes the size from the first chunk, which must be the header chunk. A palette picture that is not
+// interlaced is read a row of indices at a time, so as a mask it goes straight into the picture's alpha.
 bool ReadPngHeader(const uint8_t* bytes, size_t size, PictureHeader* out) {
   constexpr size_t kHeaderChunkEnd = 33;  // the signature, then length, type, 13 bytes and checksum
   if (size < kHeaderChunkEnd || std::memcmp(bytes + 12, "IHDR", 4) != 0) return false;
@@ -178,40 +158,68 @@ bool ReadPngHeader(const uint8_t* bytes, size_t size, PictureHeader* out) {
   out->w = static_cast<int>(w);
   out->h = static_cast<int>(h);
   out->decoderBytes = 0;  // libpng holds a row or two besides the picture
-  out->intoAlpha = bytes[25] == PNG_COLOR_TYPE_PALETTE && bytes[28] == PNG_INTERLACE_NONE &&
-                   !PngColourSpaced(bytes, size, kHeaderChunkEnd);
+  out->intoAlpha = bytes[25] == PNG_COLOR_TYPE_PALETTE && bytes[28] == PNG_INTERLACE_NONE;
   return true;
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// PNG, any other kind, through libpng's simplified reader
+// PNG, any other kind
 // ---------------------------------------------------------------------------------------------------------
+// Every PNG gives the values it stores, as other programs and game libraries show it: 16-bit samples are
+// rounded to 8 bits, and a gamma, colour-profile or chromaticity chunk changes nothing, since a mask's blue
+// read through it would change how opaque its picture is. libpng converts nothing unless asked, so only the
+// layout is asked for: every kind expanded to 8-bit BGRA (0xAARRGGBB words on the little-endian machines we
+// build for), opaque where the file has no alpha.
+// Holds no object with a destructor, so libpng's error jump out of it skips none.
+bool ReadStoredPng(png_structp png, png_infop info, PngMemory* memory, Picture* picture) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_read_fn(png, memory, PngReadMemory);
+  png_read_info(png, info);
+  png_uint_32 w = 0, h = 0;
+  int depth = 0, colourType = 0;
+  png_get_IHDR(png, info, &w, &h, &depth, &colourType, nullptr, nullptr, nullptr);
+  if (!SizeAcceptable(w, h) || !PngClaimFits(w, h, memory->size)) return false;
+  png_set_expand(png);  // palette to colours, grey below 8 bits to 8, a transparency chunk to alpha
+  png_set_scale_16(png);
+  if ((colourType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
+  png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  png_set_bgr(png);
+  const int passes = png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != size_t{w} * 4) return false;
+  picture->w = static_cast<int>(w);
+  picture->h = static_cast<int>(h);
+  picture->pixels.resize(static_cast<size_t>(w) * h);
+  // Each pass of an interlaced file fills in more of the same rows.
+  for (int pass = 0; pass < passes; ++pass) {
+    for (png_uint_32 y = 0; y < h; ++y) {
+      uint32_t* row = picture->pixels.data() + static_cast<size_t>(y) * w;
+      png_read_row(png, reinterpret_cast<png_bytep>(row), nullptr);
+    }
+  }
+  return true;
+}
+
+bool DecodeStoredPng(const uint8_t* bytes, size_t size, Picture* picture) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFail, PngWarn);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return false;
+  }
+  PngMemory memory{bytes, size, 0};
+  const bool decoded = ReadStoredPng(png, info, &memory, picture);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return decoded;
+}
+
 bool DecodePng(const uint8_t* bytes, size_t size, Picture* out) {
   Picture pic;
   IndexedTarget target{&pic, false};
   const Indexed indexed = DecodeIndexedPng(bytes, size, &target);
-  if (indexed != Indexed::kNotIndexed) {
-    if (indexed == Indexed::kRefused) return false;
-    *out = std::move(pic);
-    return true;
-  }
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, bytes, size)) return false;
-  if (!SizeAcceptable(image.width, image.height) || !PngClaimFits(image.width, image.height, size)) {
-    png_image_free(&image);
-    return false;
-  }
-  // BGRA bytes in memory are 0xAARRGGBB words on the little-endian machines we build for.
-  image.format = PNG_FORMAT_BGRA;
-  pic.w = static_cast<int>(image.width);
-  pic.h = static_cast<int>(image.height);
-  pic.pixels.resize(static_cast<size_t>(pic.w) * pic.h);
-  if (!png_image_finish_read(&image, nullptr, pic.pixels.data(), 0, nullptr)) {
-    png_image_free(&image);
-    return false;
-  }
+  if (indexed == Indexed::kRefused) return false;
+  if (indexed == Indexed::kNotIndexed && !DecodeStoredPng(bytes, size, &pic)) return false;
   *out = std::move(pic);
   return true;
 }

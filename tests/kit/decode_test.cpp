@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "kit/kit.h"
+#include "kit/picture_store.h"
 #include "tests/support/allocations.h"
 #include "tests/support/pictures.h"
 
@@ -130,6 +131,76 @@ TEST_F(KitDecode, MaskBlueChannelBecomesAlpha) {
     ASSERT_GE(pic, 0);
     DrawImageStretched(0, 0, 2, 2, pic, 1);
     EXPECT_EQ(ScreenPixel(0, 0), c.expected) << "drawn over black at the mask's alpha";
+  }
+}
+
+std::vector<uint32_t> PixelsOf(int handle) {
+  const kit::Picture* p = kit::FindPicture(handle);
+  return p ? std::vector<uint32_t>(p->pixels.begin(), p->pixels.end()) : std::vector<uint32_t>{};
+}
+
+// A sample picture's pixels as 0xAARRGGBB, 16-bit samples rounded to the nearest of 8 bits.
+std::vector<uint32_t> StoredPixels(const SamplePicture& p) {
+  const bool colour = p.colourType & 2, alpha = p.colourType & 4;
+  const size_t channels = (colour ? 3 : 1) + (alpha ? 1 : 0);
+  auto eight = [&](uint32_t v) { return p.depth == 16 ? (v * 255 + 32767) / 65535 : v; };
+  std::vector<uint32_t> pixels;
+  for (size_t i = 0; i < p.samples.size(); i += channels) {
+    const uint16_t* s = &p.samples[i];
+    const uint32_t r = eight(s[0]), g = eight(s[colour ? 1 : 0]), b = eight(s[colour ? 2 : 0]);
+    pixels.push_back((alpha ? eight(s[channels - 1]) : 255) << 24 | r << 16 | g << 8 | b);
+  }
+  return pixels;
+}
+
+TEST_F(KitDecode, PngsGiveTheirStoredValues) {
+  // Colours that a reader taking them for linear light, or converting them by the file's gamma, would
+  // move far; alphas from clear to opaque.
+  const std::vector<uint16_t> rgba16 = {0x5912, 0x0000, 0x2080, 0xFFFF, 0xFFFF, 0x8080, 0x0101, 0x4000,
+                                        0x1234, 0xABCD, 0xFEDC, 0x0000, 0x0F0F, 0x7A7A, 0x3C00, 0xC0C0,
+                                        0x0000, 0x0000, 0x0000, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0x2345};
+  const std::vector<uint16_t> rgba8 = {0x59, 0x00, 0x20, 0xFF, 0xFF, 0x80, 0x01, 0x40,
+                                       0x12, 0xAB, 0xFE, 0x00, 0x0F, 0x7A, 0x3C, 0xC0,
+                                       0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x23};
+  const std::vector<uint16_t> rgb8 = {0x59, 0x00, 0x20, 0x80, 0x40, 0xC0, 0x12, 0xAB, 0xFE,
+                                      0x0F, 0x7A, 0x3C, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF};
+  const std::vector<uint16_t> grey16 = {0x5912, 0x2080, 0xABCD, 0x0101, 0xFEDC, 0x7A7A};
+  const std::vector<uint16_t> greyAlpha16 = {0x5912, 0xFFFF, 0x2080, 0x4000, 0xABCD, 0x0000,
+                                             0x0101, 0xC0C0, 0xFEDC, 0x2345, 0x7A7A, 0xFFFF};
+  SamplePicture deep{3, 2, 6, 16, rgba16};
+  deep.srgb = true;
+  SamplePicture dim{3, 2, 6, 8, rgba8};
+  dim.gamma = 0.55;
+  SamplePicture linearGrey{3, 2, 0, 16, grey16};
+  linearGrey.gamma = 1.0;
+  SamplePicture wideInterlaced{3, 2, 2, 8, rgb8};
+  wideInterlaced.chromaticities = true;
+  wideInterlaced.interlaced = true;
+  SamplePicture greyAlpha{3, 2, 4, 16, greyAlpha16};
+  greyAlpha.srgb = true;
+  struct Case {
+    const char* name;
+    const SamplePicture* picture;
+  };
+  const Case cases[] = {
+      {"16-bit RGBA, sRGB chunk", &deep},
+      {"8-bit RGBA, gamma 0.55", &dim},
+      {"16-bit grey, gamma 1.0", &linearGrey},
+      {"8-bit RGB, wide primaries, interlaced", &wideInterlaced},
+      {"16-bit grey and alpha, sRGB chunk", &greyAlpha},
+  };
+  const std::vector<uint8_t> flat = EncodePng(SolidPicture(3, 2, kOpaque | 0x405060));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<uint8_t> bytes = EncodeSamplePng(*c.picture);
+    const std::vector<uint32_t> stored = StoredPixels(*c.picture);
+    const int plain = CreateImageFromMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, 0, 0, 0);
+    EXPECT_EQ(PixelsOf(plain), stored) << "as a picture";
+    const int masked = CreateImageFromMemory(flat.data(), static_cast<int>(flat.size()), bytes.data(),
+                                             static_cast<int>(bytes.size()), 0, 0);
+    std::vector<uint32_t> alphaFromBlue;
+    for (uint32_t p : stored) alphaFromBlue.push_back((p & 0xFF) << 24 | 0x405060);
+    EXPECT_EQ(PixelsOf(masked), alphaFromBlue) << "as a mask";
   }
 }
 

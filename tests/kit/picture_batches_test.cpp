@@ -1,11 +1,9 @@
-// Palette PNGs, read a row of indices at a time, against libpng's simplified reader; pictures made in
+// Palette PNGs, read a row of indices at a time, against their palettes; pictures made in
 // batches, side by side or decoded ahead, against one call per picture.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <future>
 #include <vector>
 
@@ -31,17 +29,10 @@ class KitPictureBatches : public ::testing::Test {
 
 namespace {
 
-// What libpng's simplified reader makes of a PNG, 0xAARRGGBB: the pixels every PNG must decode to.
-std::vector<uint32_t> SimplifiedRead(const std::vector<uint8_t>& bytes, int* w, int* h) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return {};
-  image.format = PNG_FORMAT_BGRA;
-  std::vector<uint32_t> pixels(static_cast<size_t>(image.width) * image.height);
-  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
-  *w = static_cast<int>(image.width);
-  *h = static_cast<int>(image.height);
+// A palette picture's pixels as its palette gives them: an index past the palette opaque black.
+std::vector<uint32_t> PaletteColours(const PalettePicture& p) {
+  std::vector<uint32_t> pixels;
+  for (uint8_t i : p.indices) pixels.push_back(i < p.colours.size() ? p.colours[i] : kOpaque);
   return pixels;
 }
 
@@ -66,7 +57,7 @@ PalettePicture Indexed(int depth, int w = 7, int h = 5) {
 
 }  // namespace
 
-TEST_F(KitPictureBatches, PalettePngsDecodeAsTheSimplifiedReaderReadsThem) {
+TEST_F(KitPictureBatches, PalettePngsDecodeToTheirPaletteColours) {
   struct Case {
     const char* name;
     PalettePicture picture;
@@ -76,7 +67,9 @@ TEST_F(KitPictureBatches, PalettePngsDecodeAsTheSimplifiedReaderReadsThem) {
   PalettePicture interlaced = Indexed(8, 9, 9);
   interlaced.interlaced = true;
   PalettePicture linear = Indexed(8);
-  linear.gamma = 1.0;  // the simplified reader turns these colours to sRGB
+  linear.gamma = 1.0;  // read as stored all the same
+  PalettePicture linearInterlaced = interlaced;
+  linearInterlaced.gamma = 0.55;
   const Case cases[] = {
       {"8-bit, indices past the palette and its transparency", Indexed(8)},
       {"8-bit, no transparency table", opaque},
@@ -85,17 +78,16 @@ TEST_F(KitPictureBatches, PalettePngsDecodeAsTheSimplifiedReaderReadsThem) {
       {"1-bit", Indexed(1, 9, 2)},
       {"interlaced", interlaced},
       {"with a gamma chunk", linear},
+      {"interlaced, with a gamma chunk", linearInterlaced},
   };
   const std::vector<uint8_t> flat = EncodePng(SolidPicture(7, 5, kOpaque | 0x405060));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<uint8_t> bytes = EncodePalettePng(c.picture);
-    int w = 0, h = 0;
-    const std::vector<uint32_t> expected = SimplifiedRead(bytes, &w, &h);
-    ASSERT_FALSE(expected.empty());
+    const std::vector<uint32_t> expected = PaletteColours(c.picture);
     const int plain = CreateImageFromMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, 0, 0, 0);
     EXPECT_EQ(PixelsOf(plain), expected) << "the same pixels, alpha and all";
-    if (w != 7 || h != 5) continue;
+    if (c.picture.w != 7 || c.picture.h != 5) continue;
     // As another picture's mask, each pixel's blue becomes that picture's alpha.
     const int masked = CreateImageFromMemory(flat.data(), static_cast<int>(flat.size()), bytes.data(),
                                              static_cast<int>(bytes.size()), 0, 0);

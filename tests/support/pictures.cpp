@@ -98,6 +98,43 @@ std::vector<uint8_t> EncodePalettePng(const PalettePicture& picture) {
   return out;
 }
 
+std::vector<uint8_t> EncodeSamplePng(const SamplePicture& picture) {
+  std::vector<uint8_t> out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    throw std::runtime_error("sample png write");
+  }
+  png_set_write_fn(png, &out, AppendToVector, nullptr);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.w), static_cast<png_uint_32>(picture.h),
+               picture.depth, picture.colourType,
+               picture.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  if (picture.gamma > 0) png_set_gAMA(png, info, picture.gamma);
+  if (picture.srgb) png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+  if (picture.chromaticities)
+    png_set_cHRM(png, info, 0.3457, 0.3585, 0.7347, 0.2653, 0.1596, 0.8404, 0.0366, 0.0001);
+  png_write_info(png, info);
+  const int channels = png_get_channels(png, info), sampleBytes = picture.depth / 8;
+  const size_t rowSamples = static_cast<size_t>(picture.w) * channels;
+  std::vector<uint8_t> row(rowSamples * sampleBytes);
+  const int passes = png_set_interlace_handling(png);
+  for (int pass = 0; pass < passes; ++pass) {
+    for (int y = 0; y < picture.h; ++y) {
+      for (size_t i = 0; i < rowSamples; ++i) {
+        const uint16_t v = picture.samples[static_cast<size_t>(y) * rowSamples + i];
+        if (sampleBytes == 2) row[2 * i] = static_cast<uint8_t>(v >> 8);  // most significant byte first
+        row[sampleBytes * i + sampleBytes - 1] = static_cast<uint8_t>(v);
+      }
+      png_write_row(png, row.data());
+    }
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
 std::vector<uint8_t> EncodeJpeg(const TestPicture& picture, int quality, bool progressive) {
   jpeg_compress_struct info;
   jpeg_error_mgr error;

@@ -35,6 +35,20 @@ struct PalettePicture {
   double gamma = 0;         // a gAMA chunk with this gamma when above 0
 };
 std::vector<uint8_t> EncodePalettePng(const PalettePicture& picture);
+// A PNG of grey, grey and alpha, RGB or RGBA samples of 8 or 16 bits, given as stored (one value a sample, in
+// the file's order), with the colour-space chunks a reader could convert its colours by.
+struct SamplePicture {
+  int w = 0;
+  int h = 0;
+  int colourType = 6;  // a PNG colour type: 0 grey, 2 RGB, 4 grey and alpha, 6 RGBA
+  int depth = 8;       // 8 or 16 bits a sample
+  std::vector<uint16_t> samples;
+  bool interlaced = false;      // Adam7
+  double gamma = 0;             // a gAMA chunk with this gamma when above 0
+  bool srgb = false;            // an sRGB chunk
+  bool chromaticities = false;  // a cHRM chunk of primaries far wider than sRGB's
+};
+std::vector<uint8_t> EncodeSamplePng(const SamplePicture& picture);
 // Progressive: in several scans, which a decoder keeps the whole picture's coefficients for.
 std::vector<uint8_t> EncodeJpeg(const TestPicture& picture, int quality = 95, bool progressive = false);
 std::vector<uint8_t> EncodeBmp(const TestPicture& picture);  // 24-bit, bottom-up rows
