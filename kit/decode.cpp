@@ -124,7 +124,25 @@ Indexed ReadIndexedPng(png_structp png, png_infop info, PngMemory* memory, Index
   return Indexed::kDecoded;
 }
 
+uint32_t Be32(const uint8_t* p) {
+  return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
+}
+
+// Whether every chunk before the picture's data lies within the bytes. libpng takes each of those chunks
+// whole into a buffer of the length it claims, up to 2 GB, before it reads a byte of it; a file whose
+// chunk claims more than the file holds is cut short, and refused here before that buffer is made.
+bool PngChunksFit(const uint8_t* bytes, size_t size) {
+  for (size_t at = 8; at + 8 <= size;) {
+    if (std::memcmp(bytes + at + 4, "IDAT", 4) == 0) return true;
+    const uint64_t length = Be32(bytes + at);
+    if (length + 12 > size - at) return false;  // the length and type, the data and its checksum
+    at += 12 + length;
+  }
+  return true;
+}
+
 Indexed DecodeIndexedPng(const uint8_t* bytes, size_t size, IndexedTarget* target) {
+  if (!PngChunksFit(bytes, size)) return Indexed::kRefused;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFail, PngWarn);
   if (png == nullptr) return Indexed::kNotIndexed;
   png_infop info = png_create_info_struct(png);
@@ -142,10 +160,6 @@ Indexed DecodeIndexedPng(const uint8_t* bytes, size_t size, IndexedTarget* targe
 
 bool IsPng(const uint8_t* bytes, size_t size) {
   return size >= 4 && bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G';
-}
-
-uint32_t Be32(const uint8_t* p) {
-  return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
 }
 
 // libpng takes the size from the first chunk, which must be the header chunk. A palette picture that is not
@@ -201,6 +215,7 @@ bool ReadStoredPng(png_structp png, png_infop info, PngMemory* memory, Picture* 
 }
 
 bool DecodeStoredPng(const uint8_t* bytes, size_t size, Picture* picture) {
+  if (!PngChunksFit(bytes, size)) return false;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFail, PngWarn);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);

@@ -336,6 +336,21 @@ TEST_F(KitDecode, HugeClaimsAreRefusedBeforeAllocating) {
   }
 }
 
+TEST_F(KitDecode, APngChunkClaimingMoreThanTheFileIsRefusedBeforeAllocating) {
+  const std::vector<uint8_t> png = EncodePng(SixColours());
+  std::vector<uint8_t> claim(png.begin(), png.begin() + 33);  // the signature and the header chunk
+  const std::vector<uint8_t> text = {0x79, 0x00, 0x00, 0x19, 't', 'E',
+                                     'X',  't',  'a',  0,    'b'};  // 2 GB of text
+  claim.insert(claim.end(), text.begin(), text.end());
+  claim.insert(claim.end(), png.begin() + 33, png.end());
+  int handle = 0;
+  const auto largest = testsupport::LargestAllocationDuring([&] { handle = Create(claim); });
+  EXPECT_EQ(handle, -1);
+  if (largest) {
+    EXPECT_LT(*largest, size_t{1} << 20) << "refused before the claimed chunk is allocated";
+  }
+}
+
 TEST_F(KitDecode, AMaskOfAnotherSizeIsRefusedBeforeEitherIsDecoded) {
   PalettePicture big;  // 32 MB decoded, a few kilobytes stored
   big.w = 4096;
