@@ -92,7 +92,9 @@ int DecodeImagesAhead(const ImageSource* sources, int count, int keepThroughDele
 // Names on standard error (as ReportGameFile does) the file that kept a source from being made and why: the
 // picture or the mask does not decode, the mask is not of the picture's size, the sheet is too small for its
 // tiles, or the picture is too big to hold beside those held. file and maskFile are the game's paths of its
-// bytes (maskFile nullptr without a mask).
+// bytes (maskFile nullptr without a mask). The reason is the one the latest call that made pictures found for
+// that very source (its bytes where they were): nothing is decoded again, and nothing is named for a source
+// that call made or was not given.
 void ReportImageSource(const ImageSource& source, const char* file, const char* maskFile);
 int CreateImageTilesFromMemory(const void* bytes, int size, int count, int across, int down, int w, int h,
                                int* handles, int useTransparency, const void* maskBytes,

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "kit/internal.h"
+#include "kit/picture_faults.h"
 #include "kit/pictures_ahead.h"
 #include "kit/side_by_side.h"
 
@@ -52,26 +53,26 @@ void FinishPicture(kit::Picture* picture, int key) {
 }
 
 // Decodes a picture with its mask and the colour key (-1 for none) applied, finished for the store. A mask
-// is present when maskBytes is given; a mask of another size, or either set of bytes not decoding, fails.
-// Reads nothing but its arguments, so pictures can be decoded side by side.
-bool DecodeWithMask(const void* bytes, int size, const void* maskBytes, int maskSize, int key,
-                    kit::Picture* out) {
-  if (bytes == nullptr || size <= 0) return false;
+// is present when maskBytes is given; a mask of another size, or either set of bytes not decoding, fails,
+// saying which. Reads nothing but its arguments, so pictures can be decoded side by side.
+kit::Refusal DecodeWithMask(const void* bytes, int size, const void* maskBytes, int maskSize, int key,
+                            kit::Picture* out) {
+  if (bytes == nullptr || size <= 0) return kit::Refusal::kPictureDoesNotDecode;
   kit::Picture picture;
   if (!kit::DecodePicture(static_cast<const uint8_t*>(bytes), static_cast<size_t>(size), &picture))
-    return false;
+    return kit::Refusal::kPictureDoesNotDecode;
   if (maskBytes != nullptr) {
-    if (maskSize <= 0) return false;
+    if (maskSize <= 0) return kit::Refusal::kMaskDoesNotDecode;
     if (maskBytes == bytes && maskSize == size) {
       for (uint32_t& p : picture.pixels) p = (p & 0xFFFFFF) | (p & 0xFF) << 24;
     } else if (!kit::DecodeMaskInto(static_cast<const uint8_t*>(maskBytes), static_cast<size_t>(maskSize),
                                     &picture)) {
-      return false;
+      return kit::Refusal::kMaskDoesNotDecode;
     }
   }
   FinishPicture(&picture, key);
   *out = std::move(picture);
-  return true;
+  return kit::Refusal::kNone;
 }
 
 bool ReadHeader(const void* bytes, int size, kit::PictureHeader* header) {
@@ -82,37 +83,48 @@ kit::Planned Plan(const void* bytes, int size, const void* maskBytes, int maskSi
   kit::Planned plan;
   kit::PictureHeader picture;
   if (bytes == nullptr || size <= 0 || !ReadHeader(bytes, size, &picture)) return plan;
+  plan.w = picture.w;
+  plan.h = picture.h;
   int64_t holds = kit::PictureBytes(picture.w, picture.h) + picture.decoderBytes;
   if (maskBytes != nullptr && !(maskBytes == bytes && maskSize == size)) {
     kit::PictureHeader mask;
-    if (maskSize <= 0 || !ReadHeader(maskBytes, maskSize, &mask) || mask.w != picture.w ||
-        mask.h != picture.h) {
+    if (maskSize <= 0 || !ReadHeader(maskBytes, maskSize, &mask)) {
+      plan.refusal = kit::Refusal::kMaskDoesNotDecode;
+      return plan;
+    }
+    plan.maskW = mask.w;
+    plan.maskH = mask.h;
+    if (mask.w != picture.w || mask.h != picture.h) {
+      plan.refusal = kit::Refusal::kMaskDoesNotFit;
       return plan;
     }
     holds += mask.decoderBytes + (mask.intoAlpha ? 0 : kit::PictureBytes(mask.w, mask.h));
   }
   if (tiles.count > 0) {
-    if (!kit::Cuttable(tiles) || !kit::TilesFit(picture.w, picture.h, tiles)) return plan;
+    if (!kit::Cuttable(tiles) || !kit::TilesFit(picture.w, picture.h, tiles)) {
+      plan.refusal = kit::Refusal::kTilesDoNotFit;
+      return plan;
+    }
     holds += int64_t{tiles.count} * kit::PictureBytes(tiles.w, tiles.h);
   }
-  plan.w = picture.w;
-  plan.h = picture.h;
   plan.ok = plan.share.Claim(holds);
+  plan.refusal = plan.ok ? kit::Refusal::kNone : kit::Refusal::kNoRoom;
   return plan;
 }
 
 // Takes what a source made into the store, each picture with its part of the source's share: its handle, or
-// its tiles' handles (-1 in every one when any is missing).
-void StoreMade(kit::Made&& made, const kit::Tiles& tiles, kit::PictureShare* share, int* handles) {
-  if (tiles.count == 0) {
-    handles[0] = made.ok ? kit::StorePicture(std::move(made.pictures[0]), share) : -1;
-    return;
-  }
-  for (int i = 0; i < tiles.count; ++i) {
-    handles[i] = made.ok ? kit::StorePicture(std::move(made.pictures[i]), share) : -1;
+// its tiles' handles (-1 in every one when any is missing). Keeps why the source was not made when it was
+// not: a store with no slot left is as full as a budget with no room.
+void StoreMade(const ImageSource& source, kit::Made&& made, const kit::Tiles& tiles, kit::Planned* plan,
+               int* handles) {
+  const size_t count = kit::HandlesOf(tiles);
+  for (size_t i = 0; i < count; ++i) {
+    handles[i] = made.ok ? kit::StorePicture(std::move(made.pictures[i]), &plan->share) : -1;
     if (handles[i] < 0) {
-      for (int j = 0; j < i; ++j) DeleteImage(handles[j]);
-      for (int j = 0; j < tiles.count; ++j) handles[j] = -1;
+      for (size_t j = 0; j < i; ++j) DeleteImage(handles[j]);
+      for (size_t j = 0; j < count; ++j) handles[j] = -1;
+      const kit::Refusal why = !plan->ok ? plan->refusal : made.ok ? kit::Refusal::kNoRoom : made.refusal;
+      kit::KeepRefusal(source, why, *plan);
       return;
     }
   }
@@ -121,10 +133,13 @@ void StoreMade(kit::Made&& made, const kit::Tiles& tiles, kit::PictureShare* sha
 // One source made and taken into the store there and then.
 void MakeAndStore(const void* bytes, int size, const void* maskBytes, int maskSize, int useTransparency,
                   const kit::Tiles& tiles, int* handles) {
+  kit::ForgetRefusals();
+  const ImageSource source{bytes,       size,         maskBytes,  maskSize, useTransparency,
+                           tiles.count, tiles.across, tiles.down, tiles.w,  tiles.h};
   kit::Planned plan = Plan(bytes, size, maskBytes, maskSize, tiles);
   kit::Made made;
   kit::Make(bytes, size, maskBytes, maskSize, kit::KeyFor(useTransparency), tiles, plan, &made);
-  StoreMade(std::move(made), tiles, &plan.share, handles);
+  StoreMade(source, std::move(made), tiles, &plan, handles);
 }
 
 }  // namespace
@@ -146,10 +161,16 @@ void Make(const void* bytes, int size, const void* maskBytes, int maskSize, int 
           const Planned& plan, Made* out) {
   out->ok = false;
   out->pictures.clear();
+  out->refusal = Refusal::kNone;
   if (!plan.ok) return;
   Picture picture;
-  if (!DecodeWithMask(bytes, size, maskBytes, maskSize, key, &picture)) return;
-  if (picture.w != plan.w || picture.h != plan.h) return;  // never, as the decoders read their headers
+  out->refusal = DecodeWithMask(bytes, size, maskBytes, maskSize, key, &picture);
+  if (out->refusal != Refusal::kNone) return;
+  // Never, as the decoders read their headers.
+  if (picture.w != plan.w || picture.h != plan.h) {
+    out->refusal = Refusal::kPictureDoesNotDecode;
+    return;
+  }
   if (tiles.count > 0) {
     CutTiles(picture, tiles, &out->pictures);
     for (Picture& tile : out->pictures) FinishPicture(&tile, -1);  // the sheet's colour key is out already
@@ -193,6 +214,7 @@ int CreateImageFromMemory(const void* bytes, int size, const void* maskBytes, in
 
 int CreateImagesFromMemory(const ImageSource* sources, int count, int* handles) {
   if (sources == nullptr || handles == nullptr || count <= 0) return -1;
+  kit::ForgetRefusals();
   std::vector<kit::Planned> planned;
   std::vector<kit::Made> made;
   if (!kit::TakeBatchAhead(sources, count, &planned, &made)) {
@@ -204,7 +226,7 @@ int CreateImagesFromMemory(const ImageSource* sources, int count, int* handles) 
   size_t at = 0;
   for (int i = 0; i < count; ++i) {
     const kit::Tiles tiles = kit::TilesOf(sources[i]);
-    StoreMade(std::move(made[i]), tiles, &planned[i].share, handles + at);
+    StoreMade(sources[i], std::move(made[i]), tiles, &planned[i], handles + at);
     at += kit::HandlesOf(tiles);
   }
   return 0;

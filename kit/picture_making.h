@@ -2,6 +2,7 @@
 // decoded (and cut, for a sheet) side by side with the others of its batch. For the kit's picture files only.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "kit/kit.h"
@@ -14,13 +15,26 @@ namespace kit {
 // The colour key a source is made under: the one set, or -1 for none.
 int KeyFor(int useTransparency);
 
+// Why a source was not made: decided once, where it is planned (from its headers and the budget) or made
+// (from its bytes), and kept for naming the file at fault.
+enum class Refusal : uint8_t {
+  kNone,
+  kPictureDoesNotDecode,
+  kMaskDoesNotDecode,
+  kMaskDoesNotFit,  // a mask of another size than its picture
+  kTilesDoNotFit,   // a grid that cannot hold its tiles, or a sheet too small for them
+  kNoRoom,          // the budget, or the store, has no room for it
+};
+
 // A source's headers read and its share of the budget taken, before any of it is decoded: all that decoding
 // it holds at once (the picture; a mask decoded beside it; what the decoders hold; a sheet beside its tiles).
 // Not ok when the headers refuse it, its mask is of another size, its tiles cannot be cut from it or the
 // budget has no room for it: refused as a picture that does not decode is.
 struct Planned {
   bool ok = false;
-  int w = 0, h = 0;  // the picture's size by its header
+  Refusal refusal = Refusal::kPictureDoesNotDecode;  // when not ok
+  int w = 0, h = 0;                                  // the picture's size by its header
+  int maskW = 0, maskH = 0;                          // its mask's, when it has one of its own
   PictureShare share;
 };
 
@@ -28,10 +42,11 @@ struct Planned {
 // decoded.
 std::vector<Planned> PlanAll(const ImageSource* sources, int count);
 
-// What one source of a batch makes: its picture or its tiles, or nothing when it does not decode (or its
-// tiles do not fit).
+// What one source of a batch makes: its picture or its tiles, or nothing when its plan refused it or it does
+// not decode.
 struct Made {
   bool ok = false;
+  Refusal refusal = Refusal::kNone;  // when not ok under a plan that was: which of its files did not decode
   std::vector<Picture> pictures;
 };
 

@@ -382,7 +382,7 @@ const FaultCase kFaults[] = {
      },
      [] { return LoadMaskedImage("awp\\k\\a.awp", "awp\\k\\small_.awp"); }, -1,
      "corvane: awp/k/small_.awp: does not fit its picture awp/k/a.awp: 3 x 2, the picture 6 x 5\n"},
-    // Sound headers over a body cut short: the file that fails is found by decoding them once more.
+    // Sound headers over a body cut short: the file named is the one the load found not decoding.
     {"PictureCutShort", [](GameHarness& game) { WriteMaskedCut(game, "cut", true); },
      [] { return LoadMaskedImage("awp\\k\\cut.awp", "awp\\k\\cut_.awp"); }, -1,
      "corvane: awp/k/cut.awp: does not decode\n"},
@@ -406,6 +406,17 @@ const FaultCase kFaults[] = {
        return LoadMaskedImageTiles("awp\\k\\t.awp", "awp\\k\\t_.awp", 9, 3, 3, 3, 2, handles);
      },
      1, "corvane: awp/k/t.awp: too small for its 9 tiles of 3 x 2, 3 to a row: 6 x 4\n"},
+    // Three rows of tiles from a grid two rows down: the sheet would hold them, the grid cannot.
+    {"TileGridThatCannotHoldItsTiles",
+     [](GameHarness& game) {
+       game.WriteFile("awp\\k\\g.awp", Picture(9, 6));
+       game.WriteFile("awp\\k\\g_.awp", Mask(9, 6));
+     },
+     [] {
+       int32_t handles[9];
+       return LoadMaskedImageTiles("awp\\k\\g.awp", "awp\\k\\g_.awp", 9, 3, 2, 3, 2, handles);
+     },
+     1, "corvane: awp/k/g.awp: too small for its 9 tiles of 3 x 2, 3 to a row: 9 x 6\n"},
     {"SoundThatDoesNotDecode",
      [](GameHarness& game) { game.WriteFile("wave\\k\\1.ogg", Complemented(testsupport::MakeOgg(200))); },
      [] { return LoadSoundFile("wave\\k\\1.ogg"); }, -1, "corvane: wave/k/1.ogg: does not decode\n"},
