@@ -87,6 +87,16 @@ int Pictures(const fs::path& tree, const fs::path& out) {
       {"dxt1.dds", EncodeDxt1(8, 4, Bytes(16, 0x5A))},
   };
   for (const auto& [name, bytes] : others) Write(out / name, bytes), ++n;
+  // PNGs the tree has none of: 16 bits a sample, interlaced, with colour-space chunks the decoder ignores.
+  SamplePicture deep;
+  deep.w = 4, deep.h = 3, deep.depth = 16, deep.srgb = true;
+  for (int i = 0; i < deep.w * deep.h * 4; ++i) deep.samples.push_back(static_cast<uint16_t>(i * 5003));
+  SamplePicture laced;
+  laced.w = 9, laced.h = 9, laced.colourType = 4, laced.interlaced = true, laced.gamma = 0.55;
+  laced.chromaticities = true;
+  for (int i = 0; i < laced.w * laced.h * 2; ++i) laced.samples.push_back(static_cast<uint16_t>(i * 7 % 256));
+  Write(out / "deep.png", EncodeSamplePng(deep)), ++n;
+  Write(out / "interlaced.png", EncodeSamplePng(laced)), ++n;
   return n;
 }
 
