@@ -214,8 +214,8 @@ bool ReadStoredPng(png_structp png, png_infop info, PngMemory* memory, Picture* 
   return true;
 }
 
+// Only after DecodeIndexedPng has found the chunks to fit and the picture not a plain palette one.
 bool DecodeStoredPng(const uint8_t* bytes, size_t size, Picture* picture) {
-  if (!PngChunksFit(bytes, size)) return false;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFail, PngWarn);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
