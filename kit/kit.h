@@ -130,7 +130,8 @@ int SetSoundVolume(int volume, int h);               // sets a sound's volume
 int DeleteSound(int h);                              // releases one sound
 int DeleteAllSounds();                               // releases every sound and stops the track slot
 int PlayTrackFile(const char* path, int type);       // streams an Ogg Vorbis file in the one track slot;
-                                                     // names one it cannot play on stderr
+                                                     // names one it cannot play on stderr, also when
+                                                     // that is found only as it plays (it ends there)
 int StopTrackFile();                                 // stops the track slot
 
 // ---------------------------------------------------------------------------------------------------------

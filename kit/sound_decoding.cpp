@@ -1,8 +1,6 @@
-// Sounds decoded whole to PCM when they are loaded (WAV by SDL, Ogg Vorbis by libvorbisfile), so that a play
-// starts at once, and converted to the mixer's format.
+// Sounds decoded whole to PCM when they are loaded (WAV by SDL, Ogg Vorbis by libvorbisfile through the
+// kit's front-to-back reader), so that a play starts at once, and converted to the mixer's format.
 #include "kit/sound_decoding.h"
-
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "kit/mixer.h"
+#include "kit/vorbis_reading.h"
 
 namespace {
 
@@ -39,7 +38,8 @@ bool DecodeWav(const void* bytes, int size, Pcm* out) {
   // to what it holds; SDL then takes it as it takes any file cut short.
   std::vector<uint8_t> cut;
   uint32_t present = 0;
-  if (const size_t at = OverlongChunk(static_cast<const uint8_t*>(bytes), static_cast<size_t>(size), &present)) {
+  if (const size_t at =
+          OverlongChunk(static_cast<const uint8_t*>(bytes), static_cast<size_t>(size), &present)) {
     cut.assign(static_cast<const uint8_t*>(bytes), static_cast<const uint8_t*>(bytes) + size);
     for (int i = 0; i < 4; ++i) cut[at + i] = static_cast<uint8_t>(present >> (8 * i));
     bytes = cut.data();
@@ -58,59 +58,35 @@ bool DecodeWav(const void* bytes, int size, Pcm* out) {
   return true;
 }
 
-struct MemoryFile {
-  const uint8_t* bytes;
-  size_t size;
-  size_t at;
-};
-
-size_t MemoryRead(void* to, size_t item, size_t count, void* source) {
-  MemoryFile* f = static_cast<MemoryFile*>(source);
-  if (item == 0) return 0;
-  const size_t items = std::min(count, (f->size - f->at) / item);
-  std::memcpy(to, f->bytes + f->at, items * item);
-  f->at += items * item;
-  return items;
-}
-
 bool DecodeOgg(const void* bytes, int size, Pcm* out) {
-  MemoryFile file{static_cast<const uint8_t*>(bytes), static_cast<size_t>(size), 0};
-  // Read front to back, as a stream that cannot seek: the sound is decoded whole in one pass, link after
-  // link of a chained file. Given a seek, libvorbisfile (1.3.7) first finds the links by bisection, which
-  // loses the headers of a link it has read when a later link fails to open, and then, when the first link
-  // is short (under some 8 KB), starts reading at the second.
-  const ov_callbacks callbacks{MemoryRead, nullptr, nullptr, nullptr};
-  OggVorbis_File vf;
-  if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0) return false;
-  const vorbis_info* info = ov_info(&vf, -1);
-  bool ok = info && info->channels >= 1 && info->channels <= 8;
-  if (ok) {
-    out->format = AUDIO_S16SYS;
-    out->channels = info->channels;
-    out->rate = static_cast<int>(info->rate);
-    const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
-    char buffer[16384];
-    int section = 0;
+  // Decoded whole in one pass, link after link of a chained file, each at its own rate and channel count:
+  // the sound takes the first link's layout, and a link of another is converted to it.
+  kit::VorbisReader reader;
+  if (!reader.OpenMemory(bytes, static_cast<size_t>(size))) return false;
+  char pcm[16384];
+  kit::SampleLayout layout;
+  long got = reader.Next(pcm, sizeof pcm, &layout);
+  if (got <= 0) return false;
+  out->format = AUDIO_S16SYS;
+  out->channels = layout.channels;
+  out->rate = layout.rate;
+  kit::LinkConverter converter(AUDIO_S16SYS, layout.channels, layout.rate);
+  uint8_t converted[16384];
+  // Whole frames of the sound's layout: the converter gives nothing else.
+  const int ask = static_cast<int>(sizeof converted - sizeof converted % (2 * out->channels));
+  const auto take = [&] {
     for (;;) {
-      const long got = ov_read(&vf, buffer, sizeof buffer, bigEndian, 2, 1, &section);
-      if (got == 0) break;
-      if (got == OV_HOLE) continue;  // a gap in the stream: carry on after it
-      if (got < 0) {
-        ok = false;
-        break;
-      }
-      // A chained stream may change its layout; the sound keeps the first one's, as the mixer could not
-      // follow anyway.
-      const vorbis_info* now = ov_info(&vf, section);
-      if (!now || now->channels != out->channels) {
-        ok = false;
-        break;
-      }
-      out->bytes.insert(out->bytes.end(), buffer, buffer + got);
+      const int given = converter.Get(converted, ask);
+      if (given <= 0) return given == 0;
+      out->bytes.insert(out->bytes.end(), converted, converted + given);
     }
+  };
+  for (;;) {
+    if (!converter.Put(pcm, got, layout) || !take()) return false;
+    got = reader.Next(pcm, sizeof pcm, &layout);
+    if (got < 0) return false;
+    if (got == 0) return converter.Finish() && take();
   }
-  ov_clear(&vf);
-  return ok;
 }
 
 bool Decode(const void* bytes, int size, Pcm* out) {

@@ -1,6 +1,6 @@
 // Sound decoding with the conversion to the mixer's format: the kit runs with a real mixer on SDL's dummy
 // audio driver, so every sound that decodes is converted as on a machine with a sound card, and played.
-// Every input is also the track slot's file, decoded to its end and then streamed to the mixer.
+// Every input is also the track slot's file, streamed to the mixer.
 #include <unistd.h>
 
 #include <cstddef>
@@ -11,7 +11,7 @@
 
 #include "kit/kit.h"
 #include "kit/platform.h"
-#include "kit/track_reading.h"
+#include "kit/track_stream.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // over a short file's end and through a change of layout between links.
   for (const SDL_AudioFormat format : {AUDIO_S16SYS, AUDIO_F32SYS}) {
     kit::TrackStream stream(format, 2, 44100, true);
-    if (!stream.Open("track.ogg")) break;
+    if (!stream.Open("track.ogg", "track.ogg")) break;
     uint8_t buffer[4096] = {};
     for (int i = 0; i < 16 && !stream.Ended(); ++i) stream.MixInto(buffer, sizeof buffer);
   }

@@ -162,12 +162,7 @@ class KitSoundDevice : public ::testing::TestWithParam<bool> {};
 TEST_P(KitSoundDevice, PlayedSoundReachesTheMixedOutput) {
   const bool ogg = GetParam();
   const std::string out = TempDir(ogg ? "disk_ogg" : "disk_wav") + "/mixed.raw";
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
-  setenv("SDL_DISKAUDIODELAY", "5", 1);
-  ChangeWindowMode(1);
-  ASSERT_EQ(InitLibrary(), 0);
+  ASSERT_EQ(testsupport::StartKitOnTheDisk(out), 0);
   ASSERT_TRUE(kit::HasAudioDevice());
   const int h = Load(ogg ? MakeOgg(400, 44100, 2) : MakeWav(400, 22050, 1));
   ASSERT_GE(h, 0);
@@ -185,12 +180,7 @@ INSTANTIATE_TEST_SUITE_P(WavAndOgg, KitSoundDevice, ::testing::Bool());
 
 TEST(KitSoundDevice, SilentWhenNothingPlaysAndAtVolumeZero) {
   const std::string out = TempDir("disk_quiet") + "/mixed.raw";
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
-  setenv("SDL_DISKAUDIODELAY", "5", 1);
-  ChangeWindowMode(1);
-  ASSERT_EQ(InitLibrary(), 0);
+  ASSERT_EQ(testsupport::StartKitOnTheDisk(out), 0);
   const int h = Load(MakeWav(300));
   SetSoundVolume(0, h);
   PlaySoundHandle(h, kPlayBackground, 1);

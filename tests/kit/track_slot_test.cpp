@@ -2,6 +2,7 @@
 // device and without, and leaves nothing behind for files that trouble a reader that seeks in them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "kit/internal.h"
 #include "kit/kit.h"
 #include "kit/platform.h"
+#include "kit/track_stream.h"
 #include "tests/support/leak_check.h"
 #include "tests/support/sounds.h"
 #include "tests/support/temp_dir.h"
@@ -92,12 +94,7 @@ uintmax_t FileSize(const std::string& file) {
 // written `lengths` times its length. The loud samples of the output, or -1 when it did not play so.
 int PlayOnTheDisk(const TempDir& dir, const OddTrack& t, bool loop, int lengths) {
   const std::string out = dir.Join(loop ? "looped.raw" : "once.raw");
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
-  setenv("SDL_DISKAUDIODELAY", "5", 1);
-  ChangeWindowMode(1);
-  if (InitLibrary() != 0) return -1;
+  if (testsupport::StartKitOnTheDisk(out) != 0) return -1;
   kit::MixerFormat format;
   bool played = kit::GetMixerFormat(&format) && !format.isFloat;
   const int64_t ms = SoundMs(t.sameSound);  // with a device, the samples are in the mixer's format
@@ -115,15 +112,62 @@ int PlayOnTheDisk(const TempDir& dir, const OddTrack& t, bool loop, int lengths)
   return played ? testsupport::CountLoudSamples(out) : -1;
 }
 
+// The same bytes played once as a sound on a mixer writing to a file: the loud samples of the output.
+int PlaySoundOnTheDisk(const TempDir& dir, const Bytes& bytes) {
+  const std::string out = dir.Join("sound.raw");
+  if (testsupport::StartKitOnTheDisk(out) != 0) return -1;
+  const int h = LoadSoundFromMemory(bytes.data(), static_cast<int>(bytes.size()));
+  bool played = h >= 0 && PlaySoundHandle(h, kPlayBackground, 1) == 0;
+  for (int i = 0; i < 3000 && played && IsSoundPlaying(h) == 1; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  played = played && IsSoundPlaying(h) == 0;
+  EndLibrary();
+  return played ? testsupport::CountLoudSamples(out) : -1;
+}
+
 TEST(KitTrackSlot, OddFilesPlayLoopedAndOnceWithADevice) {
   TempDir dir;
   ScopedWorkingDir inside(dir.Path());
   for (const OddTrack& t : OddTracks()) {
     dir.Write("odd.ogg", t.file);
+    const int whole = PlaySoundOnTheDisk(dir, t.sameSound);
+    ASSERT_GT(whole, 1000) << t.name << ": the same samples as a sound reach the output";
     const int once = PlayOnTheDisk(dir, t, false, 1);
-    EXPECT_GT(once, 1000) << t.name << ": played once, it ends by itself, and its tone is in the output";
+    EXPECT_NEAR(once, whole, whole * 0.03)
+        << t.name << ": played once, the track is heard whole, as long as its samples as a sound, and ends";
     const int looped = PlayOnTheDisk(dir, t, true, 4);
     EXPECT_GT(looped, 3 * once) << t.name << ": looped, it plays on, its tone again and again";
+  }
+}
+
+// A looped track a few samples long starts again once a buffer at most, as a long one does, so the mixer's
+// thread is never held reading its headers over and over; it goes on being heard buffer after buffer.
+TEST(KitTrackSlot, ALoopedTrackOfAFewSamplesStartsAgainOnceABuffer) {
+  TempDir dir;
+  ScopedWorkingDir inside(dir.Path());
+  ASSERT_EQ(KitInitHeadless(), 0);
+  const Bytes tiny = MakeOgg(4, 44100, 2, 4000.0);  // 176 frames: several fit in a buffer
+  const int h = LoadSoundFromMemory(tiny.data(), static_cast<int>(tiny.size()));
+  ASSERT_GE(h, 0);
+  const size_t passFrames = kit::SoundSamples(h)->size() / 4;
+  ASSERT_GT(passFrames, 0u);
+  ASSERT_LT(passFrames * 4, 4096u / 2) << "the track is short beside a buffer";
+  dir.Write("tiny.ogg", tiny);
+  kit::TrackStream stream(AUDIO_S16SYS, 2, 44100, true);
+  ASSERT_TRUE(stream.Open("tiny.ogg", "tiny.ogg"));
+  for (int buffer = 0; buffer < 8; ++buffer) {
+    std::vector<uint8_t> out(4096, 0);
+    stream.MixInto(out.data(), static_cast<int>(out.size()));
+    size_t lastSounding = 0;
+    for (size_t frame = 0; frame < out.size() / 4; ++frame) {
+      if (std::any_of(out.begin() + frame * 4, out.begin() + frame * 4 + 4, [](uint8_t b) { return b != 0; }))
+        lastSounding = frame + 1;
+    }
+    EXPECT_GT(lastSounding, 0u) << "buffer " << buffer << ": the loop is heard";
+    EXPECT_LE(lastSounding, 2 * passFrames + 64)
+        << "buffer " << buffer << ": the file started again at most once";
+    EXPECT_FALSE(stream.Ended());
   }
 }
 

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "kit/kit.h"
+
 namespace testsupport {
 namespace {
 
@@ -176,7 +178,9 @@ std::vector<uint8_t> FirstOggPages(std::vector<uint8_t> ogg, int pages) {
 
 std::vector<uint8_t> BehindId3Tag(const std::vector<uint8_t>& file) {
   std::vector<uint8_t> frames;
-  const char title[] = "\x03" "a title";  // text encoding UTF-8, then the text
+  const char title[] =
+      "\x03"
+      "a title";  // text encoding UTF-8, then the text
   PutTag(frames, "TIT2");
   for (int i = 3; i >= 0; --i) frames.push_back(static_cast<uint8_t>((sizeof title - 1) >> (7 * i) & 0x7F));
   frames.insert(frames.end(), {0, 0});  // frame flags
@@ -247,15 +251,65 @@ bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   return std::fclose(f) == 0 && ok;
 }
 
-int CountLoudSamples(const std::string& file) {
+namespace {
+
+constexpr int kLoud = 1000;  // louder than the quiet between sounds
+
+int16_t SampleAt(const std::vector<uint8_t>& b, size_t i) {
+  return static_cast<int16_t>(b[2 * i] | b[2 * i + 1] << 8);
+}
+
+std::vector<uint8_t> FileBytes(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+int CountLoudSamples(const std::string& file) {
+  const std::vector<uint8_t> bytes = FileBytes(file);
   int loud = 0;
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const int16_t s = static_cast<int16_t>(uint8_t(bytes[i]) | uint8_t(bytes[i + 1]) << 8);
-    if (s > 1000 || s < -1000) ++loud;
+  for (size_t i = 0; i < bytes.size() / 2; ++i) {
+    const int16_t s = SampleAt(bytes, i);
+    if (s > kLoud || s < -kLoud) ++loud;
   }
   return loud;
+}
+
+HeardTone ToneOf(const std::vector<uint8_t>& samples, int channels, int rate) {
+  if (channels < 1 || rate < 1) return {};
+  const size_t frames = samples.size() / 2 / static_cast<size_t>(channels);
+  size_t first = 0, last = 0;
+  bool heard = false;
+  int side = 0, swings = 0;
+  for (size_t i = 0; i < frames; ++i) {
+    const int16_t s = SampleAt(samples, i * static_cast<size_t>(channels));
+    if (s <= kLoud && s >= -kLoud) continue;
+    const int now = s > 0 ? 1 : -1;
+    if (side != 0 && now != side) ++swings;
+    side = now;
+    if (!heard) first = i;
+    heard = true;
+    last = i;
+  }
+  if (!heard) return {};
+  HeardTone tone;
+  tone.seconds = static_cast<double>(last - first + 1) / rate;
+  tone.hz = swings / 2.0 / tone.seconds;
+  return tone;
+}
+
+HeardTone ToneInFile(const std::string& file, int channels, int rate) {
+  return ToneOf(FileBytes(file), channels, rate);
+}
+
+int StartKitOnTheDisk(const std::string& file) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "5", 1);
+  ChangeWindowMode(1);
+  return InitLibrary();
 }
 
 }  // namespace testsupport

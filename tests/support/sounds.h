@@ -41,4 +41,18 @@ bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 // quiet between sounds.
 int CountLoudSamples(const std::string& file);
 
+// The tone heard in 16-bit interleaved samples, read off their first channel: how long it lasts, from its
+// first loud sample to its last, and its frequency, from how often it swings from loud one way to loud the
+// other. Zeros where nothing is loud.
+struct HeardTone {
+  double seconds = 0.0;
+  double hz = 0.0;
+};
+HeardTone ToneOf(const std::vector<uint8_t>& samples, int channels, int rate);
+HeardTone ToneInFile(const std::string& file, int channels, int rate);
+
+// Starts the kit in a window on SDL's dummy video driver, with SDL's disk audio driver writing the mixed
+// output to `file` a few times faster than it plays: InitLibrary's result.
+int StartKitOnTheDisk(const std::string& file);
+
 }  // namespace testsupport
