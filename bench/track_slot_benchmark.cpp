@@ -1,0 +1,56 @@
+// A voice started in the track slot with a sound device, as the story starts one on every page: what the
+// call costs the game's thread, for tracks from one second to three minutes long. The aim is the same cost
+// whatever the length, as a play reads only the file's headers there and the mixer's thread decodes the rest.
+// Counters:
+//   track_s    the track's length, in seconds
+//   play_ms    one PlayTrackFile, the median of the iterations, in milliseconds
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "bench/fresh_start.h"
+#include "bench/yardstick.h"
+#include "kit/kit.h"
+#include "kit/platform.h"
+#include "tests/support/sounds.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+void BM_VoiceStartedOnADevice(benchmark::State& state) {
+  const int seconds = static_cast<int>(state.range(0));
+  TempDir dir;
+  ScopedWorkingDir inside(dir.Path());
+  // A voice as the game's own are made: mono, at 22050 Hz.
+  dir.Write("voice.ogg", testsupport::MakeOgg(seconds * 1000, 22050, 1, 440.0));
+  // The mixed output goes nowhere, but the mixer's thread mixes as it would for a sound card.
+  if (testsupport::StartKitOnTheDisk("/dev/null") != 0 || !kit::HasAudioDevice()) {
+    state.SkipWithError("no mixer on SDL's disk audio driver");
+    return;
+  }
+  std::vector<double> calls;
+  for (auto _ : state) {
+    const auto start = yardstick::Clock::now();
+    const int played = PlayTrackFile("voice.ogg", kPlayBackground);
+    calls.push_back(yardstick::NsSince(start));
+    benchmark::DoNotOptimize(played);
+  }
+  StopTrackFile();
+  EndLibrary();
+  std::nth_element(calls.begin(), calls.begin() + calls.size() / 2, calls.end());
+  state.counters["track_s"] = seconds;
+  state.counters["play_ms"] = calls[calls.size() / 2] / 1e6;
+}
+
+}  // namespace
+
+BENCHMARK(BM_VoiceStartedOnADevice)
+    ->Setup(FreshStart)
+    ->ArgName("seconds")
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(60)
+    ->Arg(180)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
