@@ -2,6 +2,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -45,6 +47,65 @@ void ApplyWindowMode() {
     SDL_SetWindowSize(win.window, kScreenWidth, kScreenHeight);
     SDL_SetWindowPosition(win.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
+}
+
+// SDL's drivers that start where there is no display at all and show nothing: left to itself SDL falls back
+// on them, and the game would run unseen, taking a core until killed. They are used only when asked for.
+bool ShowsNothing(const char* driver) {
+  for (const char* unseen : {"offscreen", "dummy", "evdev"}) {
+    if (SDL_strcasecmp(driver, unseen) == 0) return true;
+  }
+  return false;
+}
+
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+// What the environment says of the display, for the line of a failed start: over ssh or on a console the
+// variables are simply not there, and that is the whole reason.
+std::string DisplayNote() {
+  if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+  std::string note;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    if (!note.empty()) note += ", ";
+    note += variable;
+    note += IsSet(variable) ? std::string(" is ") + std::getenv(variable) : std::string(" is not set");
+  }
+  return note;
+}
+
+// The one line a start that cannot show the game writes; the program then ends.
+void ReportNoWindow(const std::string& reason) {
+  const std::string line = "corvane: cannot open a window: " + reason + "\n";
+  std::fputs(line.c_str(), stderr);
+  std::fflush(stderr);
+}
+
+// Starts SDL's video on the driver SDL_VIDEODRIVER names, or else on the first of SDL's own that shows a
+// window, in SDL's order; false, with SDL's reason in SDL_GetError, when none starts.
+bool StartVideo() {
+  // Events are started on their own first: a failed video start stops what it started itself, and in doing
+  // so puts a message of the stopping's own over its reason.
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return false;
+  if (IsSet("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
+    const char* driver = SDL_GetVideoDriver(i);
+    if (driver == nullptr || ShowsNothing(driver)) continue;
+    if (!drivers.empty()) drivers += ",";
+    drivers += driver;
+  }
+  if (drivers.empty()) {
+    SDL_SetError("this SDL has no video driver that shows a window");
+    return false;
+  }
+  // SDL tries each of a list in turn. The hint goes again once used, leaving SDL as the user set it.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  return started;
 }
 
 void ResetKitState() {
@@ -114,8 +175,13 @@ int ChangeWindowMode(int windowed) {
 
 int InitLibrary() {
   if (win.window || kit::IsHeadless()) return 0;  // started already
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return -1;
+  // From here SDL has something started, also when the start fails: EndLibrary stops it.
   win.sdlVideo = true;
+  if (!StartVideo()) {
+    ReportNoWindow(std::string(SDL_GetError()) + " (" + DisplayNote() + ")");
+    EndLibrary();
+    return -1;
+  }
   kit::ForgetPresents();
   kit::ForgetFrameGate();
   SDL_Rect place = {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
@@ -136,6 +202,8 @@ int InitLibrary() {
   if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   win.window = SDL_CreateWindow(win.title.c_str(), place.x, place.y, place.w, place.h, flags);
   if (!win.window || !SDL_GetWindowSurface(win.window)) {
+    ReportNoWindow(std::string(win.window ? "no surface to draw in: " : "") + SDL_GetError() +
+                   " (video driver " + (driver ? driver : "none") + ")");
     EndLibrary();
     return -1;
   }

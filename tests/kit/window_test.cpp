@@ -1,21 +1,170 @@
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "kit/internal.h"
 #include "kit/kit.h"
 #include "kit/platform.h"
+#include "tests/support/temp_dir.h"
+
+extern char** environ;
 
 namespace {
 
+constexpr const char* kNoWindow = "corvane: cannot open a window: ";
+
+// The game's own lines in what went to stderr: they begin with its name. Libraries below it (Wayland's
+// client library, for one, without a runtime folder) say what they like there.
+std::vector<std::string> GameLines(const std::string& err) {
+  std::vector<std::string> lines;
+  std::istringstream in(err);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("corvane: ", 0) == 0) lines.push_back(line);
+  }
+  return lines;
+}
+
+void SetOrUnset(const char* variable, const char* value) {
+  if (value) {
+    setenv(variable, value, 1);
+  } else {
+    unsetenv(variable);
+  }
+}
+
 TEST(KitWindow, FailedStartReportsAndEndsSafely) {
   EXPECT_EQ(EndLibrary(), 0) << "ending before any start is harmless";
+  // A driver SDL does not have fails wherever the test runs; the line names SDL's reason and what the
+  // environment says of the display.
+  struct Case {
+    const char* display;
+    const char* waylandDisplay;
+    const char* note;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, "(neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+      {"", nullptr, "(neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+      {":77", nullptr, "(DISPLAY is :77, WAYLAND_DISPLAY is not set)"},
+      {nullptr, "wayland-9", "(DISPLAY is not set, WAYLAND_DISPLAY is wayland-9)"},
+  };
   setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
   SetWindowTitle("title");
-  EXPECT_EQ(InitLibrary(), -1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    SetOrUnset("DISPLAY", c.display);
+    SetOrUnset("WAYLAND_DISPLAY", c.waylandDisplay);
+    testing::internal::CaptureStderr();
+    const int started = InitLibrary();
+    const std::vector<std::string> lines = GameLines(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(started, -1);
+    ASSERT_EQ(lines.size(), 1u) << "a failed start says why in one line";
+    EXPECT_EQ(lines[0].rfind(kNoWindow, 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("no-such-driver"), std::string::npos) << "SDL's reason is carried: " << lines[0];
+    EXPECT_TRUE(lines[0].ends_with(c.note)) << lines[0];
+    EXPECT_EQ(EndLibrary(), 0);
+    EXPECT_EQ(EndLibrary(), 0);
+  }
+  // What the failed starts began is all stopped: a start that can be made is made as ever.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(InitLibrary(), 0);
+  EXPECT_TRUE(GameLines(testing::internal::GetCapturedStderr()).empty());
+  EXPECT_NE(kit::Window(), nullptr);
   EXPECT_EQ(EndLibrary(), 0);
-  EXPECT_EQ(EndLibrary(), 0);
+}
+
+// True when this machine has a graphics card this process may drive: SDL's console driver might then show
+// the game full screen with no display variable at all.
+bool MayDriveAGraphicsCard() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (entry.path().filename().string().rfind("card", 0) != 0) continue;
+    const int fd = open(entry.path().c_str(), O_RDWR | O_CLOEXEC);
+    if (fd >= 0) {
+      close(fd);
+      return true;
+    }
+  }
+  return false;
+}
+
+// The real program started as over ssh: no display variable and no video driver asked for. Left to itself
+// SDL would fall back on a driver that shows nothing and the game would run unseen until killed.
+TEST(KitWindow, ProgramWithoutADisplayEndsAtOnceSayingSo) {
+  if (MayDriveAGraphicsCard()) GTEST_SKIP() << "this machine has a graphics card the game may show itself on";
+  std::string program = std::string(CORVANE_BINARY_DIR) + "/corvane";
+  ASSERT_EQ(access(program.c_str(), X_OK), 0) << program << " is built beside the tests";
+  TempDir scratch;
+  // Wayland's client library looks for a compositor in the runtime folder even without WAYLAND_DISPLAY; an
+  // empty one of the test's own has none, whatever desktop the test runs on.
+  const std::string runtime = scratch.Join("runtime");
+  ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
+  std::vector<std::string> environment = {"XDG_RUNTIME_DIR=" + runtime, "SDL_AUDIODRIVER=dummy"};
+  for (char** e = environ; *e; ++e) {
+    bool dropped = false;
+    for (const char* name : {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "XDG_RUNTIME_DIR=",
+                             "SDL_AUDIODRIVER=", "ASAN_OPTIONS="}) {
+      dropped = dropped || std::strncmp(*e, name, std::strlen(name)) == 0;
+    }
+    if (!dropped) environment.emplace_back(*e);
+  }
+  // What the libraries below keep to the end is theirs; a report of anything else still shows below.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  environment.push_back(std::string("ASAN_OPTIONS=detect_leaks=0") + (asan ? std::string(":") + asan : ""));
+  std::vector<char*> env;
+  for (std::string& s : environment) env.push_back(s.data());
+  env.push_back(nullptr);
+  std::vector<char*> argv = {program.data(), nullptr};
+  const std::string errFile = scratch.Join("err");
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (err < 0 || chdir(scratch.Path().c_str()) != 0 || dup2(err, 2) < 0) _exit(126);
+    execve(argv[0], argv.data(), env.data());
+    _exit(127);
+  }
+  // The wait is bounded generously, as the sanitized program starts slowly on a busy machine; a program
+  // still running by then runs without a window.
+  int status = 0;
+  bool ended = false;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!ended && std::chrono::steady_clock::now() < giveUp) {
+    ended = waitpid(child, &status, WNOHANG) == child;
+    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (!ended) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+  }
+  std::ifstream in(errFile);
+  const std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_TRUE(ended) << "without a display the program ran on for a minute, unseen\nstderr:\n" << err;
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\nstderr:\n" << err;
+  EXPECT_NE(WEXITSTATUS(status), 0) << "a start without a window is a failed start";
+  EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+  EXPECT_EQ(err.find("runtime error: "), std::string::npos) << err;
+  const std::vector<std::string> lines = GameLines(err);
+  ASSERT_EQ(lines.size(), 1u) << "stderr:\n" << err;
+  EXPECT_EQ(lines[0].rfind(kNoWindow, 0), 0u) << lines[0];
+  EXPECT_NE(lines[0].find("neither DISPLAY nor WAYLAND_DISPLAY is set"), std::string::npos) << lines[0];
 }
 
 TEST(KitWindow, OpensAndPresentsAFrame) {
