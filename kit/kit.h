@@ -21,7 +21,8 @@ void SetWindowTitle(const char* text);               // sets the window title (b
 void SetWindowIcon(int id);                          // sets the window icon to the game's own picture
 int SetScreenMode(int width, int height, int bits, int rate);  // records 16/32-bit colour; 0
 int ChangeWindowMode(int windowed);                  // records windowed (1) or full screen (0); 0
-int InitLibrary();                                   // opens window and audio: 0, or -1 on failure
+int InitLibrary();                                   // opens window and audio: 0, or -1 on failure,
+                                                     // named in one line on stderr (no display...)
 int EndLibrary();                                    // releases everything; safe after a failed start
 int PumpMessages();                                  // handles window events: 0 go on, non-zero closed;
                                                      // with no frame presented since the last pump it
