@@ -778,15 +778,21 @@ bool ReadPictureHeader(const uint8_t* bytes, size_t size, PictureHeader* out) {
   return true;
 }
 
+// A PNG mask of another kind than a plain palette one goes to the general reader straight from the palette
+// reader, as a picture does in DecodePng: the palette reader has found its chunks to fit, and going through
+// DecodePicture would walk them again and run the palette reader a second time.
 bool DecodeMaskInto(const uint8_t* bytes, size_t size, Picture* picture) {
   if (bytes == nullptr) return false;
+  Picture mask;
   if (IsPng(bytes, size)) {
     IndexedTarget target{picture, true};
     const Indexed indexed = DecodeIndexedPng(bytes, size, &target);
     if (indexed != Indexed::kNotIndexed) return indexed == Indexed::kDecoded;
+    if (!DecodeStoredPng(bytes, size, &mask)) return false;
+  } else if (!DecodePicture(bytes, size, &mask)) {
+    return false;
   }
-  Picture mask;
-  if (!DecodePicture(bytes, size, &mask) || mask.w != picture->w || mask.h != picture->h) return false;
+  if (mask.w != picture->w || mask.h != picture->h) return false;
   for (size_t i = 0; i < picture->pixels.size(); ++i)
     picture->pixels[i] = (picture->pixels[i] & 0xFFFFFF) | (mask.pixels[i] & 0xFF) << 24;
   return true;

@@ -36,9 +36,11 @@ void UsePremultipliedCopies(bool on);
 void UseLiveBoxes(bool on);
 
 // Sets the most bytes all pictures may hold at once (picture_budget.cpp; kPictureBudget from the start, and
-// kept through a reset), and says what they hold now: tests set a small budget instead of decoding gigabytes.
+// kept through a reset), and says what they hold now and the most they held at once since the budget was
+// set: tests set a small budget instead of decoding gigabytes.
 void SetPictureBudget(int64_t bytes);
 int64_t PictureBytesHeld();
+int64_t MostPictureBytesHeld();
 
 // Whether batches of pictures are decoded side by side on a few threads of the decoders' own, and sprite
 // sheets and sounds decoded ahead while the frames go on (side_by_side.cpp; on from the start, and kept

@@ -11,6 +11,7 @@ namespace {
 
 std::atomic<int64_t> budget{kit::kPictureBudget};
 std::atomic<int64_t> held{0};
+std::atomic<int64_t> mostHeld{0};  // since the budget was last set
 
 }  // namespace
 
@@ -21,6 +22,9 @@ bool PictureShare::Claim(int64_t bytes) {
   do {
     if (bytes > budget.load() - now) return false;
   } while (!held.compare_exchange_weak(now, now + bytes));
+  int64_t most = mostHeld.load();
+  while (now + bytes > most && !mostHeld.compare_exchange_weak(most, now + bytes)) {
+  }
   bytes_ += bytes;
   return true;
 }
@@ -37,7 +41,11 @@ void PictureShare::GiveBack() {
   bytes_ = 0;
 }
 
-void SetPictureBudget(int64_t bytes) { budget = bytes; }
+void SetPictureBudget(int64_t bytes) {
+  budget = bytes;
+  mostHeld = held.load();
+}
 int64_t PictureBytesHeld() { return held.load(); }
+int64_t MostPictureBytesHeld() { return mostHeld.load(); }
 
 }  // namespace kit

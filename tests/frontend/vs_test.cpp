@@ -223,7 +223,10 @@ TEST(VsScreen, ATreeOfHugePicturesLoadsUnderThePictureBudgetAndTheFightGoesOn) {
   kit::SetPictureBudget(kBudget);
   GameHarness game;
   int frames = 0;
-  const auto most = testsupport::MostHeldDuring([&] {
+  // Nothing else in the tree comes near a huge picture's size, so blocks this big are the huge pictures and
+  // whatever their decoding holds beside them.
+  constexpr size_t kBigBlock = kHugeBytes / 8;
+  const auto mostInBigBlocks = testsupport::MostHeldInBlocksDuring(kBigBlock, [&] {
     ASSERT_TRUE(EnterComputerFight(game, kCharacterTolvar, kCharacterTolvar, 3, true, 2, HugeEffectPictures));
     for (; frames < 600 && sceneIndex == kSceneBattle; ++frames) game.Frame();
   });
@@ -239,8 +242,11 @@ TEST(VsScreen, ATreeOfHugePicturesLoadsUnderThePictureBudgetAndTheFightGoesOn) {
     }
   }
   EXPECT_EQ(huge, 1) << "the first huge picture is made and those past the budget are refused";
-  EXPECT_LE(kit::PictureBytesHeld(), kBudget);
-  if (most) {
-    EXPECT_LT(*most, static_cast<size_t>(kBudget + kHugeBytes / 2)) << "the heap stays near the budget";
+  EXPECT_LE(kit::MostPictureBytesHeld(), kBudget)
+      << "the pictures held, decoded ahead and being decoded never went past the budget at once";
+  if (mostInBigBlocks) {
+    EXPECT_LE(*mostInBigBlocks, static_cast<size_t>(kHugeBytes))
+        << "no more than the one huge picture the budget has room for is in memory at once, and its decoding "
+           "holds nothing big that the budget does not count";
   }
 }

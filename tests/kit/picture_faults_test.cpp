@@ -137,10 +137,15 @@ TEST_F(KitPictureFaults, EachFileIsNamedForWhatItsLoadFoundReadingNoneOfItsBytes
         at += f.tiles > 0 ? static_cast<size_t>(f.tiles) : 1;
       }
     } else {
+      const int takenBefore = kit::PictureBatchesAhead().taken;
       if (way == Way::kDecodedAhead) {
         ASSERT_EQ(DecodeImagesAhead(sources.data(), static_cast<int>(sources.size())), 0);
       }
       ASSERT_EQ(CreateImagesFromMemory(sources.data(), static_cast<int>(sources.size()), handles.data()), 0);
+      const kit::AheadCounts ahead = kit::PictureBatchesAhead();
+      EXPECT_EQ(ahead.taken - takenBefore, way == Way::kDecodedAhead ? 1 : 0)
+          << "the batch decoded ahead is the one the load took, not decoded again there and then";
+      EXPECT_EQ(ahead.held, 0) << "no batch is left aside for a load to come";
       for (Fault& f : faults) {
         std::fill(f.picture.begin(), f.picture.end(), uint8_t{0});
         std::fill(f.mask.begin(), f.mask.end(), uint8_t{0});

@@ -1,6 +1,8 @@
 #include "tests/support/allocations.h"
 
 #include <atomic>
+#include <cstdint>
+#include <limits>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define CORVANE_SEES_ALLOCATIONS 1
@@ -15,6 +17,8 @@
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
                                                          void (*onFree)(const volatile void*));
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
+extern "C" int __sanitizer_get_ownership(const volatile void* p);
+extern "C" size_t __sanitizer_get_allocated_size(const volatile void* p);
 #endif
 
 namespace testsupport {
@@ -23,22 +27,42 @@ namespace {
 std::atomic<bool> watching{false};
 std::atomic<size_t> largest{0};
 std::atomic<size_t> mostInUse{0};
+// Big blocks, added as they are made while watched and taken off as they are freed: one made before and
+// freed meanwhile only lowers the count (it is signed for that), never raises it.
+constexpr size_t kNoBlocks = std::numeric_limits<size_t>::max();
+std::atomic<size_t> leastBlock{kNoBlocks};
+std::atomic<int64_t> inBlocks{0};
+std::atomic<int64_t> mostInBlocks{0};
 
-void Raise(std::atomic<size_t>& most, size_t size) {
-  size_t seen = most.load(std::memory_order_relaxed);
+template <typename T>
+void Raise(std::atomic<T>& most, T size) {
+  T seen = most.load(std::memory_order_relaxed);
   while (size > seen && !most.compare_exchange_weak(seen, size, std::memory_order_relaxed)) {
   }
 }
 
 #ifdef CORVANE_SEES_ALLOCATIONS
-// The heap in use is highest just after an allocation, so it is looked at after each one.
+// The heap in use is highest just after an allocation, so it is looked at after each one. The sanitizer
+// runs the free hook before it lets go of the block, and the malloc hook after it has made one, so the big
+// blocks counted never exceed those truly held at that moment.
 void OnMalloc(const volatile void*, size_t size) {
   if (!watching.load(std::memory_order_relaxed)) return;
   Raise(largest, size);
   Raise(mostInUse, __sanitizer_get_current_allocated_bytes());
+  if (size >= leastBlock.load(std::memory_order_relaxed)) {
+    const int64_t bytes = static_cast<int64_t>(size);
+    Raise(mostInBlocks, inBlocks.fetch_add(bytes, std::memory_order_relaxed) + bytes);
+  }
 }
 size_t InUse() { return __sanitizer_get_current_allocated_bytes(); }
-void OnFree(const volatile void*) {}
+// A block of no bytes has no size the sanitizer will tell, nor need to.
+void OnFree(const volatile void* p) {
+  if (!watching.load(std::memory_order_relaxed)) return;
+  const size_t least = leastBlock.load(std::memory_order_relaxed);
+  if (least == kNoBlocks || __sanitizer_get_ownership(p) == 0) return;
+  const size_t size = __sanitizer_get_allocated_size(p);
+  if (size >= least) inBlocks.fetch_sub(static_cast<int64_t>(size), std::memory_order_relaxed);
+}
 
 // The sanitizer keeps hooks for the whole process, so they are installed once and switched by `watching`.
 bool InstallHooks() { return __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree) != 0; }
@@ -69,6 +93,16 @@ std::optional<size_t> MostHeldDuring(const std::function<void()>& run) {
   mostInUse = before;
   if (!Watched(run)) return std::nullopt;
   return mostInUse.load() - before;
+}
+
+std::optional<size_t> MostHeldInBlocksDuring(size_t least, const std::function<void()>& run) {
+  inBlocks = 0;
+  mostInBlocks = 0;
+  leastBlock = least;
+  const bool watched = Watched(run);
+  leastBlock = kNoBlocks;
+  if (!watched) return std::nullopt;
+  return static_cast<size_t>(mostInBlocks.load());
 }
 
 }  // namespace testsupport
