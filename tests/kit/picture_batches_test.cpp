@@ -320,8 +320,11 @@ TEST_F(KitPictureBatches, PicturesPastTheBudgetAreRefusedInTheBatchsOrderAndTheR
                          Way{"decoded ahead", true, true}}) {
     SCOPED_TRACE(way.name);
     kit::UseDecodeThreads(way.threads);
+    kit::SetPictureBudget(kBudget);  // the peak counts from here
     int handles[kCount];
-    const auto most = testsupport::MostHeldDuring([&] {
+    // Blocks of a quarter of a picture's size and more are the pictures and what their decoding holds beside
+    // them: what the other threads hold meanwhile in ordinary blocks cannot move the count.
+    const auto mostInBigBlocks = testsupport::MostHeldInBlocksDuring(kBigBytes / 4, [&] {
       if (way.ahead) {
         EXPECT_EQ(DecodeImagesAhead(sources.data(), kCount), 0);
       }
@@ -331,8 +334,10 @@ TEST_F(KitPictureBatches, PicturesPastTheBudgetAreRefusedInTheBatchsOrderAndTheR
       EXPECT_EQ(handles[i] >= 0, i < 4) << "picture " << i << " of the batch";
     }
     EXPECT_EQ(kit::PictureBytesHeld(), 4 * kBigBytes);
-    if (most) {
-      EXPECT_LT(*most, static_cast<size_t>(kBudget)) << "no more heap than the budget at any time";
+    EXPECT_LE(kit::MostPictureBytesHeld(), kBudget) << "the pictures never held more than the budget at once";
+    if (mostInBigBlocks) {
+      EXPECT_LT(*mostInBigBlocks, static_cast<size_t>(kBudget))
+          << "no more in memory than the budget at any time, with what decoding holds beside the pictures";
     }
     EXPECT_EQ(big.Create(), -1) << "no room left";
     DeleteImage(handles[1]);

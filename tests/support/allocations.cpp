@@ -16,7 +16,6 @@
 // The sanitizer runtime's own hook interface (declared here: not every compiler ships its header).
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
                                                          void (*onFree)(const volatile void*));
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
 extern "C" int __sanitizer_get_ownership(const volatile void* p);
 extern "C" size_t __sanitizer_get_allocated_size(const volatile void* p);
 #endif
@@ -26,7 +25,6 @@ namespace {
 
 std::atomic<bool> watching{false};
 std::atomic<size_t> largest{0};
-std::atomic<size_t> mostInUse{0};
 // Big blocks, added as they are made while watched and taken off as they are freed: one made before and
 // freed meanwhile only lowers the count (it is signed for that), never raises it.
 constexpr size_t kNoBlocks = std::numeric_limits<size_t>::max();
@@ -42,19 +40,16 @@ void Raise(std::atomic<T>& most, T size) {
 }
 
 #ifdef CORVANE_SEES_ALLOCATIONS
-// The heap in use is highest just after an allocation, so it is looked at after each one. The sanitizer
-// runs the free hook before it lets go of the block, and the malloc hook after it has made one, so the big
-// blocks counted never exceed those truly held at that moment.
+// The sanitizer runs the free hook before it lets go of the block, and the malloc hook after it has made
+// one, so the big blocks counted never exceed those truly held at that moment.
 void OnMalloc(const volatile void*, size_t size) {
   if (!watching.load(std::memory_order_relaxed)) return;
   Raise(largest, size);
-  Raise(mostInUse, __sanitizer_get_current_allocated_bytes());
   if (size >= leastBlock.load(std::memory_order_relaxed)) {
     const int64_t bytes = static_cast<int64_t>(size);
     Raise(mostInBlocks, inBlocks.fetch_add(bytes, std::memory_order_relaxed) + bytes);
   }
 }
-size_t InUse() { return __sanitizer_get_current_allocated_bytes(); }
 // A block of no bytes has no size the sanitizer will tell, nor need to.
 void OnFree(const volatile void* p) {
   if (!watching.load(std::memory_order_relaxed)) return;
@@ -68,7 +63,6 @@ void OnFree(const volatile void* p) {
 bool InstallHooks() { return __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree) != 0; }
 #else
 bool InstallHooks() { return false; }
-size_t InUse() { return 0; }
 #endif
 
 // Runs run with the hooks watching; false when they cannot be installed here.
@@ -86,13 +80,6 @@ std::optional<size_t> LargestAllocationDuring(const std::function<void()>& run) 
   largest = 0;
   if (!Watched(run)) return std::nullopt;
   return largest.load();
-}
-
-std::optional<size_t> MostHeldDuring(const std::function<void()>& run) {
-  const size_t before = InUse();
-  mostInUse = before;
-  if (!Watched(run)) return std::nullopt;
-  return mostInUse.load() - before;
 }
 
 std::optional<size_t> MostHeldInBlocksDuring(size_t least, const std::function<void()>& run) {
