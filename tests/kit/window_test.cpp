@@ -20,6 +20,7 @@
 #include "kit/internal.h"
 #include "kit/kit.h"
 #include "kit/platform.h"
+#include "tests/support/program_output.h"
 #include "tests/support/temp_dir.h"
 
 extern char** environ;
@@ -28,14 +29,11 @@ namespace {
 
 constexpr const char* kNoWindow = "corvane: cannot open a window: ";
 
-// The game's own lines in what went to stderr: they begin with its name. Libraries below it (Wayland's
-// client library, for one, without a runtime folder) say what they like there.
+// The game's own lines of what went to stderr, one by one.
 std::vector<std::string> GameLines(const std::string& err) {
   std::vector<std::string> lines;
-  std::istringstream in(err);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("corvane: ", 0) == 0) lines.push_back(line);
-  }
+  std::istringstream in(testsupport::GameErrors(err));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
 
@@ -159,8 +157,7 @@ TEST(KitWindow, ProgramWithoutADisplayEndsAtOnceSayingSo) {
   ASSERT_TRUE(ended) << "without a display the program ran on for a minute, unseen\nstderr:\n" << err;
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\nstderr:\n" << err;
   EXPECT_NE(WEXITSTATUS(status), 0) << "a start without a window is a failed start";
-  EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
-  EXPECT_EQ(err.find("runtime error: "), std::string::npos) << err;
+  EXPECT_EQ(testsupport::SanitizerReport(err), "") << err;
   const std::vector<std::string> lines = GameLines(err);
   ASSERT_EQ(lines.size(), 1u) << "stderr:\n" << err;
   EXPECT_EQ(lines[0].rfind(kNoWindow, 0), 0u) << lines[0];

@@ -18,6 +18,7 @@
 
 #include <unistd.h>
 
+#include "tests/support/program_output.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -240,34 +241,10 @@ std::string ProgramOutput(const TempDir& out, const char* file) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// What the game wrote to stderr: its own lines, which begin with its name. The libraries under it may say
-// what they like there (SDL's disk audio driver, which the run plays into, announces itself; a machine
-// without a sound card or fonts set up has its own lines), and none of it is the game's.
-std::string GameErrors(const std::string& err) {
-  std::istringstream in(err);
-  std::string errors, line;
-  while (std::getline(in, line)) {
-    if (line.rfind("corvane: ", 0) == 0) errors += line + "\n";
-  }
-  return errors;
-}
-std::string GameErrors(const TempDir& out) { return GameErrors(ProgramOutput(out, "program.err")); }
+using testsupport::GameErrors;
+using testsupport::SanitizerReport;
 
-// The lines of a sanitizer's report on stderr ("==PID==ERROR: AddressSanitizer: ...", "... runtime error:
-// ..." from the undefined-behaviour checks, LeakSanitizer's), which no run may have: a fault of the game's
-// that let it go on.
-std::string SanitizerReport(const std::string& err) {
-  std::istringstream in(err);
-  std::string report, line;
-  while (std::getline(in, line)) {
-    const size_t pidEnd = line.rfind("==", 0) == 0 ? line.find_first_not_of("0123456789", 2) : std::string::npos;
-    const bool pidMarked = pidEnd != std::string::npos && pidEnd > 2 && line.compare(pidEnd, 2, "==") == 0;
-    if (pidMarked || line.find("Sanitizer") != std::string::npos || line.find("runtime error: ") != std::string::npos) {
-      report += line + "\n";
-    }
-  }
-  return report;
-}
+std::string GameErrors(const TempDir& out) { return GameErrors(ProgramOutput(out, "program.err")); }
 std::string SanitizerReport(const TempDir& out) { return SanitizerReport(ProgramOutput(out, "program.err")); }
 
 // What the driver saw of the run, and the program's own output: the message of a failed exit. A
