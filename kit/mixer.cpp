@@ -71,7 +71,7 @@ void EndSound() {
   ResetSoundsAhead();
   StopMovieSound();
   ReleaseSounds();
-  ReleaseTrack();
+  EndTrackSlot();
   if (mixer.open) {
     Mix_HaltChannel(-1);
     Mix_CloseAudio();

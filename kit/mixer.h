@@ -26,10 +26,11 @@ constexpr int kMovieChannel = 0;
 // Adds a line to the log of sound calls, kept only while there is no device (mixer.cpp).
 void RecordSound(std::string line);
 
-// Releases every sound (sound_store.cpp), and the track slot's track (track_slot.cpp), as EndSound does;
-// TrackHeld tells whether the slot holds one, played or not (track_slot.cpp).
+// Releases every sound (sound_store.cpp), and the track slot's track (track_slot.cpp); EndTrackSlot also
+// ends the slot's own thread, as EndSound does. TrackHeld tells whether the slot holds a track, played or not.
 void ReleaseSounds();
 void ReleaseTrack();
+void EndTrackSlot();
 bool TrackHeld();
 
 }  // namespace kit

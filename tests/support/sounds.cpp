@@ -312,4 +312,11 @@ int StartKitOnTheDisk(const std::string& file) {
   return InitLibrary();
 }
 
+int StartKitWithoutASoundDevice() {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  ChangeWindowMode(1);
+  return InitLibrary();
+}
+
 }  // namespace testsupport

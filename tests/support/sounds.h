@@ -54,5 +54,8 @@ HeardTone ToneInFile(const std::string& file, int channels, int rate);
 // Starts the kit in a window on SDL's dummy video driver, with SDL's disk audio driver writing the mixed
 // output to `file` a few times faster than it plays: InitLibrary's result.
 int StartKitOnTheDisk(const std::string& file);
+// Starts the kit in a window on SDL's dummy video driver with no audio device to open, as on a machine with
+// no sound card: InitLibrary's result.
+int StartKitWithoutASoundDevice();
 
 }  // namespace testsupport
