@@ -63,6 +63,23 @@ bool IsSet(const char* variable) {
   return value != nullptr && *value != '\0';
 }
 
+// A value of nothing but blanks names no driver: SDL would look for one called "  " and find none.
+bool NamesADriver(const char* variable) {
+  const char* value = std::getenv(variable);
+  if (value == nullptr) return false;
+  for (; *value != '\0'; ++value) {
+    if (*value != ' ' && *value != '\t') return true;
+  }
+  return false;
+}
+
+// Wayland's client library, asked to connect where it has nowhere to look, says so on stderr before SDL goes
+// on to the next driver: the game's own line would not be the only one. It can connect through a socket it
+// is handed, a display it is named, or the default display in the runtime folder.
+bool WaylandMayConnect() {
+  return IsSet("WAYLAND_SOCKET") || IsSet("WAYLAND_DISPLAY") || IsSet("XDG_RUNTIME_DIR");
+}
+
 // What the environment says of the display, for the line of a failed start: over ssh or on a console the
 // variables are simply not there, and that is the whole reason.
 std::string DisplayNote() {
@@ -84,16 +101,18 @@ void ReportNoWindow(const std::string& reason) {
 }
 
 // Starts SDL's video on the driver SDL_VIDEODRIVER names, or else on the first of SDL's own that shows a
-// window, in SDL's order; false, with SDL's reason in SDL_GetError, when none starts.
+// window and may connect here, in SDL's order; false, with SDL's reason in SDL_GetError, when none starts.
 bool StartVideo() {
   // Events are started on their own first: a failed video start stops what it started itself, and in doing
   // so puts a message of the stopping's own over its reason.
   if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return false;
-  if (IsSet("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (NamesADriver("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  const bool wayland = WaylandMayConnect();
   std::string drivers;
   for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
     const char* driver = SDL_GetVideoDriver(i);
     if (driver == nullptr || ShowsNothing(driver)) continue;
+    if (!wayland && SDL_strcasecmp(driver, "wayland") == 0) continue;
     if (!drivers.empty()) drivers += ",";
     drivers += driver;
   }
@@ -101,8 +120,10 @@ bool StartVideo() {
     SDL_SetError("this SDL has no video driver that shows a window");
     return false;
   }
-  // SDL tries each of a list in turn. The hint goes again once used, leaving SDL as the user set it.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  // SDL tries each of a list in turn. A variable set to nothing still stands before a hint of any lesser
+  // priority, and SDL would read it as no choice and end on a driver that shows nothing. The hint goes
+  // again once used, leaving SDL as the user set it.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   return started;
