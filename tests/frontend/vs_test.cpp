@@ -244,6 +244,11 @@ TEST(VsScreen, ATreeOfHugePicturesLoadsUnderThePictureBudgetAndTheFightGoesOn) {
   EXPECT_EQ(huge, 1) << "the first huge picture is made and those past the budget are refused";
   EXPECT_LE(kit::MostPictureBytesHeld(), kBudget)
       << "the pictures held, decoded ahead and being decoded never went past the budget at once";
+  // The peak is what was held at once, the huge picture with the rest, and stays when they are given back.
+  const int64_t held = kit::PictureBytesHeld();
+  EXPECT_GT(held, kHugeBytes) << "the huge picture and the fight's own";
+  DeleteAllImages();
+  EXPECT_GE(kit::MostPictureBytesHeld(), held) << "all given back now";
   if (mostInBigBlocks) {
     EXPECT_LE(*mostInBigBlocks, static_cast<size_t>(kHugeBytes))
         << "no more than the one huge picture the budget has room for is in memory at once, and its decoding "

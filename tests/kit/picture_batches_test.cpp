@@ -305,6 +305,24 @@ constexpr int64_t kBigBytes = HeldBy(kBigSide);
 
 }  // namespace
 
+TEST_F(KitPictureBatches, TheBudgetsPeakKeepsWhatWasHeldAtOnce) {
+  const BigPicture first(64), second(32), third(16);
+  kit::SetPictureBudget(kit::kPictureBudget);
+  ASSERT_EQ(kit::PictureBytesHeld(), 0);
+  const int a = first.Create();
+  ASSERT_GE(a, 0);
+  ASSERT_GE(second.Create(), 0);
+  const int64_t both = HeldBy(64) + HeldBy(32);
+  EXPECT_EQ(kit::MostPictureBytesHeld(), both);
+  DeleteImage(a);
+  EXPECT_EQ(kit::PictureBytesHeld(), HeldBy(32));
+  EXPECT_EQ(kit::MostPictureBytesHeld(), both) << "both pictures counted after one is given back";
+  ASSERT_GE(third.Create(), 0);
+  EXPECT_EQ(kit::MostPictureBytesHeld(), both) << "less held than at the peak leaves it";
+  kit::SetPictureBudget(kit::kPictureBudget);
+  EXPECT_EQ(kit::MostPictureBytesHeld(), HeldBy(32) + HeldBy(16)) << "counted again from what is held";
+}
+
 TEST_F(KitPictureBatches, PicturesPastTheBudgetAreRefusedInTheBatchsOrderAndTheRestHeldUnderIt) {
   const BigPicture big(kBigSide);
   constexpr int64_t kBudget = kBigBytes * 9 / 2;  // room for four and a half
@@ -335,6 +353,7 @@ TEST_F(KitPictureBatches, PicturesPastTheBudgetAreRefusedInTheBatchsOrderAndTheR
     }
     EXPECT_EQ(kit::PictureBytesHeld(), 4 * kBigBytes);
     EXPECT_LE(kit::MostPictureBytesHeld(), kBudget) << "the pictures never held more than the budget at once";
+    EXPECT_GE(kit::MostPictureBytesHeld(), 4 * kBigBytes) << "and the four made were held at once";
     if (mostInBigBlocks) {
       EXPECT_LT(*mostInBigBlocks, static_cast<size_t>(kBudget))
           << "no more in memory than the budget at any time, with what decoding holds beside the pictures";
@@ -344,6 +363,7 @@ TEST_F(KitPictureBatches, PicturesPastTheBudgetAreRefusedInTheBatchsOrderAndTheR
     EXPECT_GE(big.Create(), 0) << "a deleted picture gives its share back";
     DeleteAllImages();
     EXPECT_EQ(kit::PictureBytesHeld(), 0);
+    EXPECT_GE(kit::MostPictureBytesHeld(), 4 * kBigBytes) << "the peak outlasts the pictures";
   }
   kit::UseDecodeThreads(true);
 }
