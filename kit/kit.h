@@ -127,6 +127,9 @@ int DecodeSoundsAhead(const SoundSource* sources, int count);  // starts decodin
 int PlaySoundHandle(int h, int type, int restart);   // plays once (1) or looped (3); restart rewinds
 int StopSoundHandle(int h);                          // stops a playing sound
 int IsSoundPlaying(int h);                           // 1 while the sound plays, 0 if not, -1 for no sound
+int IsSoundDamaged(int h);                           // 1 when its file was damaged (cut short, a gap in
+                                                     // its pages) and it plays what the file holds, 0 if
+                                                     // not, -1 for no sound
 int SetSoundVolume(int volume, int h);               // sets a sound's volume
 int DeleteSound(int h);                              // releases one sound
 int DeleteAllSounds();                               // releases every sound and stops the track slot
@@ -175,6 +178,8 @@ int PlayMovieFile(const char* path, int scale, int skip);  // plays an MPEG movi
 // ---------------------------------------------------------------------------------------------------------
 constexpr int kFileMissing = -1;     // ReadGameFile: there is no such file
 constexpr int kFileUnreadable = -2;  // ReadGameFile: the file is there but cannot be read
+// The problem named of a sound or track file that is damaged (cut short, a gap in its pages) but plays.
+constexpr const char* kFileDamaged = "damaged: plays what it holds";
 
 std::string ResolveGamePath(const char* path);       // returns the path to open ("" when none matches)
 int ReadGameFile(const char* path, void* buffer, int size);  // reads up to size bytes over buffer: the

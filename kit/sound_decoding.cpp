@@ -58,52 +58,6 @@ bool DecodeWav(const void* bytes, int size, Pcm* out) {
   return true;
 }
 
-bool DecodeOgg(const void* bytes, int size, Pcm* out) {
-  // Decoded whole in one pass, link after link of a chained file, each at its own rate and channel count:
-  // the sound takes the first link's layout, and a link of another is converted to it.
-  kit::VorbisReader reader;
-  if (!reader.OpenMemory(bytes, static_cast<size_t>(size))) return false;
-  char pcm[16384];
-  kit::SampleLayout layout;
-  long got = reader.Next(pcm, sizeof pcm, &layout);
-  if (got <= 0) return false;
-  out->format = AUDIO_S16SYS;
-  out->channels = layout.channels;
-  out->rate = layout.rate;
-  kit::LinkConverter converter(AUDIO_S16SYS, layout.channels, layout.rate);
-  uint8_t converted[16384];
-  // Whole frames of the sound's layout: the converter gives nothing else.
-  const int ask = static_cast<int>(sizeof converted - sizeof converted % (2 * out->channels));
-  const auto take = [&] {
-    for (;;) {
-      const int given = converter.Get(converted, ask);
-      if (given <= 0) return given == 0;
-      out->bytes.insert(out->bytes.end(), converted, converted + given);
-    }
-  };
-  for (;;) {
-    if (!converter.Put(pcm, got, layout) || !take()) return false;
-    got = reader.Next(pcm, sizeof pcm, &layout);
-    if (got < 0) return false;
-    if (got == 0) return converter.Finish() && take();
-  }
-}
-
-bool Decode(const void* bytes, int size, Pcm* out) {
-  if (!bytes || size < 12) return false;
-  const char* b = static_cast<const char*>(bytes);
-  bool ok = false;
-  if (std::memcmp(b, "RIFF", 4) == 0 && std::memcmp(b + 8, "WAVE", 4) == 0) ok = DecodeWav(bytes, size, out);
-  if (std::memcmp(b, "OggS", 4) == 0) ok = DecodeOgg(bytes, size, out);
-  return ok && out->channels > 0 && kit::PlausibleRate(out->rate) && !out->bytes.empty();
-}
-
-int64_t LengthMs(const Pcm& pcm) {
-  const int64_t frameBytes = int64_t(SDL_AUDIO_BITSIZE(pcm.format) / 8) * pcm.channels;
-  if (frameBytes <= 0) return 0;
-  return int64_t(pcm.bytes.size()) / frameBytes * 1000 / pcm.rate;
-}
-
 bool ToFormat(Pcm* pcm, const Target& target) {
   SDL_AudioCVT cvt;
   const int built = SDL_BuildAudioCVT(&cvt, pcm->format, static_cast<Uint8>(pcm->channels), pcm->rate,
@@ -119,7 +73,62 @@ bool ToFormat(Pcm* pcm, const Target& target) {
   cvt.len = static_cast<int>(length);
   if (SDL_ConvertAudio(&cvt) != 0) return false;
   pcm->bytes.resize(static_cast<size_t>(cvt.len_cvt));
+  pcm->format = target.format;
+  pcm->channels = target.channels;
+  pcm->rate = target.rate;
   return true;
+}
+
+// Decoded whole in one pass, link after link of a chained file, each at its own rate and channel count, and
+// each converted once, straight to the mixer's format; without a device to the first link's rate, which is
+// all the sound's length needs.
+bool DecodeOgg(const void* bytes, int size, const Target& target, Pcm* out) {
+  kit::VorbisReader reader;
+  if (!reader.OpenMemory(bytes, static_cast<size_t>(size))) return false;
+  char pcm[16384];
+  kit::SampleLayout layout;
+  long got = reader.Next(pcm, sizeof pcm, &layout);
+  if (got <= 0) return false;
+  out->format = target.device ? target.format : AUDIO_S16SYS;
+  out->channels = target.device ? target.channels : kit::SpeakersFor(layout.channels);
+  out->rate = target.device ? target.rate : layout.rate;
+  kit::LinkConverter converter(out->format, out->channels, out->rate);
+  uint8_t converted[16384];
+  const auto take = [&] {
+    for (;;) {
+      const int given = converter.Get(converted, sizeof converted);
+      if (given <= 0) return given == 0;
+      out->bytes.insert(out->bytes.end(), converted, converted + given);
+    }
+  };
+  for (;;) {
+    if (!converter.Put(pcm, got, layout) || !take()) return false;
+    got = reader.Next(pcm, sizeof pcm, &layout);
+    if (got < 0) return false;
+    if (got == 0) {
+      out->damaged = reader.Damaged();
+      return converter.Finish() && take();
+    }
+  }
+}
+
+// The sound in the target's format: false when it does not decode or convert.
+bool Decode(const void* bytes, int size, const Target& target, Pcm* out) {
+  if (!bytes || size < 12) return false;
+  const char* b = static_cast<const char*>(bytes);
+  bool ok = false;
+  if (std::memcmp(b, "RIFF", 4) == 0 && std::memcmp(b + 8, "WAVE", 4) == 0) {
+    ok = DecodeWav(bytes, size, out) && kit::PlausibleRate(out->rate) &&
+         (!target.device || ToFormat(out, target));
+  }
+  if (std::memcmp(b, "OggS", 4) == 0) ok = DecodeOgg(bytes, size, target, out);
+  return ok && out->channels > 0 && kit::PlausibleRate(out->rate) && !out->bytes.empty();
+}
+
+int64_t LengthMs(const Pcm& pcm) {
+  const int64_t frameBytes = int64_t(SDL_AUDIO_BITSIZE(pcm.format) / 8) * pcm.channels;
+  if (frameBytes <= 0) return 0;
+  return int64_t(pcm.bytes.size()) / frameBytes * 1000 / pcm.rate;
 }
 
 }  // namespace
@@ -131,9 +140,9 @@ Target MixerTarget() {
 }
 
 bool MakeSound(const void* bytes, int size, const Target& target, Pcm* pcm, int64_t* lengthMs) {
-  if (!Decode(bytes, size, pcm)) return false;
+  if (!Decode(bytes, size, target, pcm)) return false;
   *lengthMs = LengthMs(*pcm);
-  return !target.device || ToFormat(pcm, target);
+  return true;
 }
 
 }  // namespace kit

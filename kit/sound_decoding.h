@@ -20,6 +20,7 @@ struct Pcm {
   int channels = 0;
   int rate = 0;
   std::vector<uint8_t> bytes;
+  bool damaged = false;  // the file was damaged (cut short, a gap in its pages): these are what it holds
 };
 
 // The format sounds are converted to: the mixer's while there is a device, none without one.
@@ -35,7 +36,9 @@ struct Target {
 Target MixerTarget();
 
 // A sound's PCM in the target's format and its length, as LoadSoundFromMemory keeps them; false when the
-// bytes do not decode or convert. Reads nothing but its arguments, so sounds can be made side by side.
+// bytes do not decode or convert. Without a device an Ogg Vorbis sound keeps its first link's rate and its
+// channels in SDL's layout of them (SpeakersFor). Reads nothing but its arguments, so sounds can be made
+// side by side.
 bool MakeSound(const void* bytes, int size, const Target& target, Pcm* pcm, int64_t* lengthMs);
 
 }  // namespace kit

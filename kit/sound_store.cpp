@@ -32,6 +32,7 @@ struct Sound {
   std::vector<uint8_t> pcm;  // in the mixer's format when there is a device
   Mix_Chunk* chunk = nullptr;
   int64_t lengthMs = 0;
+  bool damaged = false;      // its file was damaged, and it plays what the file holds
   int volume = 10000;
   int channel = -1;          // with a device: the channel it last started on
   bool playing = false;      // without a device: the modelled state
@@ -122,6 +123,7 @@ int LoadSoundFromMemory(const void* bytes, int size) {
   s.used = true;
   s.pcm = std::move(pcm.bytes);
   s.lengthMs = lengthMs;
+  s.damaged = pcm.damaged;
   if (mixer.open) {
     s.chunk = Mix_QuickLoad_RAW(s.pcm.data(), static_cast<Uint32>(s.pcm.size()));
     if (!s.chunk) {
@@ -173,6 +175,12 @@ int IsSoundPlaying(int h) {
   const Sound* s = Find(h);
   if (!s) return -1;
   return IsPlaying(*s) ? 1 : 0;
+}
+
+int IsSoundDamaged(int h) {
+  const Sound* s = Find(h);
+  if (!s) return -1;
+  return s->damaged ? 1 : 0;
 }
 
 int SetSoundVolume(int volume, int h) {

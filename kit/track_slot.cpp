@@ -44,11 +44,17 @@ void MixTrack(void* stream, Uint8* out, int bytes) {
   static_cast<kit::TrackStream*>(stream)->MixInto(out, bytes);
 }
 
+// Names a file whose read failed as unreadable; the others the caller names.
+void ReportReadFailure(const kit::VorbisReader& reader, const char* path) {
+  if (reader.ReadFailed()) ReportGameFile(path, "unreadable");
+}
+
 // How long the file of an opened reader plays, decoded front to back to its end: in ms, or -1 when it does
-// not decode to its end, holds no sound, or `stop` says so first. Each run of one rate is counted in frames
-// and added in seconds, as libvorbisfile adds its links' times.
+// not decode or cannot be read to its end, holds no sound, or `stop` says so first. Each run of one rate is
+// counted in frames and added in seconds, as libvorbisfile adds its links' times. A file that cannot be read
+// to its end, or a damaged one, which plays what it holds, is named here.
 template <typename Stop>
-int64_t TrackLengthMs(kit::VorbisReader& reader, Stop stop) {
+int64_t TrackLengthMs(kit::VorbisReader& reader, const char* path, Stop stop) {
   double seconds = 0.0;
   int64_t frames = 0;
   kit::SampleLayout run;
@@ -57,7 +63,10 @@ int64_t TrackLengthMs(kit::VorbisReader& reader, Stop stop) {
     if (stop()) return -1;
     kit::SampleLayout layout;
     const long got = reader.Next(buffer, sizeof buffer, &layout);
-    if (got < 0) return -1;
+    if (got < 0) {
+      ReportReadFailure(reader, path);
+      return -1;
+    }
     if (got == 0 || layout.rate != run.rate) {
       if (run.rate > 0) seconds += static_cast<double>(frames) / run.rate;
       frames = 0;
@@ -66,6 +75,7 @@ int64_t TrackLengthMs(kit::VorbisReader& reader, Stop stop) {
     run = layout;
     frames += got / (2 * layout.channels);
   }
+  if (reader.Damaged() && seconds > 0.0) ReportGameFile(path, kFileDamaged);
   return seconds > 0.0 ? static_cast<int64_t>(seconds * 1000.0) : -1;
 }
 
@@ -133,10 +143,9 @@ class LengthFinder {
       const std::string gamePath = gamePath_;
       const uint64_t job = newest_;
       hold.unlock();
-      const int64_t ms = TrackLengthMs(*reader, [&] { return newest_ != job; });
-      if (ms < 0 && newest_ == job) {
-        ReportGameFile(gamePath.c_str(), reader->ReadFailed() ? "unreadable" : "does not decode");
-      }
+      const int64_t ms = TrackLengthMs(*reader, gamePath.c_str(), [&] { return newest_ != job; });
+      // A file is named once: one found unreadable already is not named again here.
+      if (ms < 0 && newest_ == job) ReportGameFile(gamePath.c_str(), "does not decode");
       hold.lock();
       if (newest_ == job) {
         done_ = job;
@@ -218,10 +227,13 @@ int PlayTrackFile(const char* path, int type) {
     Mix_HookMusic(MixTrack, track.stream.get());
   } else {
     auto reader = std::make_unique<kit::VorbisReader>();
-    if (!reader->OpenFile(file)) return unusable();
+    if (!reader->OpenFile(file)) {
+      ReportReadFailure(*reader, path);
+      return unusable();
+    }
     if (kit::IsHeadless()) {
       // The tests' kit: the length is found at the play, so a file that would not play is refused there.
-      const int64_t lengthMs = TrackLengthMs(*reader, [] { return false; });
+      const int64_t lengthMs = TrackLengthMs(*reader, path, [] { return false; });
       if (lengthMs < 0) return unusable();
       track.lengthMs = lengthMs;
     } else {

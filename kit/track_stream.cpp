@@ -11,7 +11,9 @@ TrackStream::TrackStream(SDL_AudioFormat format, int channels, int rate, bool lo
 
 bool TrackStream::Open(const std::string& file, const std::string& gamePath) {
   gamePath_ = gamePath;
-  return reader_.OpenFile(file);
+  if (reader_.OpenFile(file)) return true;
+  if (reader_.ReadFailed()) ReportGameFile(gamePath_.c_str(), "unreadable");
+  return false;
 }
 
 void TrackStream::Fail() {
@@ -20,10 +22,17 @@ void TrackStream::Fail() {
   converter_.Finish();
 }
 
+void TrackStream::NoteDamage() {
+  if (namedDamage_ || !reader_.Damaged()) return;
+  namedDamage_ = true;
+  ReportGameFile(gamePath_.c_str(), kFileDamaged);
+}
+
 TrackStream::Fed TrackStream::Feed(bool* rewound) {
   char pcm[8192];
   SampleLayout layout;
   long got = reader_.Next(pcm, sizeof pcm, &layout);
+  if (got >= 0) NoteDamage();
   if (got == 0 && loop_ && heard_) {
     // A track shorter than a buffer starts again once a buffer, not over and over with the mixer held: the
     // file's headers are read again at every start.
@@ -61,6 +70,8 @@ void TrackStream::MixInto(uint8_t* out, int bytes) {
       continue;
     }
     if (got < 0) {
+      // A link's converter could not be made: the track ends where the links before it did.
+      ReportGameFile(gamePath_.c_str(), "does not decode");
       ended_ = true;
       break;
     }

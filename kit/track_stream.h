@@ -14,16 +14,17 @@
 namespace kit {
 
 // Made and dropped on the game's thread, read on the mixer's while it plays. A file that turns out not to
-// play as it is read (a link that does not decode, a read error, no sound at all) is named on standard error
-// there and then, and the track ends where it stopped.
+// play as it is read (a link that does not decode or convert, a read error, no sound at all) is named on
+// standard error there and then, and the track ends where it stopped; one found damaged (cut short, a gap in
+// its pages) is named as well, and plays all it holds.
 class TrackStream {
  public:
   TrackStream(SDL_AudioFormat format, int channels, int rate, bool loop);
   TrackStream(const TrackStream&) = delete;
   TrackStream& operator=(const TrackStream&) = delete;
 
-  // Opens the file at its first link, reading only its headers; false when it is no Ogg Vorbis file. The
-  // game's own path is what a failure later names.
+  // Opens the file at its first link, reading only its headers; false when it is no Ogg Vorbis file (named
+  // here only when it cannot be read). The game's own path is what a failure later names.
   bool Open(const std::string& file, const std::string& gamePath);
   // Adds up to `bytes` of the track's next samples into out; the rest is left as it was once the track ends.
   void MixInto(uint8_t* out, int bytes);
@@ -33,6 +34,7 @@ class TrackStream {
   enum class Fed { kSamples, kNoneThisBuffer, kEnd };
   Fed Feed(bool* rewound);  // puts the file's next samples into the converter
   void Fail();              // names the file and lets what the converter holds come out
+  void NoteDamage();        // names the file once the reader finds it damaged
 
   VorbisReader reader_;
   LinkConverter converter_;
@@ -41,6 +43,7 @@ class TrackStream {
   std::string gamePath_;
   bool heard_ = false;  // the file gave samples since it was last opened at its front
   bool everHeard_ = false;
+  bool namedDamage_ = false;
   bool finished_ = false;  // the file is done with: the converter gives what it holds, then the track ends
   std::vector<uint8_t> mixed_;
   std::atomic<bool> ended_{false};  // written on the mixer's thread, read on the game's

@@ -2,6 +2,8 @@
 #include "kit/vorbis_reading.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstring>
 
 #include "kit/sound_decoding.h"
@@ -10,10 +12,26 @@ namespace {
 
 using kit::VorbisReader;
 
+std::atomic<long long> readsFailFrom{-1};  // FailFileReadsFrom
+
 size_t SourceRead(void* to, size_t item, size_t count, void* from) {
   VorbisReader::Source* source = static_cast<VorbisReader::Source*>(from);
-  if (source->file) return std::fread(to, item, count, source->file);
   if (item == 0) return 0;
+  if (source->file) {
+    const long long failFrom = readsFailFrom.load();
+    if (failFrom >= 0) {
+      const size_t before = failFrom > static_cast<long long>(source->at) ? failFrom - source->at : 0;
+      if (before < item) {
+        source->failed = true;
+        errno = EIO;
+        return 0;
+      }
+      count = std::min(count, before / item);
+    }
+    const size_t items = std::fread(to, item, count, source->file);
+    source->at += items * item;
+    return items;
+  }
   const size_t items = std::min(count, (source->size - source->at) / item);
   std::memcpy(to, source->bytes + source->at, items * item);
   source->at += items * item;
@@ -25,6 +43,32 @@ constexpr ov_callbacks kFrontToBack{SourceRead, nullptr, nullptr, nullptr};
 
 // The most channels a link may have: Vorbis defines layouts up to eight, and no mixer follows more.
 constexpr int kMostChannels = 8;
+
+// Where each channel of a link goes among the speakers of the layout SDL converts it from. Vorbis orders a
+// link's channels FL FR / L C R / FL FR RL RR / FL C FR RL RR / FL C FR RL RR LFE / FL C FR SL SR RC LFE /
+// FL C FR SL SR RL RR LFE; SDL orders its layouts FL FR / FL FR LFE / FL FR RL RR / FL FR LFE RL RR /
+// FL FR C LFE RL RR / FL FR C LFE RC SL SR / FL FR C LFE RL RR SL SR. Its 2.1 and 4.1 have no centre, so
+// those links go into 5.1, their missing speakers silent.
+struct Speakers {
+  int channels;           // of SDL's layout
+  int at[kMostChannels];  // the speaker of each of the link's channels
+};
+// clang-format off
+constexpr Speakers kSpeakersOf[kMostChannels + 1] = {
+  {0, {}},
+  {1, {0}},
+  {2, {0, 1}},
+  {6, {0, 2, 1}},                   // L C R into 5.1
+  {4, {0, 1, 2, 3}},
+  {6, {0, 2, 1, 4, 5}},             // FL C FR RL RR into 5.1
+  {6, {0, 2, 1, 4, 5, 3}},
+  {7, {0, 2, 1, 5, 6, 4, 3}},
+  {8, {0, 2, 1, 6, 7, 4, 5, 3}},
+};
+// clang-format on
+
+// Whether a link's channels are already where SDL reads them.
+bool InSdlOrder(int channels) { return channels == 1 || channels == 2 || channels == 4; }
 
 // The link being read, in its own layout, whatever the links before it had: false for a layout no mixer could
 // follow (or a rate so low that a short link would last hours).
@@ -56,11 +100,14 @@ bool VorbisReader::OpenMemory(const void* bytes, size_t size) {
 bool VorbisReader::Rewind() {
   if (opened_) ov_clear(&vf_);
   opened_ = false;
+  section_ = -1;
+  sectionEnded_ = true;
+  source_.at = 0;
+  source_.failed = false;
   if (source_.file) {
+    std::clearerr(source_.file);
     if (std::fseek(source_.file, 0, SEEK_SET) != 0) return false;
-  } else if (source_.bytes) {
-    source_.at = 0;
-  } else {
+  } else if (!source_.bytes) {
     return false;
   }
   opened_ = ov_open_callbacks(&source_, &vf_, nullptr, 0, kFrontToBack) == 0;
@@ -75,23 +122,55 @@ long VorbisReader::Next(char* to, int bytes, SampleLayout* layout) {
   for (;;) {
     int section = 0;
     const long got = ov_read(&vf_, to, bytes, bigEndian, 2, 1, &section);
-    if (got == OV_HOLE) continue;  // a gap in the stream: carry on after it
-    if (got <= 0) return got < 0 ? -1 : 0;
+    if (got == OV_HOLE) {
+      // A gap in the pages of a link that gives sound: carry on after it. libvorbisfile reports one too as
+      // a link begins (or a link of headers alone ends), and where a stream that has ended begins again
+      // under its own serial number (one file written twice over): those are no gaps.
+      if (vf_.current_link == section_ && !vf_.os.e_o_s) damaged_ = true;
+      continue;
+    }
+    if (got < 0 || (got == 0 && ReadFailed())) return -1;
+    if (got == 0) {
+      // A link of headers alone after the last that gave samples holds nothing to be cut short.
+      if (vf_.current_link == section_) sectionEnded_ = vf_.os.e_o_s != 0;
+      damaged_ = damaged_ || !sectionEnded_;
+      return 0;
+    }
+    NoteLink(section);
     return LinkLayout(&vf_, layout) ? got : -1;
   }
 }
 
-bool VorbisReader::ReadFailed() const { return source_.file && std::ferror(source_.file) != 0; }
+void VorbisReader::NoteLink(int section) {
+  if (section != section_) {
+    damaged_ = damaged_ || !sectionEnded_;
+    section_ = section;
+  }
+  // The page that ends a link's stream comes before its last samples can.
+  sectionEnded_ = vf_.os.e_o_s != 0;
+}
+
+bool VorbisReader::ReadFailed() const {
+  return source_.failed || (source_.file && std::ferror(source_.file) != 0);
+}
 
 void VorbisReader::Close() {
   if (opened_) ov_clear(&vf_);
   opened_ = false;
   if (source_.file) std::fclose(source_.file);
   source_ = Source{};
+  damaged_ = false;
 }
 
+int SpeakersFor(int channels) { return kSpeakersOf[channels].channels; }
+
+void FailFileReadsFrom(long long offset) { readsFailFrom = offset; }
+
 LinkConverter::LinkConverter(SDL_AudioFormat format, int channels, int rate)
-    : format_(format), channels_(channels), rate_(rate) {}
+    : format_(format),
+      channels_(channels),
+      rate_(rate),
+      frameBytes_(std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8 * channels)) {}
 
 LinkConverter::~LinkConverter() {
   if (stream_) SDL_FreeAudioStream(stream_);
@@ -100,9 +179,41 @@ LinkConverter::~LinkConverter() {
 bool LinkConverter::Start(SampleLayout layout) {
   if (stream_) SDL_FreeAudioStream(stream_);
   layout_ = layout;
-  stream_ = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(layout.channels), layout.rate, format_,
-                               static_cast<Uint8>(channels_), rate_);
+  framesIn_ = framesOut_ = 0;
+  draining_ = false;
+  stream_ = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(kSpeakersOf[layout.channels].channels),
+                               layout.rate, format_, static_cast<Uint8>(channels_), rate_);
   return stream_ != nullptr;
+}
+
+bool LinkConverter::PutSamples(const char* pcm, long bytes) {
+  const int channels = layout_.channels;
+  const long frames = bytes / (2 * channels);
+  framesIn_ += frames;
+  if (InSdlOrder(channels)) return SDL_AudioStreamPut(stream_, pcm, static_cast<int>(bytes)) == 0;
+  const Speakers& speakers = kSpeakersOf[channels];
+  placed_.assign(static_cast<size_t>(frames) * speakers.channels, 0);
+  const int16_t* from = reinterpret_cast<const int16_t*>(pcm);
+  for (long f = 0; f < frames; ++f) {
+    for (int c = 0; c < channels; ++c)
+      placed_[f * speakers.channels + speakers.at[c]] = from[f * channels + c];
+  }
+  return SDL_AudioStreamPut(stream_, placed_.data(), static_cast<int>(placed_.size() * 2)) == 0;
+}
+
+int64_t LinkConverter::FramesDue() const { return (framesIn_ * rate_ + layout_.rate / 2) / layout_.rate; }
+
+bool LinkConverter::Drain() {
+  draining_ = true;
+  if (layout_.rate != rate_) {
+    // SDL (2.26) holds back the last samples it resamples, for its filter, and its flush lets them out only
+    // when its staging buffer holds something: silence put after them, longer than both, pushes them out
+    // whatever the flush does, and Get stops where they end.
+    const int64_t padding = 2 * (512 + 512 * int64_t{layout_.rate} / rate_) + 64;
+    placed_.assign(static_cast<size_t>(padding) * kSpeakersOf[layout_.channels].channels, 0);
+    if (SDL_AudioStreamPut(stream_, placed_.data(), static_cast<int>(placed_.size() * 2)) != 0) return false;
+  }
+  return SDL_AudioStreamFlush(stream_) == 0;
 }
 
 bool LinkConverter::Put(const char* pcm, long bytes, SampleLayout layout) {
@@ -112,28 +223,39 @@ bool LinkConverter::Put(const char* pcm, long bytes, SampleLayout layout) {
     waiting_.insert(waiting_.end(), pcm, pcm + bytes);
     return true;
   }
-  if (!stream_ && !Start(layout)) return false;
-  if (layout == layout_) return SDL_AudioStreamPut(stream_, pcm, static_cast<int>(bytes)) == 0;
+  if (!stream_) {
+    // The first link's converter is made by Get, as a later one's is, so both fail the same way.
+    waiting_.assign(pcm, pcm + bytes);
+    waitingLayout_ = layout;
+    return true;
+  }
+  if (layout == layout_) return PutSamples(pcm, bytes);
   // What the old converter holds back for its filter comes out before the new link starts.
   waiting_.assign(pcm, pcm + bytes);
   waitingLayout_ = layout;
-  return SDL_AudioStreamFlush(stream_) == 0;
+  return Drain();
 }
 
 bool LinkConverter::Finish() {
   finished_ = true;
-  return !stream_ || !waiting_.empty() || SDL_AudioStreamFlush(stream_) == 0;
+  return !stream_ || !waiting_.empty() || Drain();
 }
 
 int LinkConverter::Get(uint8_t* to, int bytes) {
   for (;;) {
-    const int got = stream_ ? SDL_AudioStreamGet(stream_, to, bytes) : 0;
+    int got = 0;
+    if (stream_) {
+      int64_t ask = bytes - bytes % frameBytes_;
+      if (draining_) ask = std::min(ask, (FramesDue() - framesOut_) * frameBytes_);
+      got = ask > 0 ? SDL_AudioStreamGet(stream_, to, static_cast<int>(ask)) : 0;
+      if (got < 0) return -1;
+      framesOut_ += got / frameBytes_;
+    }
     if (got != 0 || waiting_.empty()) return got;
-    // The old converter has given everything: the waiting link's own takes over.
-    const bool started =
-        Start(waitingLayout_) &&
-        SDL_AudioStreamPut(stream_, waiting_.data(), static_cast<int>(waiting_.size())) == 0 &&
-        (!finished_ || SDL_AudioStreamFlush(stream_) == 0);
+    // The old converter has given everything (or there was none): the waiting link's own takes over.
+    const bool started = Start(waitingLayout_) &&
+                         PutSamples(waiting_.data(), static_cast<long>(waiting_.size())) &&
+                         (!finished_ || Drain());
     waiting_.clear();
     if (!started) return -1;
   }

@@ -41,30 +41,51 @@ class VorbisReader {
   // Opens the file at its front again; false when it no longer opens.
   bool Rewind();
   // Decodes the next samples into `to`: the bytes given, with their link's layout; 0 at the end of the file,
-  // -1 where it cannot go on (a link that does not open or decode, or claims a layout no mixer could follow).
+  // -1 where it cannot go on (a link that does not open or decode, or claims a layout no mixer could follow,
+  // or a read of the file that failed: libvorbisfile takes that for the end of the file).
   long Next(char* to, int bytes, SampleLayout* layout);
   // Whether the file's bytes could not be read (where the others say it does not decode).
   bool ReadFailed() const;
+  // Whether the file was found damaged so far, since it was opened: a link that gave sound and ended
+  // without the page that ends its stream (a file cut short), or a gap in a link's pages. What it holds
+  // plays all the same, past a gap too.
+  bool Damaged() const { return damaged_; }
 
   // What a read of the source needs; for the callback the reader gives libvorbisfile.
   struct Source {
     FILE* file = nullptr;
     const uint8_t* bytes = nullptr;
     size_t size = 0;
-    size_t at = 0;
+    size_t at = 0;        // bytes read so far, of a file too
+    bool failed = false;  // a read of the file failed as a failing disk's would (FailFileReadsFrom)
   };
 
  private:
   void Close();
+  void NoteLink(int section);  // the link giving samples now, and whether the one before it ended whole
 
   Source source_;
   OggVorbis_File vf_{};
   bool opened_ = false;
+  bool damaged_ = false;
+  int section_ = -1;          // the link that last gave samples, as libvorbisfile counts them
+  bool sectionEnded_ = true;  // whether that link's stream had ended when it last gave samples
 };
 
-// Samples of links of any layout converted to one format as they come. A run of links of one layout goes
-// through one converter, so a loop or a chain of one layout joins without a seam; a link of another layout
-// waits until the converter before it has given all it holds, then gets a converter of its own.
+// The channels of the SDL layout a link of this many (1 to 8) is converted from: its own count, but 6 (5.1)
+// for 3 and 5, SDL's layouts of those having no centre.
+int SpeakersFor(int channels);
+
+// Makes every read of a file by a VorbisReader fail from this byte on, as a disk that fails as the game runs
+// does (EIO), or none with -1, as at the start. For tests: a fault no real disk can be made to show.
+void FailFileReadsFrom(long long offset);
+
+// Samples of links of any layout converted to one format as they come, each channel to the speaker it names:
+// libvorbisfile gives Vorbis's order of channels and SDL reads its own, and SDL's layouts of 3 and 5 channels
+// (2.1 and 4.1) have no centre, so a link of 3 or 5 channels goes in as 5.1. A run of links of one layout
+// goes through one converter, so a loop or a chain of one layout joins without a seam; a link of another
+// layout waits until the converter before it has given all it holds, then gets a converter of its own.
+// Every converter gives exactly the frames its samples last at the output's rate, the last ones too.
 class LinkConverter {
  public:
   LinkConverter(SDL_AudioFormat format, int channels, int rate);
@@ -72,23 +93,32 @@ class LinkConverter {
   LinkConverter(const LinkConverter&) = delete;
   LinkConverter& operator=(const LinkConverter&) = delete;
 
-  // Takes a link's samples; false when they cannot be converted. After a change of layout, Get is asked
-  // until it gives 0 before the next change.
+  // Takes a link's samples; false when they cannot be taken. After a change of layout (and after the first
+  // samples), Get is asked until it gives 0 before the next change.
   bool Put(const char* pcm, long bytes, SampleLayout layout);
   // Marks the end of the samples: everything the converters hold comes out.
   bool Finish();
-  // Gives up to `bytes` of converted samples: how many, 0 when none are ready, -1 on a failure.
+  // Gives up to `bytes` of converted samples, whole frames: how many, 0 when none are ready, -1 when a
+  // link's converter cannot be made.
   int Get(uint8_t* to, int bytes);
 
  private:
   bool Start(SampleLayout layout);
+  bool PutSamples(const char* pcm, long bytes);  // of layout_, each channel moved to its speaker
+  bool Drain();               // lets out all stream_ holds; Get then stops at the frames its samples last
+  int64_t FramesDue() const;  // the frames stream_'s samples last at the output's rate
 
   SDL_AudioFormat format_;
   int channels_;
   int rate_;
+  int frameBytes_;
   SDL_AudioStream* stream_ = nullptr;
-  SampleLayout layout_;        // what stream_ converts from
-  std::vector<char> waiting_;  // samples of a new layout, held until stream_ has given all it holds
+  SampleLayout layout_;          // what stream_ converts from
+  int64_t framesIn_ = 0;         // put into stream_, in layout_
+  int64_t framesOut_ = 0;        // taken out of stream_
+  bool draining_ = false;        // stream_ was flushed: it gives FramesDue() frames in all
+  std::vector<int16_t> placed_;  // a run of samples, each channel at its speaker
+  std::vector<char> waiting_;    // samples of a new layout, held until stream_ has given all it holds
   SampleLayout waitingLayout_;
   bool finished_ = false;
 };

@@ -293,6 +293,7 @@ namespace {
 int LoadSound(const char* file, const Bytes& bytes) {
   const int handle = LoadSoundFromMemory(bytes.data(), Size(bytes));
   if (handle < 0) ReportGameFile(file, "does not decode");
+  if (IsSoundDamaged(handle) == 1) ReportGameFile(file, kFileDamaged);
   return handle;
 }
 

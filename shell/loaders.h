@@ -8,7 +8,8 @@
 //
 // Every file a loader is asked for and cannot use is named once on standard error (the kit's
 // ReportGameFile): missing, unreadable, does not decode (a mask: does not fit its picture), or a sprite blob
-// shorter than its size table says. Pictures looked for by number, most numbers having no file, are named
+// shorter than its size table says; a sound file that is damaged (cut short, a gap in its pages) is named
+// too, and plays what it holds. Pictures looked for by number, most numbers having no file, are named
 // only when they are there and cannot be used. Decoding ahead names only what it reads; what the bytes make
 // is named when they are loaded.
 #pragma once

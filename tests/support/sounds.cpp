@@ -74,7 +74,7 @@ std::vector<uint8_t> MakeWav(int ms, int rate, int channels, double hz) {
   return b;
 }
 
-std::vector<uint8_t> MakeOgg(int ms, int rate, int channels, double hz) {
+std::vector<uint8_t> MakeOgg(int ms, int rate, int channels, double hz, int onlyChannel) {
   std::vector<uint8_t> out;
   vorbis_info vi;
   vorbis_info_init(&vi);
@@ -111,7 +111,8 @@ std::vector<uint8_t> MakeOgg(int ms, int rate, int channels, double hz) {
     if (count > 0) {
       float** buffer = vorbis_analysis_buffer(&vd, count);
       for (int i = 0; i < count; ++i) {
-        for (int c = 0; c < channels; ++c) buffer[c][i] = Sample(at + i, rate, hz);
+        for (int c = 0; c < channels; ++c)
+          buffer[c][i] = onlyChannel < 0 || c == onlyChannel ? Sample(at + i, rate, hz) : 0.0f;
       }
       vorbis_analysis_wrote(&vd, count);
       at += count;
@@ -173,6 +174,15 @@ std::vector<uint8_t> FirstOggPages(std::vector<uint8_t> ogg, int pages) {
   size_t at = 0;
   for (size_t length; pages > 0 && (length = OggPageLength(ogg, at)) != 0; --pages) at += length;
   ogg.resize(at);
+  return ogg;
+}
+
+std::vector<uint8_t> WithoutOggPage(std::vector<uint8_t> ogg, int page) {
+  size_t at = 0;
+  for (size_t length; page > 0 && (length = OggPageLength(ogg, at)) != 0; --page) at += length;
+  const size_t length = OggPageLength(ogg, at);
+  ogg.erase(ogg.begin() + static_cast<std::ptrdiff_t>(at),
+            ogg.begin() + static_cast<std::ptrdiff_t>(at + length));
   return ogg;
 }
 
@@ -276,14 +286,15 @@ int CountLoudSamples(const std::string& file) {
   return loud;
 }
 
-HeardTone ToneOf(const std::vector<uint8_t>& samples, int channels, int rate) {
-  if (channels < 1 || rate < 1) return {};
+HeardTone ToneOf(const std::vector<uint8_t>& samples, int channels, int rate, int channel) {
+  if (channels < 1 || rate < 1 || channel < 0 || channel >= channels) return {};
   const size_t frames = samples.size() / 2 / static_cast<size_t>(channels);
   size_t first = 0, last = 0;
   bool heard = false;
-  int side = 0, swings = 0;
+  int side = 0, swings = 0, peak = 0;
   for (size_t i = 0; i < frames; ++i) {
-    const int16_t s = SampleAt(samples, i * static_cast<size_t>(channels));
+    const int16_t s = SampleAt(samples, i * static_cast<size_t>(channels) + static_cast<size_t>(channel));
+    peak = std::max(peak, std::abs(int{s}));
     if (s <= kLoud && s >= -kLoud) continue;
     const int now = s > 0 ? 1 : -1;
     if (side != 0 && now != side) ++swings;
@@ -296,11 +307,12 @@ HeardTone ToneOf(const std::vector<uint8_t>& samples, int channels, int rate) {
   HeardTone tone;
   tone.seconds = static_cast<double>(last - first + 1) / rate;
   tone.hz = swings / 2.0 / tone.seconds;
+  tone.peak = peak;
   return tone;
 }
 
-HeardTone ToneInFile(const std::string& file, int channels, int rate) {
-  return ToneOf(FileBytes(file), channels, rate);
+HeardTone ToneInFile(const std::string& file, int channels, int rate, int channel) {
+  return ToneOf(FileBytes(file), channels, rate, channel);
 }
 
 int StartKitOnTheDisk(const std::string& file) {

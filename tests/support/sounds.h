@@ -10,8 +10,10 @@ namespace testsupport {
 // A 16-bit PCM WAV file of a sine tone: ms milliseconds at the given rate and channel count.
 std::vector<uint8_t> MakeWav(int ms, int rate = 22050, int channels = 1, double hz = 440.0);
 
-// An Ogg Vorbis file of a sine tone, encoded with libvorbisenc.
-std::vector<uint8_t> MakeOgg(int ms, int rate = 22050, int channels = 1, double hz = 440.0);
+// An Ogg Vorbis file of a sine tone, encoded with libvorbisenc: on every channel, or on the one given alone
+// (in the file's order of channels), the others silent.
+std::vector<uint8_t> MakeOgg(int ms, int rate = 22050, int channels = 1, double hz = 440.0,
+                             int onlyChannel = -1);
 
 // The same sound with another sample rate written into its header (WAV: the rate and the byte rate; Ogg
 // Vorbis: the identification header, with its page's checksum made good again), as a damaged file would
@@ -24,6 +26,9 @@ std::vector<uint8_t> ChainOgg(const std::vector<std::vector<uint8_t>>& links);
 
 // The first pages of an Ogg file alone, as a file cut short after them.
 std::vector<uint8_t> FirstOggPages(std::vector<uint8_t> ogg, int pages);
+
+// The same Ogg file without its page `page` (counted from 0), as a file with a gap in its pages holds it.
+std::vector<uint8_t> WithoutOggPage(std::vector<uint8_t> ogg, int page);
 
 // The same file behind an ID3v2 tag (a title and some padding), as some taggers write one.
 std::vector<uint8_t> BehindId3Tag(const std::vector<uint8_t>& file);
@@ -41,15 +46,16 @@ bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 // quiet between sounds.
 int CountLoudSamples(const std::string& file);
 
-// The tone heard in 16-bit interleaved samples, read off their first channel: how long it lasts, from its
-// first loud sample to its last, and its frequency, from how often it swings from loud one way to loud the
-// other. Zeros where nothing is loud.
+// The tone heard in 16-bit interleaved samples, read off one channel (the first unless told): how long it
+// lasts, from its first loud sample to its last, its frequency, from how often it swings from loud one way to
+// loud the other, and its loudest sample. Zeros where nothing is loud.
 struct HeardTone {
   double seconds = 0.0;
   double hz = 0.0;
+  int peak = 0;
 };
-HeardTone ToneOf(const std::vector<uint8_t>& samples, int channels, int rate);
-HeardTone ToneInFile(const std::string& file, int channels, int rate);
+HeardTone ToneOf(const std::vector<uint8_t>& samples, int channels, int rate, int channel = 0);
+HeardTone ToneInFile(const std::string& file, int channels, int rate, int channel = 0);
 
 // Starts the kit in a window on SDL's dummy video driver, with SDL's disk audio driver writing the mixed
 // output to `file` a few times faster than it plays: InitLibrary's result.
