@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "kit/internal.h"
@@ -220,6 +221,127 @@ TEST(KitOggFiles, EveryLayoutWholeAndDamagedIsHeardAsMadeAsSoundsAndTracks) {
   const Bytes tone = LongTone();
   EXPECT_GT(DecodedSeconds(testsupport::WithoutOggPage(tone, kGapPage)),
             DecodedSeconds(FirstOggPages(tone, kGapPage)) + 1.0);
+}
+
+// Every read of a file fails from a byte on while it lives, as on a disk that fails as the game runs.
+struct FailingReads {
+  explicit FailingReads(long long from) { kit::FailFileReadsFrom(from); }
+  ~FailingReads() { kit::FailFileReadsFrom(-1); }
+};
+
+// The samples a track stream gives, asked for buffer after buffer as the mixer asks, until it ends (or has
+// given far more than the file holds).
+Bytes Streamed(kit::TrackStream& stream, int channels) {
+  Bytes all;
+  std::vector<uint8_t> buffer(static_cast<size_t>(1024 * 2 * channels));
+  for (int i = 0; i < 2000 && !stream.Ended(); ++i) {
+    std::fill(buffer.begin(), buffer.end(), 0);
+    stream.MixInto(buffer.data(), static_cast<int>(buffer.size()));
+    all.insert(all.end(), buffer.begin(), buffer.end());
+  }
+  return all;
+}
+
+// A track whose reads fail part way ends there, played once or looped, and is named unreadable once; without
+// a device it is refused and named so, as is one whose reads fail in its headers. A sound's bytes are in
+// memory, read whole before they are decoded: they cannot fail so.
+TEST(KitOggFiles, ATrackWhoseReadsFailPartWayEndsThereAndIsNamedUnreadable) {
+  TempDir dir;
+  ScopedWorkingDir inside(dir.Path());
+  const Bytes file = LongTone();  // 8 s
+  dir.Write("failing.ogg", file);
+  const long long partWay = static_cast<long long>(file.size()) * 58 / 100;
+  const struct {
+    const char* name;
+    long long failFrom;
+    bool loop;
+    bool opens;
+  } cases[] = {
+      {"played once", partWay, false, true},
+      {"looped", partWay, true, true},
+      {"failing in its headers", 100, false, false},
+  };
+  for (const auto& c : cases) {
+    const FailingReads failing(c.failFrom);
+    kit::ForgetNamedGameFiles();
+    testing::internal::CaptureStderr();
+    kit::TrackStream stream(AUDIO_S16SYS, 2, 44100, c.loop);
+    const bool opened = stream.Open("failing.ogg", "failing.ogg");
+    const HeardTone heard = opened ? testsupport::ToneOf(Streamed(stream, 2), 2, 44100) : HeardTone{};
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "corvane: failing.ogg: unreadable\n") << c.name;
+    EXPECT_EQ(opened, c.opens) << c.name;
+    if (!opened) continue;
+    EXPECT_TRUE(stream.Ended()) << c.name << ": the track ends where its reads failed";
+    EXPECT_GT(heard.seconds, 2.0) << c.name << ": what could be read is heard";
+    EXPECT_LT(heard.seconds, 8.0 * 0.58) << c.name << ": and nothing past it, nor again";
+  }
+  ASSERT_EQ(KitInitHeadless(), 0);
+  for (const auto& c : cases) {
+    const FailingReads failing(c.failFrom);
+    kit::ForgetNamedGameFiles();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(PlayTrackFile("failing.ogg", c.loop ? kPlayLoop : kPlayBackground), -1) << c.name;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "corvane: failing.ogg: unreadable\n")
+        << c.name << ", without a device";
+  }
+  EndLibrary();
+}
+
+// A link whose converter cannot be made (SDL converts to no more than 8 channels) ends the track, named.
+TEST(KitOggFiles, ATrackWhoseConverterCannotBeMadeIsNamed) {
+  TempDir dir;
+  ScopedWorkingDir inside(dir.Path());
+  dir.Write("tone.ogg", MakeOgg(300, 44100, 2, kTone));
+  kit::ForgetNamedGameFiles();
+  testing::internal::CaptureStderr();
+  kit::TrackStream stream(AUDIO_S16SYS, 9, 44100, true);
+  ASSERT_TRUE(stream.Open("tone.ogg", "tone.ogg"));
+  Streamed(stream, 9);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "corvane: tone.ogg: does not decode\n");
+  EXPECT_TRUE(stream.Ended());
+}
+
+// On a mixer of 5.1 or 7.1, a tone on one channel of a file comes out of the speaker that channel names
+// alone, as a sound and as a track. SDL's speakers: FL FR C LFE RL RR (and SL SR on 7.1).
+TEST(KitOggFiles, EachChannelComesOutOfItsSpeakerOnMixersOfMoreSpeakers) {
+  TempDir dir;
+  ScopedWorkingDir inside(dir.Path());
+  enum Speaker { kFL, kFR, kC, kLFE, kRL, kRR };
+  const struct {
+    int channels;
+    int toneOn;  // in the file's own order
+    Speaker heardFrom;
+  } cases[] = {
+      {3, 0, kFL},  {3, 1, kC}, {3, 2, kFR},  {5, 1, kC},  {5, 3, kRL}, {6, 2, kFR},  {6, 4, kRR},
+      {6, 5, kLFE}, {7, 1, kC}, {7, 6, kLFE}, {8, 2, kFR}, {8, 5, kRL}, {8, 7, kLFE},
+  };
+  for (const int speakers : {6, 8}) {
+    for (const auto& c : cases) {
+      // A low tone, which an encoder keeps on a channel of low frequencies too.
+      const Bytes file = MakeOgg(300, 44100, c.channels, 100.0, c.toneOn);
+      const std::string what = std::to_string(c.channels) + " channels, a tone on channel " +
+                               std::to_string(c.toneOn) + ", on " + std::to_string(speakers) + " speakers";
+      kit::Pcm sound;
+      int64_t ms = 0;
+      ASSERT_TRUE(kit::MakeSound(file.data(), static_cast<int>(file.size()),
+                                 kit::Target{true, AUDIO_S16SYS, speakers, 44100}, &sound, &ms))
+          << what;
+      dir.Write("tone.ogg", file);
+      kit::TrackStream track(AUDIO_S16SYS, speakers, 44100, false);
+      ASSERT_TRUE(track.Open("tone.ogg", "tone.ogg")) << what;
+      const Bytes streamed = Streamed(track, speakers);
+      for (const auto& [as, samples] :
+           {std::pair{"a sound", &std::as_const(sound.bytes)}, std::pair{"a track", &streamed}}) {
+        const int heard = testsupport::ToneOf(*samples, speakers, 44100, c.heardFrom).peak;
+        EXPECT_GT(heard, 2000) << what << ", " << as << ": heard from its speaker";
+        for (int other = 0; other < speakers; ++other) {
+          if (other == c.heardFrom) continue;
+          EXPECT_LT(testsupport::ToneOf(*samples, speakers, 44100, other).peak, heard / 10)
+              << what << ", " << as << ": not heard from speaker " << other;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

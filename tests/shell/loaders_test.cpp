@@ -420,6 +420,12 @@ const FaultCase kFaults[] = {
     {"SoundThatDoesNotDecode",
      [](GameHarness& game) { game.WriteFile("wave\\k\\1.ogg", Complemented(testsupport::MakeOgg(200))); },
      [] { return LoadSoundFile("wave\\k\\1.ogg"); }, -1, "corvane: wave/k/1.ogg: does not decode\n"},
+    {"SoundCutShort",
+     [](GameHarness& game) {
+       game.WriteFile("wave\\k\\cut.ogg", testsupport::FirstOggPages(testsupport::MakeOgg(8000, 44100, 2), 4));
+     },
+     [] { return LoadSoundFile("wave\\k\\cut.ogg") >= 0 ? 1 : -1; }, 1,
+     "corvane: wave/k/cut.ogg: damaged: plays what it holds\n"},
     {"MissingMusic", [](GameHarness&) {}, [] { return LoadComplementedSound("wave\\k\\gone.ogg"); }, -1,
      "corvane: wave/k/gone.ogg: missing\n"},
     {"SizeTableShorterThanItsSizes",
