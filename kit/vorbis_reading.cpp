@@ -8,6 +8,11 @@
 
 #include "kit/sound_decoding.h"
 
+extern "C" {
+#include <libavutil/channel_layout.h>
+#include <libswresample/swresample.h>
+}
+
 namespace {
 
 using kit::VorbisReader;
@@ -172,48 +177,91 @@ LinkConverter::LinkConverter(SDL_AudioFormat format, int channels, int rate)
       rate_(rate),
       frameBytes_(std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8 * channels)) {}
 
-LinkConverter::~LinkConverter() {
+LinkConverter::~LinkConverter() { Stop(); }
+
+void LinkConverter::Stop() {
   if (stream_) SDL_FreeAudioStream(stream_);
+  stream_ = nullptr;
+  swr_free(&resampler_);
+  ready_.clear();
+  readAt_ = 0;
 }
 
 bool LinkConverter::Start(SampleLayout layout) {
-  if (stream_) SDL_FreeAudioStream(stream_);
+  Stop();
   layout_ = layout;
   framesIn_ = framesOut_ = 0;
   draining_ = false;
   stream_ = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(kSpeakersOf[layout.channels].channels),
-                               layout.rate, format_, static_cast<Uint8>(channels_), rate_);
-  return stream_ != nullptr;
+                               layout.rate, format_, static_cast<Uint8>(channels_), layout.rate);
+  if (!stream_) return false;
+  if (layout.rate == rate_) return true;
+  const AVSampleFormat format = format_ == AUDIO_S16SYS   ? AV_SAMPLE_FMT_S16
+                                : format_ == AUDIO_F32SYS ? AV_SAMPLE_FMT_FLT
+                                                          : AV_SAMPLE_FMT_NONE;
+  // The same speakers in and out: the resampler resamples each channel, and mixes none.
+  AVChannelLayout speakers;
+  av_channel_layout_default(&speakers, channels_);
+  const int made = format == AV_SAMPLE_FMT_NONE
+                       ? -1
+                       : swr_alloc_set_opts2(&resampler_, &speakers, format, rate_, &speakers, format,
+                                             layout.rate, 0, nullptr);
+  av_channel_layout_uninit(&speakers);
+  return made >= 0 && swr_init(resampler_) >= 0;
 }
 
 bool LinkConverter::PutSamples(const char* pcm, long bytes) {
   const int channels = layout_.channels;
   const long frames = bytes / (2 * channels);
   framesIn_ += frames;
-  if (InSdlOrder(channels)) return SDL_AudioStreamPut(stream_, pcm, static_cast<int>(bytes)) == 0;
-  const Speakers& speakers = kSpeakersOf[channels];
-  placed_.assign(static_cast<size_t>(frames) * speakers.channels, 0);
-  const int16_t* from = reinterpret_cast<const int16_t*>(pcm);
-  for (long f = 0; f < frames; ++f) {
-    for (int c = 0; c < channels; ++c)
-      placed_[f * speakers.channels + speakers.at[c]] = from[f * channels + c];
+  const void* samples = pcm;
+  if (!InSdlOrder(channels)) {
+    const Speakers& speakers = kSpeakersOf[channels];
+    placed_.assign(static_cast<size_t>(frames) * speakers.channels, 0);
+    const int16_t* from = reinterpret_cast<const int16_t*>(pcm);
+    for (long f = 0; f < frames; ++f) {
+      for (int c = 0; c < channels; ++c)
+        placed_[f * speakers.channels + speakers.at[c]] = from[f * channels + c];
+    }
+    samples = placed_.data();
+    bytes = static_cast<long>(placed_.size() * 2);
   }
-  return SDL_AudioStreamPut(stream_, placed_.data(), static_cast<int>(placed_.size() * 2)) == 0;
+  // At one rate SDL converts what it is given at once, all of it.
+  if (SDL_AudioStreamPut(stream_, samples, static_cast<int>(bytes)) != 0) return false;
+  const int available = SDL_AudioStreamAvailable(stream_);
+  const size_t at = ready_.size();
+  ready_.resize(at + static_cast<size_t>(available));
+  const int got = SDL_AudioStreamGet(stream_, ready_.data() + at, available);
+  if (got < 0) return false;
+  ready_.resize(at + static_cast<size_t>(got));
+  if (!resampler_) return true;
+  std::vector<uint8_t> converted(ready_.begin() + static_cast<std::ptrdiff_t>(at), ready_.end());
+  ready_.resize(at);
+  return Resample(converted.data(), got / frameBytes_);
+}
+
+bool LinkConverter::Resample(const uint8_t* in, int frames) {
+  for (;;) {
+    const int room = swr_get_out_samples(resampler_, frames) + 16;
+    const size_t at = ready_.size();
+    ready_.resize(at + static_cast<size_t>(room) * frameBytes_);
+    uint8_t* out = ready_.data() + at;
+    const int got = swr_convert(resampler_, &out, room, in ? &in : nullptr, frames);
+    ready_.resize(at + static_cast<size_t>(std::max(got, 0)) * frameBytes_);
+    if (got < 0) return false;
+    if (in || got == 0) return true;
+  }
 }
 
 int64_t LinkConverter::FramesDue() const { return (framesIn_ * rate_ + layout_.rate / 2) / layout_.rate; }
 
 bool LinkConverter::Drain() {
   draining_ = true;
-  if (layout_.rate != rate_) {
-    // SDL (2.26) holds back the last samples it resamples, for its filter, and its flush lets them out only
-    // when its staging buffer holds something: silence put after them, longer than both, pushes them out
-    // whatever the flush does, and Get stops where they end.
-    const int64_t padding = 2 * (512 + 512 * int64_t{layout_.rate} / rate_) + 64;
-    placed_.assign(static_cast<size_t>(padding) * kSpeakersOf[layout_.channels].channels, 0);
-    if (SDL_AudioStreamPut(stream_, placed_.data(), static_cast<int>(placed_.size() * 2)) != 0) return false;
-  }
-  return SDL_AudioStreamFlush(stream_) == 0;
+  if (!resampler_) return true;
+  // A little silence after the last samples, so that the resampler's filter gives all of them; Get stops
+  // where they end.
+  std::vector<uint8_t> silence(static_cast<size_t>(64) * frameBytes_, 0);
+  return Resample(silence.data(), 64) && Resample(nullptr, 0);
 }
 
 bool LinkConverter::Put(const char* pcm, long bytes, SampleLayout layout) {
@@ -243,15 +291,20 @@ bool LinkConverter::Finish() {
 
 int LinkConverter::Get(uint8_t* to, int bytes) {
   for (;;) {
-    int got = 0;
-    if (stream_) {
-      int64_t ask = bytes - bytes % frameBytes_;
-      if (draining_) ask = std::min(ask, (FramesDue() - framesOut_) * frameBytes_);
-      got = ask > 0 ? SDL_AudioStreamGet(stream_, to, static_cast<int>(ask)) : 0;
-      if (got < 0) return -1;
-      framesOut_ += got / frameBytes_;
+    int64_t ask =
+        std::min<int64_t>(bytes - bytes % frameBytes_, static_cast<int64_t>(ready_.size() - readAt_));
+    if (draining_) ask = std::min(ask, (FramesDue() - framesOut_) * frameBytes_);
+    if (ask > 0) {
+      std::memcpy(to, ready_.data() + readAt_, static_cast<size_t>(ask));
+      readAt_ += static_cast<size_t>(ask);
+      framesOut_ += ask / frameBytes_;
+      if (readAt_ == ready_.size()) {
+        ready_.clear();
+        readAt_ = 0;
+      }
+      return static_cast<int>(ask);
     }
-    if (got != 0 || waiting_.empty()) return got;
+    if (waiting_.empty()) return 0;
     // The old converter has given everything (or there was none): the waiting link's own takes over.
     const bool started = Start(waitingLayout_) &&
                          PutSamples(waiting_.data(), static_cast<long>(waiting_.size())) &&

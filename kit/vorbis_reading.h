@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+struct SwrContext;
+
 namespace kit {
 
 // The layout of a link's samples: 16-bit, interleaved.
@@ -82,10 +84,13 @@ void FailFileReadsFrom(long long offset);
 
 // Samples of links of any layout converted to one format as they come, each channel to the speaker it names:
 // libvorbisfile gives Vorbis's order of channels and SDL reads its own, and SDL's layouts of 3 and 5 channels
-// (2.1 and 4.1) have no centre, so a link of 3 or 5 channels goes in as 5.1. A run of links of one layout
-// goes through one converter, so a loop or a chain of one layout joins without a seam; a link of another
-// layout waits until the converter before it has given all it holds, then gets a converter of its own.
-// Every converter gives exactly the frames its samples last at the output's rate, the last ones too.
+// (2.1 and 4.1) have no centre, so a link of 3 or 5 channels goes in as 5.1. SDL moves the channels into
+// the output's layout and format; libswresample then takes them to the output's rate, piece after piece in
+// step, where SDL's own resampler (2.26) starts each piece it is given on a grid of its own and drops its
+// last frames. A run of links of one layout goes through one converter, so a loop or a chain of one layout
+// joins without a seam; a link of another layout waits until the converter before it has given all it
+// holds, then gets a converter of its own. Every converter gives exactly the frames its samples last at
+// the output's rate, the last ones too.
 class LinkConverter {
  public:
   LinkConverter(SDL_AudioFormat format, int channels, int rate);
@@ -104,21 +109,26 @@ class LinkConverter {
 
  private:
   bool Start(SampleLayout layout);
+  void Stop();
   bool PutSamples(const char* pcm, long bytes);  // of layout_, each channel moved to its speaker
-  bool Drain();               // lets out all stream_ holds; Get then stops at the frames its samples last
-  int64_t FramesDue() const;  // the frames stream_'s samples last at the output's rate
+  bool Resample(const uint8_t* in, int frames);  // into ready_; none, at the end, for what is held back
+  bool Drain();               // lets out all the converter holds; Get then stops at the frames due
+  int64_t FramesDue() const;  // the frames the link's samples last at the output's rate
 
   SDL_AudioFormat format_;
   int channels_;
   int rate_;
   int frameBytes_;
-  SDL_AudioStream* stream_ = nullptr;
-  SampleLayout layout_;          // what stream_ converts from
-  int64_t framesIn_ = 0;         // put into stream_, in layout_
-  int64_t framesOut_ = 0;        // taken out of stream_
-  bool draining_ = false;        // stream_ was flushed: it gives FramesDue() frames in all
-  std::vector<int16_t> placed_;  // a run of samples, each channel at its speaker
-  std::vector<char> waiting_;    // samples of a new layout, held until stream_ has given all it holds
+  SDL_AudioStream* stream_ = nullptr;  // the link's speakers to the output's, at the link's rate
+  SwrContext* resampler_ = nullptr;    // then to the output's rate, where it is another
+  SampleLayout layout_;                // what the converter converts from
+  int64_t framesIn_ = 0;               // put in, in layout_
+  int64_t framesOut_ = 0;              // given out
+  bool draining_ = false;              // all the samples are in ready_: it gives FramesDue() frames in all
+  std::vector<int16_t> placed_;        // a run of samples, each channel at its speaker
+  std::vector<uint8_t> ready_;         // converted, from readAt_ on
+  size_t readAt_ = 0;
+  std::vector<char> waiting_;  // samples of a new layout, held until the converter has given all it holds
   SampleLayout waitingLayout_;
   bool finished_ = false;
 };

@@ -4,7 +4,7 @@
 // format the kit reads), OUT/sprite_sheet (the first sprites of each fighter's sheet with their size table),
 // OUT/sound (the tree's short sounds, music undone from its storage, sounds claiming odd rates, and chained
 // sounds whole and with a broken last link, and tracks with a tag in front, a link twice, pages inside
-// packets or links of two layouts) and OUT/tables (a few sets of table cells).
+// packets, links of other layouts and channel orders, or damage) and OUT/tables (a few sets of table cells).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -166,6 +166,12 @@ int Sounds(const fs::path& tree, const fs::path& out) {
       {"twice.ogg", ChainOgg({first, first})},
       {"pages-in-packets.ogg", ChainOgg({first, testsupport::WithPagesInPackets(second, last, 77), last})},
       {"chain-layouts.ogg", ChainOgg({first, MakeOgg(100, 44100, 2)})},
+      // Every layout that has its channels moved to SDL's speakers, in one chain (5.1 at a rate for which
+      // libvorbisenc leaks nothing), and files damaged as they still play: cut short, and with a page gone.
+      {"chain-surround.ogg", ChainOgg({MakeOgg(60, 32000, 3), MakeOgg(60, 48000, 5), MakeOgg(60, 32000, 6),
+                                       MakeOgg(60, 22050, 7), MakeOgg(60, 44100, 8)})},
+      {"cut-short.ogg", FirstOggPages(MakeOgg(3000, 44100, 2), 3)},
+      {"page-gone.ogg", testsupport::WithoutOggPage(MakeOgg(5000, 44100, 2), 3)},
   };
   for (const auto& [name, bytes] : made) Write(out / name, bytes), ++n;
   return n;

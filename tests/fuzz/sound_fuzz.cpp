@@ -11,7 +11,9 @@
 
 #include "kit/kit.h"
 #include "kit/platform.h"
+#include "kit/sound_decoding.h"
 #include "kit/track_stream.h"
+#include "kit/vorbis_reading.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -47,12 +49,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (PlayTrackFile("track.ogg", kPlayLoop) == 0) kit::IsTrackPlaying();
   StopTrackFile();
   // The conversion as the mixer's thread asks for it, here on this one: a few buffers of each format, looped
-  // over a short file's end and through a change of layout between links.
-  for (const SDL_AudioFormat format : {AUDIO_S16SYS, AUDIO_F32SYS}) {
-    kit::TrackStream stream(format, 2, 44100, true);
-    if (!stream.Open("track.ogg", "track.ogg")) break;
-    uint8_t buffer[4096] = {};
-    for (int i = 0; i < 16 && !stream.Ended(); ++i) stream.MixInto(buffer, sizeof buffer);
+  // over a short file's end and through a change of layout between links, the second on a mixer of 5.1 at
+  // another rate, with the file's reads failing half way.
+  const struct {
+    SDL_AudioFormat format;
+    int channels;
+    int rate;
+    long long readsFailFrom;
+  } mixers[] = {{AUDIO_S16SYS, 2, 44100, -1}, {AUDIO_F32SYS, 6, 48000, static_cast<long long>(size / 2)}};
+  for (const auto& m : mixers) {
+    kit::FailFileReadsFrom(m.readsFailFrom);
+    kit::TrackStream stream(m.format, m.channels, m.rate, true);
+    if (stream.Open("track.ogg", "track.ogg")) {
+      uint8_t buffer[6144] = {};
+      for (int i = 0; i < 16 && !stream.Ended(); ++i) stream.MixInto(buffer, sizeof buffer);
+    }
+    kit::FailFileReadsFrom(-1);
   }
+  // A sound made for that mixer, straight from its links.
+  kit::Pcm pcm;
+  int64_t lengthMs = 0;
+  kit::MakeSound(data, static_cast<int>(size), kit::Target{true, AUDIO_F32SYS, 6, 48000}, &pcm, &lengthMs);
   return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +63,8 @@ constexpr int kGapPage = 4;  // two pages of headers, then sound
 // Long enough for several pages of sound.
 Bytes LongTone() { return MakeOgg(8000, 44100, 2, kTone); }
 
+// Files of 6 channels are made at 32 kHz: libvorbisenc (1.3.7) keeps a block of its set-up for 5.1 at
+// 44.1 and 48 kHz to the end of the program.
 std::vector<MadeFile> MadeFiles() {
   const Bytes tone = LongTone();
   return {
@@ -74,7 +77,7 @@ std::vector<MadeFile> MadeFiles() {
       {"8 kHz, then 44.1 kHz with a 6 kHz tone",
        ChainOgg({MakeOgg(300, 8000, 1, kTone), MakeOgg(500, 44100, 1, 6000.0)}), 0.8,
        (0.3 * kTone + 0.5 * 6000.0) / 0.8, Side::kBoth, false},
-      {"5.1, then mono", ChainOgg({MakeOgg(300, 44100, 6, kTone), MakeOgg(300, 44100, 1, kTone)}), 0.6, kTone,
+      {"5.1, then mono", ChainOgg({MakeOgg(300, 32000, 6, kTone), MakeOgg(300, 32000, 1, kTone)}), 0.6, kTone,
        Side::kBoth, false},
       {"3 channels, left", MakeOgg(500, 44100, 3, kTone, 0), 0.5, kTone, Side::kLeft, false},
       {"3 channels, centre", MakeOgg(500, 44100, 3, kTone, 1), 0.5, kTone, Side::kBoth, false},
@@ -82,8 +85,8 @@ std::vector<MadeFile> MadeFiles() {
       {"4 channels, front right", MakeOgg(500, 44100, 4, kTone, 1), 0.5, kTone, Side::kRight, false},
       {"5 channels, front right", MakeOgg(500, 44100, 5, kTone, 2), 0.5, kTone, Side::kRight, false},
       {"5 channels, centre", MakeOgg(500, 44100, 5, kTone, 1), 0.5, kTone, Side::kBoth, false},
-      {"6 channels, front right", MakeOgg(500, 44100, 6, kTone, 2), 0.5, kTone, Side::kRight, false},
-      {"6 channels, centre", MakeOgg(500, 44100, 6, kTone, 1), 0.5, kTone, Side::kBoth, false},
+      {"6 channels, front right", MakeOgg(500, 32000, 6, kTone, 2), 0.5, kTone, Side::kRight, false},
+      {"6 channels, centre", MakeOgg(500, 32000, 6, kTone, 1), 0.5, kTone, Side::kBoth, false},
       {"7 channels, front left", MakeOgg(500, 44100, 7, kTone, 0), 0.5, kTone, Side::kLeft, false},
       {"8 channels, front right", MakeOgg(500, 44100, 8, kTone, 2), 0.5, kTone, Side::kRight, false},
       {"8 channels, centre", MakeOgg(500, 44100, 8, kTone, 1), 0.5, kTone, Side::kBoth, false},
@@ -318,7 +321,7 @@ TEST(KitOggFiles, EachChannelComesOutOfItsSpeakerOnMixersOfMoreSpeakers) {
   for (const int speakers : {6, 8}) {
     for (const auto& c : cases) {
       // A low tone, which an encoder keeps on a channel of low frequencies too.
-      const Bytes file = MakeOgg(300, 44100, c.channels, 100.0, c.toneOn);
+      const Bytes file = MakeOgg(300, 32000, c.channels, 100.0, c.toneOn);
       const std::string what = std::to_string(c.channels) + " channels, a tone on channel " +
                                std::to_string(c.toneOn) + ", on " + std::to_string(speakers) + " speakers";
       kit::Pcm sound;
@@ -340,6 +343,54 @@ TEST(KitOggFiles, EachChannelComesOutOfItsSpeakerOnMixersOfMoreSpeakers) {
               << what << ", " << as << ": not heard from speaker " << other;
         }
       }
+    }
+  }
+}
+
+// A file resampled to the mixer's rate keeps its waveform, as a sound and as a track: each piece of it the
+// converter is given starts where the one before ended on the mixer's grid of frames, so the samples are
+// those of the whole file converted at once.
+TEST(KitOggFiles, AResampledFileKeepsItsWaveform) {
+  TempDir dir;
+  ScopedWorkingDir inside(dir.Path());
+  const auto s16 = [](const Bytes& b, size_t i) {
+    return static_cast<double>(static_cast<int16_t>(b[2 * i] | b[2 * i + 1] << 8));
+  };
+  for (const int rate : {48000, 32000, 96000, 8000}) {
+    const Bytes file = MakeOgg(1000, rate, 1, rate / 10.0);
+    // The file decoded without a device, then converted by SDL in one piece, with silence after it that
+    // lets out all SDL holds back.
+    kit::Pcm decoded;
+    int64_t ms = 0;
+    ASSERT_TRUE(kit::MakeSound(file.data(), static_cast<int>(file.size()), kit::Target{}, &decoded, &ms));
+    decoded.bytes.resize(decoded.bytes.size() + static_cast<size_t>(rate) / 5);
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, 1, rate, AUDIO_S16SYS, 1, 44100);
+    ASSERT_NE(stream, nullptr);
+    ASSERT_EQ(SDL_AudioStreamPut(stream, decoded.bytes.data(), static_cast<int>(decoded.bytes.size())), 0);
+    ASSERT_EQ(SDL_AudioStreamFlush(stream), 0);
+    Bytes whole(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
+    whole.resize(
+        static_cast<size_t>(SDL_AudioStreamGet(stream, whole.data(), static_cast<int>(whole.size()))));
+    SDL_FreeAudioStream(stream);
+
+    kit::Pcm sound;
+    ASSERT_TRUE(kit::MakeSound(file.data(), static_cast<int>(file.size()),
+                               kit::Target{true, AUDIO_S16SYS, 1, 44100}, &sound, &ms));
+    dir.Write("tone.ogg", file);
+    kit::TrackStream track(AUDIO_S16SYS, 1, 44100, false);
+    ASSERT_TRUE(track.Open("tone.ogg", "tone.ogg"));
+    const Bytes streamed = Streamed(track, 1);
+    for (const auto& [as, samples] :
+         {std::pair{"a sound", &std::as_const(sound.bytes)}, std::pair{"a track", &streamed}}) {
+      const size_t n = std::min(samples->size(), whole.size()) / 2;
+      double both = 0, ours = 0, theirs = 0;
+      for (size_t i = 0; i < n; ++i) {
+        both += s16(*samples, i) * s16(whole, i);
+        ours += s16(*samples, i) * s16(*samples, i);
+        theirs += s16(whole, i) * s16(whole, i);
+      }
+      EXPECT_GT(both / std::sqrt(ours * theirs), 0.99)
+          << rate << " Hz, " << as << ": the samples of the file converted whole";
     }
   }
 }
