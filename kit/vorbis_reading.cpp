@@ -226,18 +226,16 @@ bool LinkConverter::PutSamples(const char* pcm, long bytes) {
     samples = placed_.data();
     bytes = static_cast<long>(placed_.size() * 2);
   }
-  // At one rate SDL converts what it is given at once, all of it.
+  // At one rate SDL converts what it is given at once, all of it: into ready_, or on to the resampler.
   if (SDL_AudioStreamPut(stream_, samples, static_cast<int>(bytes)) != 0) return false;
+  std::vector<uint8_t>& to = resampler_ ? atLinkRate_ : ready_;
+  const size_t at = resampler_ ? 0 : ready_.size();
   const int available = SDL_AudioStreamAvailable(stream_);
-  const size_t at = ready_.size();
-  ready_.resize(at + static_cast<size_t>(available));
-  const int got = SDL_AudioStreamGet(stream_, ready_.data() + at, available);
+  to.resize(at + static_cast<size_t>(available));
+  const int got = SDL_AudioStreamGet(stream_, to.data() + at, available);
   if (got < 0) return false;
-  ready_.resize(at + static_cast<size_t>(got));
-  if (!resampler_) return true;
-  std::vector<uint8_t> converted(ready_.begin() + static_cast<std::ptrdiff_t>(at), ready_.end());
-  ready_.resize(at);
-  return Resample(converted.data(), got / frameBytes_);
+  to.resize(at + static_cast<size_t>(got));
+  return !resampler_ || Resample(atLinkRate_.data(), got / frameBytes_);
 }
 
 bool LinkConverter::Resample(const uint8_t* in, int frames) {

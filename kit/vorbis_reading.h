@@ -126,6 +126,7 @@ class LinkConverter {
   int64_t framesOut_ = 0;              // given out
   bool draining_ = false;              // all the samples are in ready_: it gives FramesDue() frames in all
   std::vector<int16_t> placed_;        // a run of samples, each channel at its speaker
+  std::vector<uint8_t> atLinkRate_;    // converted but for the rate, for the resampler
   std::vector<uint8_t> ready_;         // converted, from readAt_ on
   size_t readAt_ = 0;
   std::vector<char> waiting_;  // samples of a new layout, held until the converter has given all it holds

@@ -320,7 +320,7 @@ TEST(KitOggFiles, EachChannelComesOutOfItsSpeakerOnMixersOfMoreSpeakers) {
   };
   for (const int speakers : {6, 8}) {
     for (const auto& c : cases) {
-      // A low tone, which an encoder keeps on a channel of low frequencies too.
+      // A low tone, which the encoder keeps on a channel of low frequencies too.
       const Bytes file = MakeOgg(300, 32000, c.channels, 100.0, c.toneOn);
       const std::string what = std::to_string(c.channels) + " channels, a tone on channel " +
                                std::to_string(c.toneOn) + ", on " + std::to_string(speakers) + " speakers";
