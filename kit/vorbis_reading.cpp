@@ -129,9 +129,9 @@ long VorbisReader::Next(char* to, int bytes, SampleLayout* layout) {
     const long got = ov_read(&vf_, to, bytes, bigEndian, 2, 1, &section);
     if (got == OV_HOLE) {
       // A gap in the pages of a link that gives sound: carry on after it. libvorbisfile reports one too as
-      // a link begins (or a link of headers alone ends), and where a stream that has ended begins again
-      // under its own serial number (one file written twice over): those are no gaps.
-      if (vf_.current_link == section_ && !vf_.os.e_o_s) damaged_ = true;
+      // a link begins (or a link of headers alone ends), and where a stream begins again under its own
+      // serial number, its pages numbered from 0 again (one file written twice over): those are no gaps.
+      if (vf_.current_link == section_ && vf_.os.pageno > 2) damaged_ = true;
       continue;
     }
     if (got < 0 || (got == 0 && ReadFailed())) return -1;

@@ -58,7 +58,8 @@ struct MadeFile {
 };
 
 constexpr double kTone = 441.0;
-constexpr int kGapPage = 4;  // two pages of headers, then sound
+constexpr int kGapPage = 4;   // two pages of headers, then sound
+constexpr int kLastPage = 6;  // of LongTone, the page that ends its stream
 
 // Long enough for several pages of sound.
 Bytes LongTone() { return MakeOgg(8000, 44100, 2, kTone); }
@@ -94,6 +95,8 @@ std::vector<MadeFile> MadeFiles() {
       {"cut after a page", FirstOggPages(tone, 4), 0.0, kTone, Side::kBoth, true},
       {"a page gone from its middle", testsupport::WithoutOggPage(tone, kGapPage), 0.0, kTone, Side::kBoth,
        true},
+      {"the page before its last gone", testsupport::WithoutOggPage(tone, kLastPage - 1), 0.0, kTone,
+       Side::kBoth, true},
       {"cut in its second link", ChainOgg({MakeOgg(500, 44100, 2, kTone), Cut(tone, 0.5)}), 0.0, kTone,
        Side::kBoth, true},
       {"a link of headers alone at its end",
@@ -210,6 +213,9 @@ TEST(KitOggFiles, EveryLayoutWholeAndDamagedIsHeardAsMadeAsSoundsAndTracks) {
   TempDir dir;
   ScopedWorkingDir inside(dir.Path());
   const std::vector<MadeFile> files = MadeFiles();
+  const Bytes tone = LongTone();
+  ASSERT_LT(FirstOggPages(tone, kLastPage).size(), tone.size());
+  ASSERT_EQ(FirstOggPages(tone, kLastPage + 1).size(), tone.size()) << "the long tone's last page";
   const std::vector<Heard> sounds = PlayedOnTheDisk(dir, files, false);
   const std::vector<Heard> tracks = PlayedOnTheDisk(dir, files, true);
   if (!sounds[0].played && sounds[0].left.peak == 0) GTEST_SKIP() << "no 16-bit stereo mixer on the disk";
@@ -221,7 +227,6 @@ TEST(KitOggFiles, EveryLayoutWholeAndDamagedIsHeardAsMadeAsSoundsAndTracks) {
         << files[i].name << ": as loud as a sound as it is as a track";
   }
   // A gap plays on after it: for as long as the pages after it last.
-  const Bytes tone = LongTone();
   EXPECT_GT(DecodedSeconds(testsupport::WithoutOggPage(tone, kGapPage)),
             DecodedSeconds(FirstOggPages(tone, kGapPage)) + 1.0);
 }
