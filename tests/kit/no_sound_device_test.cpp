@@ -1,6 +1,7 @@
 // The track slot in a window with no sound device to open, as on a machine with no sound card or over ssh:
 // nothing is heard, a play starts at once and the slot keeps the track's length, and a file that does not
-// play is named once, at the play when its headers do not open, else when it is found.
+// play, cannot be read or is damaged is named once, at the play when its headers do not open, else when it
+// is found.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "kit/internal.h"
 #include "kit/kit.h"
 #include "kit/platform.h"
+#include "kit/vorbis_reading.h"
 #include "tests/support/leak_check.h"
 #include "tests/support/sounds.h"
 #include "tests/support/temp_dir.h"
@@ -33,17 +35,25 @@ TEST(KitNoSoundDevice, TrackKeepsItsLengthAndNamesAFileThatDoesNotPlayOnce) {
   dir.Write("long.ogg", MakeOgg(20000, 22050, 1, 440.0));
   dir.Write("text.ogg", std::vector<uint8_t>(200, 'x'));
   dir.Write("cut.ogg", testsupport::ChainOgg({link, testsupport::WithClaimedRate(link, 0)}));
+  const Bytes eightSeconds = MakeOgg(8000, 44100, 2, 440.0);
+  dir.Write("gap.ogg", testsupport::WithoutOggPage(eightSeconds, 4));
+  dir.Write("failing.ogg", eightSeconds);
+  const long long partWay = static_cast<long long>(eightSeconds.size()) / 2;
   const struct {
     const char* file;
     int result;    // of the play
     bool playing;  // just after it
     const char* line;
+    long long readsFailFrom = -1;
   } cases[] = {
       {"voice.ogg", 0, true, ""},
       {"text.ogg", -1, false, "corvane: text.ogg: does not decode\n"},
       {"cut.ogg", 0, false, "corvane: cut.ogg: does not decode\n"},
+      {"gap.ogg", 0, true, "corvane: gap.ogg: damaged: plays what it holds\n"},
+      {"failing.ogg", 0, false, "corvane: failing.ogg: unreadable\n", partWay},
   };
   for (const auto& c : cases) {
+    kit::FailFileReadsFrom(c.readsFailFrom);
     for (const int round : {1, 2}) {
       testing::internal::CaptureStderr();
       const int64_t start = kit::NowMs();
@@ -58,6 +68,7 @@ TEST(KitNoSoundDevice, TrackKeepsItsLengthAndNamesAFileThatDoesNotPlayOnce) {
       EXPECT_EQ(testing::internal::GetCapturedStderr(), round == 1 ? c.line : "")
           << c.file << ", played " << round << " times: it is named once";
     }
+    kit::FailFileReadsFrom(-1);
   }
   // A long track given up for the voice while its length is still being found.
   ASSERT_EQ(PlayTrackFile("long.ogg", kPlayBackground), 0);
