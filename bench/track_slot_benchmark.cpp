@@ -56,24 +56,13 @@ void BM_VoiceStartedWithoutADevice(benchmark::State& state) {
   VoiceStarted(state, testsupport::StartKitWithoutASoundDevice, false);
 }
 
+// Tracks of one second to three minutes, each started fifty times, on a fresh kit.
+void VoiceLengths(benchmark::internal::Benchmark* b) {
+  b->Setup(FreshStart)->ArgName("seconds")->Arg(1)->Arg(10)->Arg(60)->Arg(180)->Iterations(50);
+  b->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
-BENCHMARK(BM_VoiceStartedOnADevice)
-    ->Setup(FreshStart)
-    ->ArgName("seconds")
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(60)
-    ->Arg(180)
-    ->Iterations(50)
-    ->Unit(benchmark::kMillisecond);
-
-BENCHMARK(BM_VoiceStartedWithoutADevice)
-    ->Setup(FreshStart)
-    ->ArgName("seconds")
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(60)
-    ->Arg(180)
-    ->Iterations(50)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VoiceStartedOnADevice)->Apply(VoiceLengths);
+BENCHMARK(BM_VoiceStartedWithoutADevice)->Apply(VoiceLengths);
