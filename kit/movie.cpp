@@ -2,9 +2,16 @@
 // fit the 640 x 480 frame (aspect kept, black around it) and presented at the movie's own pace, its sound
 // resampled to the mixer's format and mixed beside the game's sounds.
 //
-// A movie ends at its last picture, when the window is closed, or (unless the caller forbids skipping) at a
-// key, pad button or mouse button pressed while it plays; a key already held when it starts only repeats
-// and does not end it. A movie that is missing or does not decode ends at once, and is named on stderr.
+// The file is read on a thread of its own into a queue for the pictures and one for the sound, as far ahead
+// as the sound needs: a program stream may hold the sound of a moment most of a second after its pictures.
+// Each is taken by its time, not by where it lies in the file, and the sound is placed by its stamps on the
+// mixer's own clock from the first picture on, which the pictures keep to.
+//
+// A movie ends at its last picture (which stays until the sound has been heard, a second at most), when the
+// window is closed, or (unless the caller forbids skipping) at a key, pad button or mouse button pressed
+// while it plays, wherever its reading is; a key already held when it starts only repeats and does not end
+// it. A file that goes on with bytes that hold no picture ends a second after its last picture. A movie
+// that is missing or does not decode ends at once, and is named on stderr.
 //
 // With CORVANE_MOVIE_REPORT set in the environment, each movie ends with a line on stdout saying how many
 // pictures it showed (or that it did not play), so a run in a real window can be checked from outside
@@ -20,14 +27,21 @@ extern "C" {
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "kit/internal.h"
 #include "kit/kit.h"
+#include "kit/movie_sound.h"
 #include "kit/platform.h"
 
 namespace {
@@ -42,12 +56,197 @@ constexpr int kButtonBits = ~0xF;
 // A picture's time comes from its stamp, but a damaged stamp may lie minutes ahead. On the movie's own
 // clock no picture comes more than two frames' time after the one before it (MPEG pictures are never
 // further apart), and the pictures after a cut keep their pace from there; no movie plays on for more
-// than a second past its own length, one that would ends there, as an unplayable one does. Both bounds
-// are on the movie's clock, not the kit's: a slow machine shows pictures late, never fewer of them.
+// than a second past its own length, one that would ends there, as an unplayable one does, and none waits
+// more than a second past its latest picture for the next. The bounds are on the movie's clock, not the
+// kit's: a slow machine shows pictures late, never fewer of them.
 constexpr double kFastestFrameMs = 4.0;
 constexpr double kSlowestFrameMs = 100.0;
 constexpr double kLongestWaitFrames = 2.0;
 constexpr int64_t kOverrunMs = 1000;
+
+// The sound is decoded this far ahead of what the mixer has taken, more than the longest the player's
+// thread is away from it (a picture's decoding and scaling); the file is read a little further ahead.
+constexpr int64_t kSoundLeadMs = 300;
+constexpr int64_t kSoundReadAheadMs = 500;
+// A sound frame that lands within this of where the stream has got to follows on with no gap (stamps are
+// rounded to a millisecond in some files); further ahead, silence fills the gap; behind, what would be
+// late is dropped, such as the decoder's own delay before an MPEG sound's first sample. A stamp more than
+// a second off is taken for damage, and the sound goes on from where it is.
+constexpr int64_t kSoundSlackMs = 3;
+constexpr int64_t kSoundJumpMs = 1000;
+// How far the pictures may drift from the sound's clock before they are drawn back to it, a millisecond
+// a picture (a mixer buffer is 23 ms); a clock the mixer has not moved for this long is not followed.
+constexpr int64_t kDriftMs = 15;
+constexpr int64_t kStaleSoundClockMs = 200;
+// The reader keeps this much of the pictures queued, and at most this much more; no more than this many
+// bytes in all (the sound of a stretch without pictures goes first).
+constexpr double kPicturesAheadMs = 500.0;
+constexpr double kMostPicturesAheadMs = 5000.0;
+constexpr size_t kFewestPictures = 8;
+constexpr size_t kMostQueuedBytes = size_t{64} << 20;
+// A read that finds no packet for this long, while a picture is due, is in bytes that hold none (a rip
+// padded to its medium's size): the rest of the file is given up. The file is read well ahead, so only
+// a stretch of some tens of megabytes gets here.
+constexpr int64_t kLongestSearchMs = 250;
+
+// The packets of the movie's two streams, read from the file on a thread of its own. Reading stops when
+// asked to, also in the middle of a read: the file's interrupt callback asks the reader.
+class PacketReader {
+ public:
+  struct Queue {
+    int stream = -1;
+    double timeBaseMs = 0.0;
+    std::deque<AVPacket*> packets;
+    double newestMs = -1e300;  // the stamp of the latest packet read (ms on the stream's own clock)
+    double takenMs = -1e300;   // the stamp of the latest packet taken
+  };
+
+  ~PacketReader() { Stop(); }
+
+  // Whether a read under way on the reader's thread is to end now.
+  bool Stopping() const { return stop_.load() || giveUp_.load(); }
+
+  void Start(AVFormatContext* format, int videoStream, int audioStream) {
+    format_ = format;
+    Setup(queues_[0], videoStream);
+    Setup(queues_[1], audioStream);
+    thread_ = std::thread([this] { Run(); });
+  }
+
+  // Stops the reading, wherever it is, and lets go of what it read.
+  void Stop() {
+    stop_ = true;
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+    for (Queue& q : queues_) {
+      for (AVPacket* packet : q.packets) av_packet_free(&packet);
+      q.packets.clear();
+    }
+  }
+
+  // The next packet of the pictures (or of the sound), waiting up to waitMs for one: null when there is
+  // none yet, or none left (*atEnd then).
+  AVPacket* Take(bool sound, int waitMs, bool* atEnd) {
+    std::unique_lock<std::mutex> hold(lock_);
+    Queue& q = queues_[sound ? 1 : 0];
+    if (q.packets.empty() && !ended_ && waitMs > 0) {
+      arrived_.wait_for(hold, std::chrono::milliseconds(waitMs),
+                        [&] { return !q.packets.empty() || ended_; });
+    }
+    *atEnd = q.packets.empty() && ended_;
+    if (q.packets.empty()) return nullptr;
+    AVPacket* packet = q.packets.front();
+    q.packets.pop_front();
+    bytes_ -= static_cast<size_t>(packet->size);
+    const double ms = StampMs(q, packet);
+    if (ms > -1e300) q.takenMs = ms;
+    wake_.notify_all();
+    return packet;
+  }
+
+  // How long the read under way has gone on without finding a packet (0 when none is under way).
+  int64_t SearchingMs() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return readSince_ < 0 ? 0 : kit::NowMs() - readSince_;
+  }
+
+  // Ends the read under way, and every read after it, as at the file's end: what the read holds back
+  // comes out first.
+  void GiveUp() { giveUp_ = true; }
+
+  // The sound is wanted up to this stamp (ms on its stream's clock): read on until it is there.
+  void WantSoundUntil(double ms) {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (ms <= soundWantedMs_) return;
+    soundWantedMs_ = ms;
+    wake_.notify_all();
+  }
+
+ private:
+  void Setup(Queue& q, int stream) {
+    q.stream = stream;
+    if (stream >= 0) q.timeBaseMs = av_q2d(format_->streams[stream]->time_base) * 1000.0;
+  }
+
+  static double StampMs(const Queue& q, const AVPacket* packet) {
+    const int64_t stamp = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+    return stamp == AV_NOPTS_VALUE ? -1e300 : static_cast<double>(stamp) * q.timeBaseMs;
+  }
+
+  bool WantsMore() const {
+    const Queue& pictures = queues_[0];
+    const Queue& sound = queues_[1];
+    if (pictures.packets.size() < kFewestPictures) return true;
+    if (bytes_ >= kMostQueuedBytes) return false;
+    const double ahead = pictures.newestMs - pictures.takenMs;
+    if (ahead < kPicturesAheadMs) return true;
+    return sound.stream >= 0 && sound.newestMs < soundWantedMs_ && ahead < kMostPicturesAheadMs;
+  }
+
+  void Run() {
+    AVPacket* packet = av_packet_alloc();
+    while (packet) {
+      {
+        std::unique_lock<std::mutex> hold(lock_);
+        wake_.wait(hold, [&] { return stop_.load() || WantsMore(); });
+        if (stop_) break;
+        readSince_ = kit::NowMs();
+      }
+      const int got = av_read_frame(format_, packet);
+      std::lock_guard<std::mutex> hold(lock_);
+      readSince_ = -1;
+      if (got < 0) {
+        ended_ = true;
+        arrived_.notify_all();
+        break;
+      }
+      Queue* q = packet->stream_index == queues_[0].stream   ? &queues_[0]
+                 : packet->stream_index == queues_[1].stream ? &queues_[1]
+                                                             : nullptr;
+      if (!q) {
+        av_packet_unref(packet);
+        continue;
+      }
+      AVPacket* kept = av_packet_alloc();
+      if (!kept) break;
+      av_packet_move_ref(kept, packet);
+      const double ms = StampMs(*q, kept);
+      if (ms > -1e300) q->newestMs = ms;
+      q->packets.push_back(kept);
+      bytes_ += static_cast<size_t>(kept->size);
+      DropOldSoundOverBudget();
+      arrived_.notify_all();
+    }
+    av_packet_free(&packet);
+    std::lock_guard<std::mutex> hold(lock_);
+    ended_ = true;
+    arrived_.notify_all();
+  }
+
+  // Read while the pictures ran dry: a stretch of sound with no pictures keeps only its latest part.
+  void DropOldSoundOverBudget() {
+    Queue& sound = queues_[1];
+    while (bytes_ > kMostQueuedBytes && !sound.packets.empty()) {
+      AVPacket* old = sound.packets.front();
+      sound.packets.pop_front();
+      bytes_ -= static_cast<size_t>(old->size);
+      av_packet_free(&old);
+    }
+  }
+
+  AVFormatContext* format_ = nullptr;
+  std::thread thread_;
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> giveUp_{false};
+  std::mutex lock_;
+  std::condition_variable wake_;     // the reader: read more, or stop
+  std::condition_variable arrived_;  // the player: a packet has come, or the end
+  Queue queues_[2];
+  size_t bytes_ = 0;
+  double soundWantedMs_ = -1e300;
+  int64_t readSince_ = -1;
+  bool ended_ = false;
+};
 
 struct Decoder {
   AVCodecContext* context = nullptr;
@@ -73,13 +272,14 @@ bool OpenDecoder(AVFormatContext* format, AVMediaType type, Decoder* decoder) {
 
 struct Player {
   AVFormatContext* format = nullptr;
+  PacketReader reader;  // stopped before the file is closed
   Decoder video;
   Decoder audio;
   SwsContext* scaler = nullptr;
   SwrContext* resampler = nullptr;
   kit::MixerFormat mix;
-  AVFrame* frame = nullptr;
-  AVPacket* packet = nullptr;
+  AVFrame* frame = nullptr;  // the next picture
+  AVFrame* soundFrame = nullptr;
   std::vector<uint8_t> samples;
   // Where the pictures go in the framebuffer.
   int outX = 0, outY = 0, outW = 0, outH = 0;
@@ -91,15 +291,33 @@ struct Player {
   double lengthMs = -1.0;  // past this on the movie's clock it has overrun its own length (none when < 0)
   int64_t startedAt = 0;   // movie time 0 on the kit's clock
   bool skippable = true;
-  bool ended = false;  // closed or skipped
+  // While the file is opened, on the player's own thread: the opening reads only until then.
+  bool opening = false;
+  int64_t openingUntil = 0;
+  int64_t openingPumped = 0;
+  bool ended = false;  // closed, skipped, overrun, or stalled in bytes that hold no picture
+
+  // The sound: on when it plays to the mixer; done when its decoder has given its last frame.
+  bool soundOn = false;
+  bool soundDone = false;
+  double soundTimeBaseMs = 0.0;
+  double soundShiftMs = 0.0;  // added to every sound stamp from one that jumped on
 
   ~Player() {
     kit::StopMovieSound();
+    reader.Stop();
     sws_freeContext(scaler);
     swr_free(&resampler);
     av_frame_free(&frame);
-    av_packet_free(&packet);
+    av_frame_free(&soundFrame);
     avformat_close_input(&format);
+  }
+
+  int64_t MsToFrames(double ms) const { return static_cast<int64_t>(ms * mix.rate / 1000.0); }
+  double FramesToMs(int64_t frames) const { return static_cast<double>(frames) * 1000.0 / mix.rate; }
+  // The first picture's stamp, on the streams' clock, which the movie's time counts from.
+  double ZeroMs() const {
+    return firstPts == AV_NOPTS_VALUE ? 0.0 : static_cast<double>(firstPts) * timeBaseMs;
   }
 };
 
@@ -138,6 +356,136 @@ bool EventsEndMovie(Player& p) {
   return p.ended;
 }
 
+// Every read of the file asks here whether to end: on the reader's thread, when it is stopped or gives up.
+// While the file is opened, on the player's own thread, it ends also when a press or the window's closing
+// ends the movie, or when the opening has searched the file for a second: on through bytes that hold no
+// packet, the opening would read them all, however many, to learn no more; the movie plays what it found.
+int InterruptRead(void* player) {
+  Player& p = *static_cast<Player*>(player);
+  if (!p.opening) return p.reader.Stopping() ? 1 : 0;
+  const int64_t now = kit::NowMs();
+  if (now - p.openingPumped >= 5) {
+    p.openingPumped = now;
+    EventsEndMovie(p);
+  }
+  return p.ended || now >= p.openingUntil ? 1 : 0;
+}
+
+// Converts one frame of sound and queues it at its stamp's place on the stream's clock, where the stream
+// ends at end (frames); gives where it ends then.
+int64_t PlaceSound(Player& p, const AVFrame* sound, int64_t end) {
+  const int room = swr_get_out_samples(p.resampler, sound->nb_samples);
+  if (room <= 0) return end;
+  // The first sample converted now comes from as far before the frame's stamp as the resampler holds back.
+  const int64_t heldBack = swr_get_delay(p.resampler, p.mix.rate);
+  const int frameBytes = p.mix.channels * (p.mix.isFloat ? 4 : 2);
+  p.samples.resize(static_cast<size_t>(room) * static_cast<size_t>(frameBytes));
+  uint8_t* out[1] = {p.samples.data()};
+  const int got = swr_convert(p.resampler, out, room, const_cast<const uint8_t**>(sound->extended_data),
+                              sound->nb_samples);
+  if (got <= 0) return end;
+  int64_t skip = 0;
+  const int64_t stamp = sound->best_effort_timestamp;
+  if (stamp != AV_NOPTS_VALUE && p.firstPts != AV_NOPTS_VALUE) {
+    const double atMs = static_cast<double>(stamp) * p.soundTimeBaseMs - p.ZeroMs() + p.soundShiftMs;
+    int64_t offset = p.MsToFrames(atMs) - heldBack - end;
+    if (offset > p.MsToFrames(kSoundJumpMs) || offset < -p.MsToFrames(kSoundJumpMs)) {
+      p.soundShiftMs -= p.FramesToMs(offset);
+      offset = 0;
+    }
+    if (offset > p.MsToFrames(kSoundSlackMs)) {
+      kit::QueueMovieSilence(offset);
+      end += offset;
+    } else if (offset < -p.MsToFrames(kSoundSlackMs)) {
+      skip = std::min<int64_t>(-offset, got);
+    }
+  }
+  kit::QueueMovieSound(p.samples.data() + skip * frameBytes, static_cast<int>((got - skip) * frameBytes));
+  return end + (got - skip);
+}
+
+// Decodes the sound until the stream holds what the mixer will take in the next moments, as far as its
+// packets have been read.
+void FeedSound(Player& p) {
+  if (!p.soundOn) return;
+  const kit::MovieSoundClock clock = kit::GetMovieSoundClock();
+  const int64_t wanted = clock.requested + p.MsToFrames(kSoundLeadMs);
+  p.reader.WantSoundUntil(p.ZeroMs() + p.FramesToMs(wanted) + kSoundReadAheadMs);
+  int64_t end = clock.End();
+  while (end < wanted && !p.soundDone) {
+    const int got = avcodec_receive_frame(p.audio.context, p.soundFrame);
+    if (got == 0) {
+      end = PlaceSound(p, p.soundFrame, end);
+      av_frame_unref(p.soundFrame);
+      continue;
+    }
+    if (got != AVERROR(EAGAIN)) {
+      p.soundDone = true;  // the last frame is out, or the decoder gave up
+      break;
+    }
+    bool atEnd = false;
+    AVPacket* packet = p.reader.Take(true, 0, &atEnd);
+    if (!packet && !atEnd) break;                  // not read yet
+    avcodec_send_packet(p.audio.context, packet);  // null at the end: the decoder gives what it holds
+    av_packet_free(&packet);
+  }
+}
+
+bool SoundHeard(const Player& p) {
+  return !p.soundOn || (p.soundDone && kit::GetMovieSoundClock().queued == 0);
+}
+
+// The latest the movie waits on its clock for a picture: a second past the one shown last.
+bool Stalled(const Player& p) {
+  return kit::NowMs() > p.startedAt + static_cast<int64_t>(p.clockMs + p.frameMs) + kOverrunMs;
+}
+
+// Handles events and keeps the sound fed until the next packet of the pictures is read: null when the file
+// holds no more, or the movie is to end.
+AVPacket* AwaitPicturePacket(Player& p) {
+  while (true) {
+    bool atEnd = false;
+    AVPacket* packet = p.reader.Take(false, 2, &atEnd);
+    if (packet || atEnd) return packet;
+    FeedSound(p);
+    if (EventsEndMovie(p)) return nullptr;
+    if (Stalled(p)) {
+      p.ended = true;
+      return nullptr;
+    }
+    // Bytes that hold no packet, where the next picture is due: the rest of the file is given up, and
+    // what the reading holds back (the last picture, when the stretch runs to the file's end) comes out.
+    const int64_t nextDue = p.startedAt + static_cast<int64_t>(p.clockMs + p.frameMs);
+    if (kit::NowMs() >= nextDue && p.reader.SearchingMs() >= kLongestSearchMs) p.reader.GiveUp();
+  }
+}
+
+// Decodes the next picture into p.frame: false when there is none left, or the movie is to end.
+bool NextPicture(Player& p) {
+  while (!p.ended) {
+    const int got = avcodec_receive_frame(p.video.context, p.frame);
+    if (got == 0) return true;
+    if (got != AVERROR(EAGAIN)) return false;  // the last picture is out, or the decoder gave up
+    AVPacket* packet = AwaitPicturePacket(p);
+    if (p.ended) return false;
+    avcodec_send_packet(p.video.context, packet);  // a damaged packet is passed over; null drains
+    av_packet_free(&packet);
+  }
+  return false;
+}
+
+// Draws the pictures' clock back towards the sound's, a millisecond at a time, when a device plays a little
+// faster or slower than the kit's clock runs.
+void KeepToSound(Player& p) {
+  if (!p.soundOn) return;
+  const kit::MovieSoundClock clock = kit::GetMovieSoundClock();
+  if (!clock.playing || kit::NowMs() - clock.lastBufferMs > kStaleSoundClockMs) return;
+  const double ahead =
+      static_cast<double>(clock.lastBufferMs - p.startedAt) - p.FramesToMs(clock.lastBufferStart);
+  if (ahead > kDriftMs) ++p.startedAt;
+  if (ahead < -kDriftMs) --p.startedAt;
+}
+
 void ShowPicture(Player& p, const AVFrame* picture) {
   const int64_t pts = picture->best_effort_timestamp;
   double dueMs = lastStats.framesShown * p.frameMs;
@@ -157,8 +505,11 @@ void ShowPicture(Player& p, const AVFrame* picture) {
   }
   p.clockMs = std::max(p.clockMs, dueMs);
   lastStats.clockMs = static_cast<int64_t>(p.clockMs);
-  // Wait for the picture's time, handling events meanwhile; a late picture is shown at once.
+  KeepToSound(p);
+  // Wait for the picture's time, handling events and feeding the sound meanwhile; a late picture is shown
+  // at once.
   while (!EventsEndMovie(p)) {
+    FeedSound(p);
     const int64_t left = p.startedAt + static_cast<int64_t>(dueMs) - kit::NowMs();
     if (left <= 0) break;
     SDL_Delay(static_cast<Uint32>(std::min<int64_t>(left, 5)));
@@ -166,8 +517,8 @@ void ShowPicture(Player& p, const AVFrame* picture) {
   if (p.ended) return;
 
   p.scaler = sws_getCachedContext(p.scaler, picture->width, picture->height,
-                                  static_cast<AVPixelFormat>(picture->format), p.outW, p.outH, AV_PIX_FMT_BGR0,
-                                  SWS_BILINEAR, nullptr, nullptr, nullptr);
+                                  static_cast<AVPixelFormat>(picture->format), p.outW, p.outH,
+                                  AV_PIX_FMT_BGR0, SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!p.scaler) return;
   uint32_t* pixels = kit::Pixels();
   std::fill(pixels, pixels + kScreenWidth * kScreenHeight, 0u);
@@ -181,29 +532,24 @@ void ShowPicture(Player& p, const AVFrame* picture) {
   if (frameHook) frameHook(lastStats.framesShown);
 }
 
-void QueueSound(Player& p, const AVFrame* sound) {
-  if (!p.resampler) return;
-  const int room = swr_get_out_samples(p.resampler, sound->nb_samples);
-  if (room <= 0) return;
-  const int frameBytes = p.mix.channels * (p.mix.isFloat ? 4 : 2);
-  p.samples.resize(static_cast<size_t>(room) * static_cast<size_t>(frameBytes));
-  uint8_t* out[1] = {p.samples.data()};
-  const int got = swr_convert(p.resampler, out, room, const_cast<const uint8_t**>(sound->extended_data),
-                              sound->nb_samples);
-  if (got > 0) kit::QueueMovieSound(p.samples.data(), got * frameBytes);
-}
-
-// Sends one packet (or the end, for null) to a decoder and takes out every frame it gives back.
-void Decode(Player& p, Decoder& decoder, const AVPacket* packet) {
-  if (avcodec_send_packet(decoder.context, packet) < 0 && packet) return;
-  while (!p.ended && avcodec_receive_frame(decoder.context, p.frame) == 0) {
-    if (&decoder == &p.video) {
-      ShowPicture(p, p.frame);
-    } else {
-      QueueSound(p, p.frame);
+// Before the first picture: the sound is decoded up to its lead (as far as the file gives it within a
+// second), then the mixer starts taking it, and the movie's time starts with the mixer's first buffer.
+void StartClock(Player& p) {
+  const int64_t asked = kit::NowMs();
+  if (p.soundOn) {
+    // The first picture's stamp places the sound, before the picture is shown.
+    if (p.firstPts == AV_NOPTS_VALUE) p.firstPts = p.frame->best_effort_timestamp;
+    while (!EventsEndMovie(p)) {
+      FeedSound(p);
+      if (p.soundDone || kit::GetMovieSoundClock().End() >= p.MsToFrames(kSoundLeadMs)) break;
+      if (kit::NowMs() - asked > kOverrunMs) break;
+      SDL_Delay(1);
     }
-    av_frame_unref(p.frame);
+    kit::PlayMovieSound();
+    while (!p.ended && !kit::GetMovieSoundClock().playing && kit::NowMs() - asked <= kOverrunMs) SDL_Delay(1);
   }
+  const kit::MovieSoundClock clock = kit::GetMovieSoundClock();
+  p.startedAt = p.soundOn && clock.playing ? clock.lastBufferMs : kit::NowMs();
 }
 
 void PlaceMovie(Player& p) {
@@ -247,14 +593,27 @@ int PlayFile(const char* path, int skip) {
   Player p;
   p.skippable = skip == 0;
   av_log_set_level(AV_LOG_QUIET);
-  if (avformat_open_input(&p.format, file.c_str(), nullptr, nullptr) < 0) return -1;
-  if (avformat_find_stream_info(p.format, nullptr) < 0) return -1;
+  p.format = avformat_alloc_context();
+  if (!p.format) return -1;
+  p.format->interrupt_callback = AVIOInterruptCB{InterruptRead, &p};
+  // Presses waiting from before the movie are not presses during it.
+  kit::PumpEvents();
+  p.opening = true;
+  p.openingUntil = kit::NowMs() + kOverrunMs;
+  // A movie ended while it opens has not failed to play.
+  if (avformat_open_input(&p.format, file.c_str(), nullptr, nullptr) < 0) return p.ended ? 0 : -1;
+  if (avformat_find_stream_info(p.format, nullptr) < 0 || p.ended) return p.ended ? 0 : -1;
+  p.opening = false;
   if (!OpenDecoder(p.format, AVMEDIA_TYPE_VIDEO, &p.video)) return -1;
   if (p.video.context->width <= 0 || p.video.context->height <= 0) return -1;
-  if (OpenDecoder(p.format, AVMEDIA_TYPE_AUDIO, &p.audio) && OpenResampler(p)) kit::StartMovieSound();
+  if (OpenDecoder(p.format, AVMEDIA_TYPE_AUDIO, &p.audio) && OpenResampler(p)) {
+    kit::StartMovieSound();
+    p.soundOn = true;
+    p.soundTimeBaseMs = av_q2d(p.format->streams[p.audio.stream]->time_base) * 1000.0;
+  }
   p.frame = av_frame_alloc();
-  p.packet = av_packet_alloc();
-  if (!p.frame || !p.packet) return -1;
+  p.soundFrame = av_frame_alloc();
+  if (!p.frame || !p.soundFrame) return -1;
 
   const AVStream* stream = p.format->streams[p.video.stream];
   p.timeBaseMs = av_q2d(stream->time_base) * 1000.0;
@@ -265,29 +624,30 @@ int PlayFile(const char* path, int skip) {
   lastStats.width = p.video.context->width;
   lastStats.height = p.video.context->height;
   PlaceMovie(p);
-
-  // Presses waiting from before the movie are not presses during it.
-  kit::PumpEvents();
-  p.startedAt = kit::NowMs();
   if (p.format->duration > 0 && p.format->duration != AV_NOPTS_VALUE) {
     p.lengthMs = static_cast<double>(p.format->duration) / 1000.0 + kOverrunMs;
   }
-  while (!p.ended && av_read_frame(p.format, p.packet) >= 0) {
-    if (p.packet->stream_index == p.video.stream) {
-      Decode(p, p.video, p.packet);
-    } else if (p.audio.context && p.packet->stream_index == p.audio.stream) {
-      Decode(p, p.audio, p.packet);
-    }
-    av_packet_unref(p.packet);
+
+  p.reader.Start(p.format, p.video.stream, p.soundOn ? p.audio.stream : -1);
+  // Until the first picture the wait for one counts from now.
+  p.startedAt = kit::NowMs();
+  if (NextPicture(p)) {
+    StartClock(p);
+    do {
+      ShowPicture(p, p.frame);
+      av_frame_unref(p.frame);
+    } while (!p.ended && NextPicture(p));
   }
-  if (!p.ended) {
-    if (p.audio.context) Decode(p, p.audio, nullptr);
-    Decode(p, p.video, nullptr);
-  }
-  // The last picture stays up for its own time before the game goes on.
+  // The last picture stays up for its own time, and on while its sound is heard, a second at most.
   if (!p.ended && lastStats.framesShown > 0) {
-    const int64_t until = kit::NowMs() + static_cast<int64_t>(p.frameMs);
-    while (!EventsEndMovie(p) && kit::NowMs() < until) SDL_Delay(2);
+    const int64_t shown = kit::NowMs();
+    while (!EventsEndMovie(p)) {
+      FeedSound(p);
+      const int64_t now = kit::NowMs();
+      if (now >= shown + static_cast<int64_t>(p.frameMs) && (SoundHeard(p) || now >= shown + kOverrunMs))
+        break;
+      SDL_Delay(2);
+    }
   }
   // Keys and buttons pressed during the movie were for the movie, not for the game that goes on.
   kit::ForgetPresses();
