@@ -64,19 +64,26 @@ constexpr double kSlowestFrameMs = 100.0;
 constexpr double kLongestWaitFrames = 2.0;
 constexpr int64_t kOverrunMs = 1000;
 
-// The sound is decoded this far ahead of what the mixer has taken, more than the longest the player's
-// thread is away from it (a picture's decoding and scaling); the file is read a little further ahead.
-constexpr int64_t kSoundLeadMs = 300;
+// The sound is decoded this far ahead of what the mixer has taken, far more than the longest the player's
+// thread is away from it (a picture's decoding and scaling, or a busy machine's other work); the file is
+// read further ahead.
+constexpr int64_t kSoundLeadMs = 1000;
 constexpr int64_t kSoundReadAheadMs = 500;
-// A sound frame that lands within this of where the stream has got to follows on with no gap (stamps are
-// rounded to a millisecond in some files); further ahead, silence fills the gap; behind, what would be
-// late is dropped, such as the decoder's own delay before an MPEG sound's first sample. A stamp more than
-// a second off is taken for damage, and the sound goes on from where it is.
+// The sound's first frame is placed at its stamp, within kSoundSlackMs: the part before the first picture
+// is dropped, such as the decoder's own delay before an MPEG sound's first sample, and silence comes
+// before a sound that starts later. After it a frame follows on from the one before with no gap unless its
+// stamp is off by more than its own length (muxers round stamps, and some leave one a frame out of step
+// where the sound itself goes on); then silence fills the gap, or what would be late is dropped. A stamp
+// more than kSoundJumpMs off (the first frame's: kFirstSoundJumpMs) is taken for damage, and the sound
+// goes on from where it is.
 constexpr int64_t kSoundSlackMs = 3;
 constexpr int64_t kSoundJumpMs = 1000;
+constexpr int64_t kFirstSoundJumpMs = 10000;
 // How far the pictures may drift from the sound's clock before they are drawn back to it, a millisecond
-// a picture (a mixer buffer is 23 ms); a clock the mixer has not moved for this long is not followed.
+// a picture (a mixer buffer is 23 ms), and how far before they are put back on it at once; a clock the
+// mixer has not moved for this long is not followed.
 constexpr int64_t kDriftMs = 15;
+constexpr int64_t kResyncMs = 60;
 constexpr int64_t kStaleSoundClockMs = 200;
 // The reader keeps this much of the pictures queued, and at most this much more; no more than this many
 // bytes in all (the sound of a stretch without pictures goes first).
@@ -299,6 +306,8 @@ struct Player {
 
   // The sound: on when it plays to the mixer; done when its decoder has given its last frame.
   bool soundOn = false;
+  bool soundPlaced = false;   // the first picture's stamp, which places the sound, is known
+  bool soundStarted = false;  // some of the sound is queued
   bool soundDone = false;
   double soundTimeBaseMs = 0.0;
   double soundShiftMs = 0.0;  // added to every sound stamp from one that jumped on
@@ -389,25 +398,29 @@ int64_t PlaceSound(Player& p, const AVFrame* sound, int64_t end) {
   if (stamp != AV_NOPTS_VALUE && p.firstPts != AV_NOPTS_VALUE) {
     const double atMs = static_cast<double>(stamp) * p.soundTimeBaseMs - p.ZeroMs() + p.soundShiftMs;
     int64_t offset = p.MsToFrames(atMs) - heldBack - end;
-    if (offset > p.MsToFrames(kSoundJumpMs) || offset < -p.MsToFrames(kSoundJumpMs)) {
+    const int64_t jump = p.MsToFrames(p.soundStarted ? kSoundJumpMs : kFirstSoundJumpMs);
+    if (offset > jump || offset < -jump) {
       p.soundShiftMs -= p.FramesToMs(offset);
       offset = 0;
     }
-    if (offset > p.MsToFrames(kSoundSlackMs)) {
+    const int64_t slack = p.MsToFrames(kSoundSlackMs) + (p.soundStarted ? got : 0);
+    if (offset > slack) {
       kit::QueueMovieSilence(offset);
       end += offset;
-    } else if (offset < -p.MsToFrames(kSoundSlackMs)) {
+    } else if (offset < -slack) {
       skip = std::min<int64_t>(-offset, got);
     }
   }
+  if (skip == got) return end;
   kit::QueueMovieSound(p.samples.data() + skip * frameBytes, static_cast<int>((got - skip) * frameBytes));
+  p.soundStarted = true;
   return end + (got - skip);
 }
 
 // Decodes the sound until the stream holds what the mixer will take in the next moments, as far as its
 // packets have been read.
 void FeedSound(Player& p) {
-  if (!p.soundOn) return;
+  if (!p.soundOn || !p.soundPlaced) return;
   const kit::MovieSoundClock clock = kit::GetMovieSoundClock();
   const int64_t wanted = clock.requested + p.MsToFrames(kSoundLeadMs);
   p.reader.WantSoundUntil(p.ZeroMs() + p.FramesToMs(wanted) + kSoundReadAheadMs);
@@ -475,15 +488,21 @@ bool NextPicture(Player& p) {
 }
 
 // Draws the pictures' clock back towards the sound's, a millisecond at a time, when a device plays a little
-// faster or slower than the kit's clock runs.
+// faster or slower than the kit's clock runs; at once when they are further apart than a few of the
+// mixer's buffers (its thread was held up on a busy machine, and the device played silence meanwhile).
 void KeepToSound(Player& p) {
   if (!p.soundOn) return;
   const kit::MovieSoundClock clock = kit::GetMovieSoundClock();
   if (!clock.playing || kit::NowMs() - clock.lastBufferMs > kStaleSoundClockMs) return;
   const double ahead =
       static_cast<double>(clock.lastBufferMs - p.startedAt) - p.FramesToMs(clock.lastBufferStart);
-  if (ahead > kDriftMs) ++p.startedAt;
-  if (ahead < -kDriftMs) --p.startedAt;
+  if (ahead > kResyncMs || ahead < -kResyncMs) {
+    p.startedAt += static_cast<int64_t>(ahead) - (ahead > 0 ? kDriftMs : -kDriftMs);
+  } else if (ahead > kDriftMs) {
+    ++p.startedAt;
+  } else if (ahead < -kDriftMs) {
+    --p.startedAt;
+  }
 }
 
 void ShowPicture(Player& p, const AVFrame* picture) {
@@ -539,6 +558,7 @@ void StartClock(Player& p) {
   if (p.soundOn) {
     // The first picture's stamp places the sound, before the picture is shown.
     if (p.firstPts == AV_NOPTS_VALUE) p.firstPts = p.frame->best_effort_timestamp;
+    p.soundPlaced = true;
     while (!EventsEndMovie(p)) {
       FeedSound(p);
       if (p.soundDone || kit::GetMovieSoundClock().End() >= p.MsToFrames(kSoundLeadMs)) break;
