@@ -10,8 +10,8 @@
 // A movie ends at its last picture (which stays until the sound has been heard, a second at most), when the
 // window is closed, or (unless the caller forbids skipping) at a key, pad button or mouse button pressed
 // while it plays, wherever its reading is; a key already held when it starts only repeats and does not end
-// it. A file that goes on with bytes that hold no picture ends a second after its last picture. A movie
-// that is missing or does not decode ends at once, and is named on stderr.
+// it. A file that goes on past its last packet with bytes that hold none ends at its last picture, a
+// second late at most. A movie that is missing or does not decode ends at once, and is named on stderr.
 //
 // With CORVANE_MOVIE_REPORT set in the environment, each movie ends with a line on stdout saying how many
 // pictures it showed (or that it did not play), so a run in a real window can be checked from outside

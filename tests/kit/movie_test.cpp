@@ -5,7 +5,6 @@ extern "C" {
 }
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
