@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kit/kit.h"
+#include "kit/movie_sound.h"
 #include "kit/sounds_ahead.h"
 
 namespace kit {

@@ -91,10 +91,14 @@ constexpr double kPicturesAheadMs = 500.0;
 constexpr double kMostPicturesAheadMs = 5000.0;
 constexpr size_t kFewestPictures = 8;
 constexpr size_t kMostQueuedBytes = size_t{64} << 20;
-// A read that finds no packet for this long, while a picture is due, is in bytes that hold none (a rip
-// padded to its medium's size): the rest of the file is given up. The file is read well ahead, so only
-// a stretch of some tens of megabytes gets here.
-constexpr int64_t kLongestSearchMs = 250;
+// A read that goes through this many bytes of the file without finding a packet is in bytes that hold none
+// (a rip padded to its medium's size): the rest of the file is given up. A program stream's packs are a few
+// kilobytes each, padding among them too, so no movie has such a stretch. The count is of bytes, not time,
+// so that a slow disk or a network folder only makes a movie wait, never ends it.
+constexpr int64_t kMostBytesWithoutAPacket = int64_t{16} << 20;
+// The opening reads no more than this to learn the streams (a few megabytes for any movie): past it, it is
+// reading bytes that hold no packet, which it would read to the end of the file, to learn no more.
+constexpr int64_t kMostOpeningBytes = int64_t{64} << 20;
 
 // The packets of the movie's two streams, read from the file on a thread of its own. Reading stops when
 // asked to, also in the middle of a read: the file's interrupt callback asks the reader.
@@ -110,8 +114,12 @@ class PacketReader {
 
   ~PacketReader() { Stop(); }
 
-  // Whether a read under way on the reader's thread is to end now.
-  bool Stopping() const { return stop_.load() || giveUp_.load(); }
+  // Whether a read under way on the reader's thread is to end now: asked by the file's every read there.
+  // Bytes that hold no packet give the rest of the file up.
+  bool Stopping() {
+    if (format_->pb && format_->pb->bytes_read - bytesAtPacket_ > kMostBytesWithoutAPacket) giveUp_ = true;
+    return stop_.load() || giveUp_.load();
+  }
 
   void Start(AVFormatContext* format, int videoStream, int audioStream) {
     format_ = format;
@@ -151,16 +159,6 @@ class PacketReader {
     return packet;
   }
 
-  // How long the read under way has gone on without finding a packet (0 when none is under way).
-  int64_t SearchingMs() {
-    std::lock_guard<std::mutex> hold(lock_);
-    return readSince_ < 0 ? 0 : kit::NowMs() - readSince_;
-  }
-
-  // Ends the read under way, and every read after it, as at the file's end: what the read holds back
-  // comes out first.
-  void GiveUp() { giveUp_ = true; }
-
   // The sound is wanted up to this stamp (ms on its stream's clock): read on until it is there.
   void WantSoundUntil(double ms) {
     std::lock_guard<std::mutex> hold(lock_);
@@ -197,11 +195,11 @@ class PacketReader {
         std::unique_lock<std::mutex> hold(lock_);
         wake_.wait(hold, [&] { return stop_.load() || WantsMore(); });
         if (stop_) break;
-        readSince_ = kit::NowMs();
       }
+      if (format_->pb) bytesAtPacket_ = format_->pb->bytes_read;
       const int got = av_read_frame(format_, packet);
+      if (format_->pb) bytesAtPacket_ = format_->pb->bytes_read;
       std::lock_guard<std::mutex> hold(lock_);
-      readSince_ = -1;
       if (got < 0) {
         ended_ = true;
         arrived_.notify_all();
@@ -251,7 +249,7 @@ class PacketReader {
   Queue queues_[2];
   size_t bytes_ = 0;
   double soundWantedMs_ = -1e300;
-  int64_t readSince_ = -1;
+  int64_t bytesAtPacket_ = 0;  // of the file read when the latest packet came (the reader's thread's)
   bool ended_ = false;
 };
 
@@ -298,9 +296,8 @@ struct Player {
   double lengthMs = -1.0;  // past this on the movie's clock it has overrun its own length (none when < 0)
   int64_t startedAt = 0;   // movie time 0 on the kit's clock
   bool skippable = true;
-  // While the file is opened, on the player's own thread: the opening reads only until then.
+  // While the file is opened, on the player's own thread, where a press or the window's closing ends it.
   bool opening = false;
-  int64_t openingUntil = 0;
   int64_t openingPumped = 0;
   bool ended = false;  // closed, skipped, overrun, or stalled in bytes that hold no picture
 
@@ -367,8 +364,9 @@ bool EventsEndMovie(Player& p) {
 
 // Every read of the file asks here whether to end: on the reader's thread, when it is stopped or gives up.
 // While the file is opened, on the player's own thread, it ends also when a press or the window's closing
-// ends the movie, or when the opening has searched the file for a second: on through bytes that hold no
-// packet, the opening would read them all, however many, to learn no more; the movie plays what it found.
+// ends the movie, or when the opening has read more than any movie's streams take to learn: on through
+// bytes that hold no packet, it would read them all, however many, to learn no more; the movie plays what
+// it found.
 int InterruptRead(void* player) {
   Player& p = *static_cast<Player*>(player);
   if (!p.opening) return p.reader.Stopping() ? 1 : 0;
@@ -377,7 +375,7 @@ int InterruptRead(void* player) {
     p.openingPumped = now;
     EventsEndMovie(p);
   }
-  return p.ended || now >= p.openingUntil ? 1 : 0;
+  return p.ended || (p.format->pb && p.format->pb->bytes_read > kMostOpeningBytes) ? 1 : 0;
 }
 
 // Converts one frame of sound and queues it at its stamp's place on the stream's clock, where the stream
@@ -466,10 +464,6 @@ AVPacket* AwaitPicturePacket(Player& p) {
       p.ended = true;
       return nullptr;
     }
-    // Bytes that hold no packet, where the next picture is due: the rest of the file is given up, and
-    // what the reading holds back (the last picture, when the stretch runs to the file's end) comes out.
-    const int64_t nextDue = p.startedAt + static_cast<int64_t>(p.clockMs + p.frameMs);
-    if (kit::NowMs() >= nextDue && p.reader.SearchingMs() >= kLongestSearchMs) p.reader.GiveUp();
   }
 }
 
@@ -619,7 +613,6 @@ int PlayFile(const char* path, int skip) {
   // Presses waiting from before the movie are not presses during it.
   kit::PumpEvents();
   p.opening = true;
-  p.openingUntil = kit::NowMs() + kOverrunMs;
   // A movie ended while it opens has not failed to play.
   if (avformat_open_input(&p.format, file.c_str(), nullptr, nullptr) < 0) return p.ended ? 0 : -1;
   if (avformat_find_stream_info(p.format, nullptr) < 0 || p.ended) return p.ended ? 0 : -1;

@@ -22,6 +22,11 @@ struct MovieSoundClock {
   int64_t End() const { return requested + queued; }
 };
 
+// The movie's sound: one stream mixed beside the sounds, fed with samples in the mixer's format. Started
+// held, and stopped with what it still holds (EndSound stops it too).
+void StartMovieSound();
+void QueueMovieSound(const void* bytes, int size);
+void StopMovieSound();
 // Pads the stream with frames of silence, which play and count as its sound.
 void QueueMovieSilence(int64_t frames);
 // Lets the mixer take the stream from its next buffer on.

@@ -119,12 +119,6 @@ struct MixerFormat {
 };
 bool GetMixerFormat(MixerFormat* format);  // false when there is no audio device
 
-// ---- movie_sound.cpp --------------------------------------------------------------------------------------
-// The movie player's sound: one stream mixed beside the sounds, fed with samples in the mixer's format.
-void StartMovieSound();
-void QueueMovieSound(const void* bytes, int size);
-void StopMovieSound();
-
 // ---- text.cpp ---------------------------------------------------------------------------------------------
 std::string DecodeShiftJis(const char* text);  // CP932 text (to its zero byte, at most 256 bytes) as UTF-8
 std::string FontFilePath();               // the Mincho face's file, or "" when none is installed
