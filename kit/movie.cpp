@@ -117,7 +117,9 @@ class PacketReader {
   // Whether a read under way on the reader's thread is to end now: asked by the file's every read there.
   // Bytes that hold no packet give the rest of the file up.
   bool Stopping() {
-    if (format_->pb && format_->pb->bytes_read - bytesAtPacket_ > kMostBytesWithoutAPacket) giveUp_ = true;
+    if (format_ && format_->pb && format_->pb->bytes_read - bytesAtPacket_ > kMostBytesWithoutAPacket) {
+      giveUp_ = true;
+    }
     return stop_.load() || giveUp_.load();
   }
 
