@@ -107,7 +107,9 @@ void StartSound(bool openDevice);         // opens the mixer when asked and poss
 void EndSound();                          // releases every sound, the track and the mixer
 bool HasAudioDevice();                    // true while the mixer plays to a real device
 double VolumeToGain(int volume);          // hundredths of a decibel to a linear gain 0..1
-bool IsTrackPlaying();                    // true while the track slot plays
+bool IsTrackPlaying();                    // true while the track slot plays; answers at once
+bool TrackLengthFound();                  // without a device, whether the slot knows how long its track
+                                          // plays (tests wait for it; the game never does)
 const std::vector<uint8_t>* SoundSamples(int h);  // what a sound plays (in the mixer's format with a
                                                   // device), or nullptr when the handle names none
 

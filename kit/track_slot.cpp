@@ -5,8 +5,9 @@
 // a file found not to play as it goes is named then. Without a device (a machine with no sound card, or a
 // window over ssh) nothing is heard, but the playing state is kept from the track's length against the
 // kit's clock: a play again reads only the headers on the game's thread, and a thread of its own decodes the
-// file to its end for that length, naming a file that does not play as it finds it. The headless kit of
-// the tests waits for that length at the play, so that there a file that would not play is refused.
+// file to its end for that length, naming a file that does not play as it finds it; until it is found the
+// track counts as playing. The headless kit of the tests waits for that length at the play, so that there a
+// file that would not play is refused.
 #include <SDL_mixer.h>
 
 #include <atomic>
@@ -99,11 +100,13 @@ class LengthFinder {
     return newest_;
   }
 
-  // The length of job `job`, waited for: in ms, or -1 when its file does not play or it was given up.
-  int64_t Wait(uint64_t job) {
-    std::unique_lock<std::mutex> hold(lock_);
-    wake_.wait(hold, [&] { return done_ >= job; });
-    return done_ == job ? doneMs_ : -1;
+  // Whether job `job` is done, without waiting; its length then: in ms, or -1 when its file does not play
+  // or it was given up.
+  bool Done(uint64_t job, int64_t* ms) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    if (done_ < job) return false;
+    *ms = done_ == job ? doneMs_ : -1;
+    return true;
   }
 
   // Gives up the job under way, if any.
@@ -171,9 +174,10 @@ LengthFinder lengths;
 bool TrackPlaying() {
   if (!track.active) return false;
   if (track.stream) return !track.stream->Ended();
+  // Until its length is found the track counts as playing, as it would on a device: the answer never waits
+  // for the decode.
   if (track.lengthJob != 0) {
-    // Only the kit's playing state asks for the length, never the game's frame.
-    track.lengthMs = lengths.Wait(track.lengthJob);
+    if (!lengths.Done(track.lengthJob, &track.lengthMs)) return true;
     track.lengthJob = 0;
   }
   if (track.lengthMs < 0) return false;  // found not to play: it ends there, as it would on a device
@@ -202,6 +206,12 @@ void EndTrackSlot() {
 bool TrackHeld() { return track.active; }
 
 bool IsTrackPlaying() { return TrackPlaying(); }
+
+bool TrackLengthFound() {
+  if (track.lengthJob == 0) return true;
+  int64_t ms = -1;
+  return lengths.Done(track.lengthJob, &ms);
+}
 
 }  // namespace kit
 

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "kit/sound_decoding.h"
 
@@ -18,11 +20,16 @@ namespace {
 using kit::VorbisReader;
 
 std::atomic<long long> readsFailFrom{-1};  // FailFileReadsFrom
+std::atomic<long long> readsHeldFrom{-1};  // HoldFileReadsFrom
 
 size_t SourceRead(void* to, size_t item, size_t count, void* from) {
   VorbisReader::Source* source = static_cast<VorbisReader::Source*>(from);
   if (item == 0) return 0;
   if (source->file) {
+    for (long long held = readsHeldFrom.load();
+         held >= 0 && static_cast<long long>(source->at + item * count) > held; held = readsHeldFrom.load()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     const long long failFrom = readsFailFrom.load();
     if (failFrom >= 0) {
       const size_t before = failFrom > static_cast<long long>(source->at) ? failFrom - source->at : 0;
@@ -107,6 +114,7 @@ bool VorbisReader::Rewind() {
   opened_ = false;
   section_ = -1;
   sectionEnded_ = true;
+  headersEnded_ = 0;
   source_.at = 0;
   source_.failed = false;
   if (source_.file) {
@@ -128,10 +136,16 @@ long VorbisReader::Next(char* to, int bytes, SampleLayout* layout) {
     int section = 0;
     const long got = ov_read(&vf_, to, bytes, bigEndian, 2, 1, &section);
     if (got == OV_HOLE) {
-      // A gap in the pages of a link that gives sound: carry on after it. libvorbisfile reports one too as
-      // a link begins (or a link of headers alone ends), and where a stream begins again under its own
-      // serial number, its pages numbered from 0 again (one file written twice over): those are no gaps.
-      if (vf_.current_link == section_ && vf_.os.pageno > 2) damaged_ = true;
+      // A gap in a link's pages: carry on after it. libvorbisfile reports one too as each link after the
+      // first ends its headers, however many pages they take, before any gap of its own; and where a
+      // stream begins again under its own serial number, its page 0 read after a later one (one file
+      // written twice over): those are no gaps. A gap anywhere else is, its first page of sound too.
+      const int link = vf_.current_link;
+      if (link > 0 && link != section_ && link != headersEnded_) {
+        headersEnded_ = link;
+      } else if (vf_.os.pageno > 1) {
+        damaged_ = true;
+      }
       continue;
     }
     if (got < 0 || (got == 0 && ReadFailed())) return -1;
@@ -171,6 +185,8 @@ int SpeakersFor(int channels) { return kSpeakersOf[channels].channels; }
 
 void FailFileReadsFrom(long long offset) { readsFailFrom = offset; }
 
+void HoldFileReadsFrom(long long offset) { readsHeldFrom = offset; }
+
 LinkConverter::LinkConverter(SDL_AudioFormat format, int channels, int rate)
     : format_(format),
       channels_(channels),
@@ -200,7 +216,7 @@ bool LinkConverter::Start(SampleLayout layout) {
                                 : format_ == AUDIO_F32SYS ? AV_SAMPLE_FMT_FLT
                                                           : AV_SAMPLE_FMT_NONE;
   // The same speakers in and out: the resampler resamples each channel, and mixes none.
-  AVChannelLayout speakers;
+  AVChannelLayout speakers{};  // a count with no default layout gets its order and count alone
   av_channel_layout_default(&speakers, channels_);
   const int made = format == AV_SAMPLE_FMT_NONE
                        ? -1

@@ -72,6 +72,7 @@ class VorbisReader {
   bool damaged_ = false;
   int section_ = -1;          // the link that last gave samples, as libvorbisfile counts them
   bool sectionEnded_ = true;  // whether that link's stream had ended when it last gave samples
+  int headersEnded_ = 0;      // the last link whose end of headers libvorbisfile reported as a gap
 };
 
 // The channels of the SDL layout a link of this many (1 to 8) is converted from: its own count, but 6 (5.1)
@@ -81,6 +82,9 @@ int SpeakersFor(int channels);
 // Makes every read of a file by a VorbisReader fail from this byte on, as a disk that fails as the game runs
 // does (EIO), or none with -1, as at the start. For tests: a fault no real disk can be made to show.
 void FailFileReadsFrom(long long offset);
+// Makes every read of a file by a VorbisReader that reaches past this byte wait until it is called again
+// with -1, as a slow disk does. For tests: a wait no real disk can be made to show at will.
+void HoldFileReadsFrom(long long offset);
 
 // Samples of links of any layout converted to one format as they come, each channel to the speaker it names:
 // libvorbisfile gives Vorbis's order of channels and SDL reads its own, and SDL's layouts of 3 and 5 channels

@@ -1,7 +1,7 @@
 // The track slot in a window with no sound device to open, as on a machine with no sound card or over ssh:
-// nothing is heard, a play starts at once and the slot keeps the track's length, and a file that does not
-// play, cannot be read or is damaged is named once, at the play when its headers do not open, else when it
-// is found.
+// nothing is heard, a play starts at once and the slot keeps the track's length (its playing state answers
+// at once), and a file that does not play, cannot be read or is damaged is named once, at the play when its
+// headers do not open, else when it is found.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,6 +23,12 @@ namespace {
 using testsupport::MakeOgg;
 using Bytes = std::vector<uint8_t>;
 
+// Hang guard only: the slot's thread finds a length in a few milliseconds.
+void WaitForTheLength() {
+  for (int wait = 0; wait < 2000 && !kit::TrackLengthFound(); ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
 TEST(KitNoSoundDevice, TrackKeepsItsLengthAndNamesAFileThatDoesNotPlayOnce) {
   CORVANE_RUN_WITH_LEAK_CHECKS();
   TempDir dir;
@@ -32,7 +38,8 @@ TEST(KitNoSoundDevice, TrackKeepsItsLengthAndNamesAFileThatDoesNotPlayOnce) {
   ASSERT_FALSE(kit::HasAudioDevice());
   const Bytes link = MakeOgg(400, 22050, 1, 440.0);
   dir.Write("voice.ogg", MakeOgg(1000, 22050, 1, 440.0));
-  dir.Write("long.ogg", MakeOgg(20000, 22050, 1, 440.0));
+  const Bytes longTrack = MakeOgg(20000, 22050, 1, 440.0);
+  dir.Write("long.ogg", longTrack);
   dir.Write("text.ogg", std::vector<uint8_t>(200, 'x'));
   dir.Write("cut.ogg", testsupport::ChainOgg({link, testsupport::WithClaimedRate(link, 0)}));
   const Bytes eightSeconds = MakeOgg(8000, 44100, 2, 440.0);
@@ -58,6 +65,7 @@ TEST(KitNoSoundDevice, TrackKeepsItsLengthAndNamesAFileThatDoesNotPlayOnce) {
       testing::internal::CaptureStderr();
       const int64_t start = kit::NowMs();
       EXPECT_EQ(PlayTrackFile(c.file, kPlayBackground), c.result) << c.file;
+      WaitForTheLength();
       const bool playing = kit::IsTrackPlaying();
       // A machine too busy to ask within the voice's second shows nothing of its length.
       if (!c.playing) {
@@ -69,6 +77,20 @@ TEST(KitNoSoundDevice, TrackKeepsItsLengthAndNamesAFileThatDoesNotPlayOnce) {
           << c.file << ", played " << round << " times: it is named once";
     }
     kit::FailFileReadsFrom(-1);
+  }
+  // The playing state answers at once while the length is still being found, and counts the track as
+  // playing until then.
+  {
+    kit::HoldFileReadsFrom(static_cast<long long>(longTrack.size()) / 2);
+    const int64_t start = kit::NowMs();
+    ASSERT_EQ(PlayTrackFile("long.ogg", kPlayBackground), 0);
+    EXPECT_TRUE(kit::IsTrackPlaying()) << "half its file still to be read";
+    EXPECT_FALSE(kit::TrackLengthFound());
+    kit::HoldFileReadsFrom(-1);
+    WaitForTheLength();
+    if (kit::NowMs() - start < 20000) {
+      EXPECT_TRUE(kit::IsTrackPlaying()) << "it plays its 20 s";
+    }
   }
   // A long track given up for the voice while its length is still being found.
   ASSERT_EQ(PlayTrackFile("long.ogg", kPlayBackground), 0);

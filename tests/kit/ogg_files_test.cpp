@@ -58,7 +58,8 @@ struct MadeFile {
 };
 
 constexpr double kTone = 441.0;
-constexpr int kGapPage = 4;   // two pages of headers, then sound
+constexpr int kFirstSoundPage = 2;  // after two pages of headers
+constexpr int kGapPage = 4;
 constexpr int kLastPage = 6;  // of LongTone, the page that ends its stream
 
 // Long enough for several pages of sound.
@@ -97,6 +98,21 @@ std::vector<MadeFile> MadeFiles() {
        true},
       {"the page before its last gone", testsupport::WithoutOggPage(tone, kLastPage - 1), 0.0, kTone,
        Side::kBoth, true},
+      {"its first page of sound gone", testsupport::WithoutOggPage(tone, kFirstSoundPage), 0.0, kTone,
+       Side::kBoth, true},
+      {"the first page of sound gone from its first link",
+       ChainOgg({testsupport::WithoutOggPage(tone, kFirstSoundPage), MakeOgg(500, 44100, 2, kTone)}), 0.0,
+       kTone, Side::kBoth, true},
+      {"the first page of sound gone from its second link",
+       ChainOgg({MakeOgg(500, 44100, 2, kTone), testsupport::WithoutOggPage(tone, kFirstSoundPage)}), 0.0,
+       kTone, Side::kBoth, true},
+      {"links of a header a page",
+       ChainOgg({MakeOgg(500, 44100, 2, kTone, -1, true), MakeOgg(500, 44100, 2, kTone, -1, true)}), 1.0,
+       kTone, Side::kBoth, false},
+      {"links of a header a page, the first page of sound gone from each",
+       ChainOgg({testsupport::WithoutOggPage(MakeOgg(8000, 44100, 2, kTone, -1, true), kFirstSoundPage + 1),
+                 testsupport::WithoutOggPage(MakeOgg(8000, 44100, 2, kTone, -1, true), kFirstSoundPage + 1)}),
+       0.0, kTone, Side::kBoth, true},
       {"cut in its second link", ChainOgg({MakeOgg(500, 44100, 2, kTone), Cut(tone, 0.5)}), 0.0, kTone,
        Side::kBoth, true},
       {"a link of headers alone at its end",

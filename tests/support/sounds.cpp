@@ -74,7 +74,8 @@ std::vector<uint8_t> MakeWav(int ms, int rate, int channels, double hz) {
   return b;
 }
 
-std::vector<uint8_t> MakeOgg(int ms, int rate, int channels, double hz, int onlyChannel) {
+std::vector<uint8_t> MakeOgg(int ms, int rate, int channels, double hz, int onlyChannel,
+                             bool headerPageEach) {
   std::vector<uint8_t> out;
   vorbis_info vi;
   vorbis_info_init(&vi);
@@ -97,11 +98,11 @@ std::vector<uint8_t> MakeOgg(int ms, int rate, int channels, double hz, int only
   };
   ogg_packet header, comments, codebooks;
   vorbis_analysis_headerout(&vd, &vc, &header, &comments, &codebooks);
-  ogg_stream_packetin(&os, &header);
-  ogg_stream_packetin(&os, &comments);
-  ogg_stream_packetin(&os, &codebooks);
   ogg_page page;
-  while (ogg_stream_flush(&os, &page) != 0) writePage(page);
+  for (ogg_packet* packet : {&header, &comments, &codebooks}) {
+    ogg_stream_packetin(&os, packet);
+    while ((headerPageEach || packet == &codebooks) && ogg_stream_flush(&os, &page) != 0) writePage(page);
+  }
 
   const int frames = static_cast<int>(int64_t(rate) * ms / 1000);
   constexpr int kBlock = 1024;

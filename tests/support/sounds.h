@@ -11,9 +11,10 @@ namespace testsupport {
 std::vector<uint8_t> MakeWav(int ms, int rate = 22050, int channels = 1, double hz = 440.0);
 
 // An Ogg Vorbis file of a sine tone, encoded with libvorbisenc: on every channel, or on the one given alone
-// (in the file's order of channels), the others silent.
+// (in the file's order of channels), the others silent. Its three headers take two pages, as libvorbisenc's
+// examples write them, or a page each, as other muxers do.
 std::vector<uint8_t> MakeOgg(int ms, int rate = 22050, int channels = 1, double hz = 440.0,
-                             int onlyChannel = -1);
+                             int onlyChannel = -1, bool headerPageEach = false);
 
 // The same sound with another sample rate written into its header (WAV: the rate and the byte rate; Ogg
 // Vorbis: the identification header, with its page's checksum made good again), as a damaged file would
