@@ -2,16 +2,22 @@
 // fit the 640 x 480 frame (aspect kept, black around it) and presented at the movie's own pace, its sound
 // resampled to the mixer's format and mixed beside the game's sounds.
 //
-// The file is read on a thread of its own into a queue for the pictures and one for the sound, as far ahead
-// as the sound needs: a program stream may hold the sound of a moment most of a second after its pictures.
-// Each is taken by its time, not by where it lies in the file, and the sound is placed by its stamps on the
-// mixer's own clock from the first picture on, which the pictures keep to.
+// The file is read on a thread of its own (movie_reading.cpp) into a queue for the pictures and one for the
+// sound, its stamps run on through the parts of a file whose times start again. Each is taken by its time,
+// not by where it lies in the file, and the sound is placed by its stamps on the mixer's own clock, which
+// the pictures keep to. The movie's time starts at its first picture, or at its first sound where that comes
+// earlier (the first picture is up meanwhile), and its clock once that picture is on the screen. Every frame
+// of sound is converted from its own layout, rate and format, which may change part way.
+//
+// While the file gives no packet when one is wanted (a slow disk, a network folder), the movie waits: its
+// picture stays, its clock and its sound are held, and it goes on from where it was.
 //
 // A movie ends at its last picture (which stays until the sound has been heard, a second at most), when the
 // window is closed, or (unless the caller forbids skipping) at a key, pad button or mouse button pressed
-// while it plays, wherever its reading is; a key already held when it starts only repeats and does not end
-// it. A file that goes on past its last packet with bytes that hold none ends at its last picture, a
-// second late at most. A movie that is missing or does not decode ends at once, and is named on stderr.
+// while it plays, wherever its reading is (a read the system holds up is waited for); a key already held
+// when it starts only repeats and does not end it. A file that goes on past its last packet with bytes that
+// hold none ends at its last picture, a second late at most. A movie that is missing or does not decode ends
+// at once, and is named on stderr.
 //
 // With CORVANE_MOVIE_REPORT set in the environment, each movie ends with a line on stdout saying how many
 // pictures it showed (or that it did not play), so a run in a real window can be checked from outside
@@ -19,6 +25,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
@@ -27,20 +34,15 @@ extern "C" {
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "kit/internal.h"
 #include "kit/kit.h"
+#include "kit/movie_reading.h"
 #include "kit/movie_sound.h"
 #include "kit/platform.h"
 
@@ -55,10 +57,12 @@ constexpr int kButtonBits = ~0xF;
 
 // A picture's time comes from its stamp, but a damaged stamp may lie minutes ahead. On the movie's own
 // clock no picture comes more than two frames' time after the one before it (MPEG pictures are never
-// further apart), and the pictures after a cut keep their pace from there; no movie plays on for more
-// than a second past its own length, one that would ends there, as an unplayable one does, and none waits
-// more than a second past its latest picture for the next. The bounds are on the movie's clock, not the
-// kit's: a slow machine shows pictures late, never fewer of them.
+// further apart), and the pictures after a cut keep their pace from there; none waits more than a second
+// past its latest picture for the next while the file gives packets. The bounds are on the movie's clock,
+// not the kit's: a slow machine shows pictures late, never fewer of them. (A stamp that leaps seconds ahead,
+// or goes back, begins a new part in the reader, which runs the stamps on; no bound is taken from the
+// file's length, which libavformat reckons from the stamps at its end: for movies joined end to end, those
+// of the last alone.)
 constexpr double kFastestFrameMs = 4.0;
 constexpr double kSlowestFrameMs = 100.0;
 constexpr double kLongestWaitFrames = 2.0;
@@ -69,13 +73,12 @@ constexpr int64_t kOverrunMs = 1000;
 // read further ahead.
 constexpr int64_t kSoundLeadMs = 1000;
 constexpr int64_t kSoundReadAheadMs = 500;
-// The sound's first frame is placed at its stamp, within kSoundSlackMs: the part before the first picture
-// is dropped, such as the decoder's own delay before an MPEG sound's first sample, and silence comes
-// before a sound that starts later. After it a frame follows on from the one before with no gap unless its
-// stamp is off by more than its own length (muxers round stamps, and some leave one a frame out of step
-// where the sound itself goes on); then silence fills the gap, or what would be late is dropped. A stamp
-// more than kSoundJumpMs off (the first frame's: kFirstSoundJumpMs) is taken for damage, and the sound
-// goes on from where it is.
+// The sound's first frame is placed at its stamp, within kSoundSlackMs: silence comes before a sound that
+// starts after the first picture, and the movie's time starts at a sound that starts before it. After it a
+// frame follows on from the one before with no gap unless its stamp is off by more than its own length
+// (muxers round stamps, and some leave one a frame out of step where the sound itself goes on); then
+// silence fills the gap, or what would be late is dropped. A stamp more than kSoundJumpMs off (the first
+// frame's: kFirstSoundJumpMs, either way) is taken for damage, and the sound goes on from where it is.
 constexpr int64_t kSoundSlackMs = 3;
 constexpr int64_t kSoundJumpMs = 1000;
 constexpr int64_t kFirstSoundJumpMs = 10000;
@@ -85,175 +88,11 @@ constexpr int64_t kFirstSoundJumpMs = 10000;
 constexpr int64_t kDriftMs = 15;
 constexpr int64_t kResyncMs = 60;
 constexpr int64_t kStaleSoundClockMs = 200;
-// The reader keeps this much of the pictures queued, and at most this much more; no more than this many
-// bytes in all (the sound of a stretch without pictures goes first).
-constexpr double kPicturesAheadMs = 500.0;
-constexpr double kMostPicturesAheadMs = 5000.0;
-constexpr size_t kFewestPictures = 8;
-constexpr size_t kMostQueuedBytes = size_t{64} << 20;
-// A read that goes through this many bytes of the file without finding a packet is in bytes that hold none
-// (a rip padded to its medium's size): the rest of the file is given up. A program stream's packs are a few
-// kilobytes each, padding among them too, so no movie has such a stretch. The count is of bytes, not time,
-// so that a slow disk or a network folder only makes a movie wait, never ends it.
-constexpr int64_t kMostBytesWithoutAPacket = int64_t{16} << 20;
-// The opening reads no more than this to learn the streams (a few megabytes for any movie): past it, it is
-// reading bytes that hold no packet, which it would read to the end of the file, to learn no more.
-constexpr int64_t kMostOpeningBytes = int64_t{64} << 20;
-
-// The packets of the movie's two streams, read from the file on a thread of its own. Reading stops when
-// asked to, also in the middle of a read: the file's interrupt callback asks the reader.
-class PacketReader {
- public:
-  struct Queue {
-    int stream = -1;
-    double timeBaseMs = 0.0;
-    std::deque<AVPacket*> packets;
-    double newestMs = -1e300;  // the stamp of the latest packet read (ms on the stream's own clock)
-    double takenMs = -1e300;   // the stamp of the latest packet taken
-  };
-
-  ~PacketReader() { Stop(); }
-
-  // Whether a read under way on the reader's thread is to end now: asked by the file's every read there.
-  // Bytes that hold no packet give the rest of the file up.
-  bool Stopping() {
-    if (format_ && format_->pb && format_->pb->bytes_read - bytesAtPacket_ > kMostBytesWithoutAPacket) {
-      giveUp_ = true;
-    }
-    return stop_.load() || giveUp_.load();
-  }
-
-  void Start(AVFormatContext* format, int videoStream, int audioStream) {
-    format_ = format;
-    Setup(queues_[0], videoStream);
-    Setup(queues_[1], audioStream);
-    thread_ = std::thread([this] { Run(); });
-  }
-
-  // Stops the reading, wherever it is, and lets go of what it read.
-  void Stop() {
-    stop_ = true;
-    wake_.notify_all();
-    if (thread_.joinable()) thread_.join();
-    for (Queue& q : queues_) {
-      for (AVPacket* packet : q.packets) av_packet_free(&packet);
-      q.packets.clear();
-    }
-  }
-
-  // The next packet of the pictures (or of the sound), waiting up to waitMs for one: null when there is
-  // none yet, or none left (*atEnd then).
-  AVPacket* Take(bool sound, int waitMs, bool* atEnd) {
-    std::unique_lock<std::mutex> hold(lock_);
-    Queue& q = queues_[sound ? 1 : 0];
-    if (q.packets.empty() && !ended_ && waitMs > 0) {
-      arrived_.wait_for(hold, std::chrono::milliseconds(waitMs),
-                        [&] { return !q.packets.empty() || ended_; });
-    }
-    *atEnd = q.packets.empty() && ended_;
-    if (q.packets.empty()) return nullptr;
-    AVPacket* packet = q.packets.front();
-    q.packets.pop_front();
-    bytes_ -= static_cast<size_t>(packet->size);
-    const double ms = StampMs(q, packet);
-    if (ms > -1e300) q.takenMs = ms;
-    wake_.notify_all();
-    return packet;
-  }
-
-  // The sound is wanted up to this stamp (ms on its stream's clock): read on until it is there.
-  void WantSoundUntil(double ms) {
-    std::lock_guard<std::mutex> hold(lock_);
-    if (ms <= soundWantedMs_) return;
-    soundWantedMs_ = ms;
-    wake_.notify_all();
-  }
-
- private:
-  void Setup(Queue& q, int stream) {
-    q.stream = stream;
-    if (stream >= 0) q.timeBaseMs = av_q2d(format_->streams[stream]->time_base) * 1000.0;
-  }
-
-  static double StampMs(const Queue& q, const AVPacket* packet) {
-    const int64_t stamp = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
-    return stamp == AV_NOPTS_VALUE ? -1e300 : static_cast<double>(stamp) * q.timeBaseMs;
-  }
-
-  bool WantsMore() const {
-    const Queue& pictures = queues_[0];
-    const Queue& sound = queues_[1];
-    if (pictures.packets.size() < kFewestPictures) return true;
-    if (bytes_ >= kMostQueuedBytes) return false;
-    const double ahead = pictures.newestMs - pictures.takenMs;
-    if (ahead < kPicturesAheadMs) return true;
-    return sound.stream >= 0 && sound.newestMs < soundWantedMs_ && ahead < kMostPicturesAheadMs;
-  }
-
-  void Run() {
-    AVPacket* packet = av_packet_alloc();
-    while (packet) {
-      {
-        std::unique_lock<std::mutex> hold(lock_);
-        wake_.wait(hold, [&] { return stop_.load() || WantsMore(); });
-        if (stop_) break;
-      }
-      if (format_->pb) bytesAtPacket_ = format_->pb->bytes_read;
-      const int got = av_read_frame(format_, packet);
-      if (format_->pb) bytesAtPacket_ = format_->pb->bytes_read;
-      std::lock_guard<std::mutex> hold(lock_);
-      if (got < 0) {
-        ended_ = true;
-        arrived_.notify_all();
-        break;
-      }
-      Queue* q = packet->stream_index == queues_[0].stream   ? &queues_[0]
-                 : packet->stream_index == queues_[1].stream ? &queues_[1]
-                                                             : nullptr;
-      if (!q) {
-        av_packet_unref(packet);
-        continue;
-      }
-      AVPacket* kept = av_packet_alloc();
-      if (!kept) break;
-      av_packet_move_ref(kept, packet);
-      const double ms = StampMs(*q, kept);
-      if (ms > -1e300) q->newestMs = ms;
-      q->packets.push_back(kept);
-      bytes_ += static_cast<size_t>(kept->size);
-      DropOldSoundOverBudget();
-      arrived_.notify_all();
-    }
-    av_packet_free(&packet);
-    std::lock_guard<std::mutex> hold(lock_);
-    ended_ = true;
-    arrived_.notify_all();
-  }
-
-  // Read while the pictures ran dry: a stretch of sound with no pictures keeps only its latest part.
-  void DropOldSoundOverBudget() {
-    Queue& sound = queues_[1];
-    while (bytes_ > kMostQueuedBytes && !sound.packets.empty()) {
-      AVPacket* old = sound.packets.front();
-      sound.packets.pop_front();
-      bytes_ -= static_cast<size_t>(old->size);
-      av_packet_free(&old);
-    }
-  }
-
-  AVFormatContext* format_ = nullptr;
-  std::thread thread_;
-  std::atomic<bool> stop_{false};
-  std::atomic<bool> giveUp_{false};
-  std::mutex lock_;
-  std::condition_variable wake_;     // the reader: read more, or stop
-  std::condition_variable arrived_;  // the player: a packet has come, or the end
-  Queue queues_[2];
-  size_t bytes_ = 0;
-  double soundWantedMs_ = -1e300;
-  int64_t bytesAtPacket_ = 0;  // of the file read when the latest packet came (the reader's thread's)
-  bool ended_ = false;
-};
+// The movie waits for its file when a picture is due, or the sound queued runs under kLowSoundMs, and the
+// reader has been in a read this long without a packet; it goes on once the picture is decoded, and the
+// sound has half its lead again.
+constexpr int64_t kStallMs = 20;
+constexpr int64_t kLowSoundMs = 100;
 
 struct Decoder {
   AVCodecContext* context = nullptr;
@@ -277,13 +116,30 @@ bool OpenDecoder(AVFormatContext* format, AVMediaType type, Decoder* decoder) {
   return true;
 }
 
+// The converter of the sound to the mixer's format, made for the layout, rate and format of the frames it
+// takes, and made again when a frame comes in others.
+struct Converter {
+  SwrContext* context = nullptr;
+  AVChannelLayout layout{};  // starts empty: a copy into it clears it first, and would free a stray map
+  int rate = 0;
+  int format = -1;
+
+  ~Converter() { Free(); }
+  void Free() {
+    swr_free(&context);
+    av_channel_layout_uninit(&layout);
+    rate = 0;
+    format = -1;
+  }
+};
+
 struct Player {
   AVFormatContext* format = nullptr;
-  PacketReader reader;  // stopped before the file is closed
+  kit::PacketReader reader;  // stopped before the file is closed
   Decoder video;
   Decoder audio;
   SwsContext* scaler = nullptr;
-  SwrContext* resampler = nullptr;
+  Converter converter;
   kit::MixerFormat mix;
   AVFrame* frame = nullptr;  // the next picture
   AVFrame* soundFrame = nullptr;
@@ -292,22 +148,33 @@ struct Player {
   int outX = 0, outY = 0, outW = 0, outH = 0;
   double frameMs = 40.0;  // one picture's time when a picture carries none
   double timeBaseMs = 0.0;
-  int64_t firstPts = AV_NOPTS_VALUE;
-  double cutMs = 0.0;      // taken off every stamp from a picture that ran ahead on
-  double clockMs = 0.0;    // the movie's clock: the latest time a picture was shown at; never goes back
-  double lengthMs = -1.0;  // past this on the movie's clock it has overrun its own length (none when < 0)
-  int64_t startedAt = 0;   // movie time 0 on the kit's clock
+  bool zeroKnown = false;
+  double zeroMs =
+      0.0;  // movie time 0 on the streams' clock (ms): the first picture's stamp, or earlier sound's
+  double cutMs = 0.0;         // taken off every stamp from a picture that ran ahead on
+  double clockMs = 0.0;       // the movie's clock: the latest time a picture was shown at; never goes back
+  int64_t startedAt = 0;      // movie time 0 on the kit's clock, moved on by every wait for the file
+  bool clockStarted = false;  // the first picture is up, and the sound plays
   bool skippable = true;
   // While the file is opened, on the player's own thread, where a press or the window's closing ends it.
   bool opening = false;
   int64_t openingPumped = 0;
-  bool ended = false;  // closed, skipped, overrun, or stalled in bytes that hold no picture
+  bool ended = false;  // closed, skipped, or stalled in a stretch of the file that holds no picture
+
+  // Waiting for the file: since when (kit ms), and for what.
+  bool paused = false;
+  int64_t pausedAt = 0;
+  bool pictureStarved = false;  // a picture is due and its packets are not read
+  bool soundStarved = false;    // the sound queued runs low and its packets are not read
+  bool resnap = false;          // the pictures are put on the sound's clock at its first buffer after a wait
 
   // The sound: on when it plays to the mixer; done when its decoder has given its last frame.
   bool soundOn = false;
-  bool soundPlaced = false;   // the first picture's stamp, which places the sound, is known
+  bool soundPlaced = false;   // the movie's time 0, which places the sound, is known
   bool soundStarted = false;  // some of the sound is queued
+  bool soundPending = false;  // soundFrame holds a frame decoded and not yet placed
   bool soundDone = false;
+  bool soundFlushed = false;  // what the converter held back at the end is queued
   double soundTimeBaseMs = 0.0;
   double soundShiftMs = 0.0;  // added to every sound stamp from one that jumped on
 
@@ -315,7 +182,7 @@ struct Player {
     kit::StopMovieSound();
     reader.Stop();
     sws_freeContext(scaler);
-    swr_free(&resampler);
+    converter.Free();
     av_frame_free(&frame);
     av_frame_free(&soundFrame);
     avformat_close_input(&format);
@@ -323,35 +190,37 @@ struct Player {
 
   int64_t MsToFrames(double ms) const { return static_cast<int64_t>(ms * mix.rate / 1000.0); }
   double FramesToMs(int64_t frames) const { return static_cast<double>(frames) * 1000.0 / mix.rate; }
-  // The first picture's stamp, on the streams' clock, which the movie's time counts from.
-  double ZeroMs() const {
-    return firstPts == AV_NOPTS_VALUE ? 0.0 : static_cast<double>(firstPts) * timeBaseMs;
-  }
+  int FrameBytes() const { return mix.channels * (mix.isFloat ? 4 : 2); }
 };
 
-bool OpenResampler(Player& p) {
-  if (!kit::GetMixerFormat(&p.mix)) return false;
-  AVCodecContext* in = p.audio.context;
-  // Both layouts start empty: the copy clears its destination first, and a layout left as the stack had
-  // it may read as a custom map that it would free; the default fills only part of one.
-  AVChannelLayout inLayout{};
-  if (in->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || in->ch_layout.nb_channels <= 0) {
-    av_channel_layout_default(&inLayout, std::max(1, in->ch_layout.nb_channels));
-  } else if (av_channel_layout_copy(&inLayout, &in->ch_layout) < 0) {
-    return false;
+// The movie's time now (ms): it stands still while the movie waits for its file.
+double MovieNowMs(const Player& p) {
+  return static_cast<double>((p.paused ? p.pausedAt : kit::NowMs()) - p.startedAt);
+}
+
+void Pause(Player& p) {
+  p.paused = true;
+  p.pausedAt = kit::NowMs();
+  if (p.soundOn && p.clockStarted) kit::HoldMovieSound();
+}
+
+void Resume(Player& p) {
+  p.startedAt += kit::NowMs() - p.pausedAt;
+  p.paused = false;
+  if (p.soundOn && p.clockStarted) {
+    kit::PlayMovieSound();
+    p.resnap = true;
   }
-  AVChannelLayout outLayout{};
-  av_channel_layout_default(&outLayout, p.mix.channels);
-  const AVSampleFormat outFormat = p.mix.isFloat ? AV_SAMPLE_FMT_FLT : AV_SAMPLE_FMT_S16;
-  const int made = swr_alloc_set_opts2(&p.resampler, &outLayout, outFormat, p.mix.rate, &inLayout,
-                                       in->sample_fmt, in->sample_rate, 0, nullptr);
-  av_channel_layout_uninit(&inLayout);
-  av_channel_layout_uninit(&outLayout);
-  if (made < 0 || swr_init(p.resampler) < 0) {
-    swr_free(&p.resampler);
-    return false;
+}
+
+// Waits while the file gives nothing the movie wants now, and goes on once it has it.
+void FollowTheFile(Player& p) {
+  const bool starved = p.pictureStarved || p.soundStarved;
+  if (!p.paused && starved && p.reader.QuietMs() >= kStallMs) {
+    Pause(p);
+  } else if (p.paused && !starved) {
+    Resume(p);
   }
-  return true;
 }
 
 // Handles the window's events; true when the movie has to end now.
@@ -369,6 +238,8 @@ bool EventsEndMovie(Player& p) {
 // ends the movie, or when the opening has read more than any movie's streams take to learn: on through
 // bytes that hold no packet, it would read them all, however many, to learn no more; the movie plays what
 // it found.
+constexpr int64_t kMostOpeningBytes = int64_t{64} << 20;
+
 int InterruptRead(void* player) {
   Player& p = *static_cast<Player*>(player);
   if (!p.opening) return p.reader.Stopping() ? 1 : 0;
@@ -380,23 +251,86 @@ int InterruptRead(void* player) {
   return p.ended || (p.format->pb && p.format->pb->bytes_read > kMostOpeningBytes) ? 1 : 0;
 }
 
-// Converts one frame of sound and queues it at its stamp's place on the stream's clock, where the stream
-// ends at end (frames); gives where it ends then.
-int64_t PlaceSound(Player& p, const AVFrame* sound, int64_t end) {
-  const int room = swr_get_out_samples(p.resampler, sound->nb_samples);
+// A frame's channel layout, in full: a decoder may leave the order unspecified.
+bool FrameLayout(const AVFrame* sound, AVChannelLayout* layout) {
+  if (sound->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || sound->ch_layout.nb_channels <= 0) {
+    if (sound->ch_layout.nb_channels <= 0) return false;
+    av_channel_layout_default(layout, sound->ch_layout.nb_channels);
+    return true;
+  }
+  return av_channel_layout_copy(layout, &sound->ch_layout) >= 0;
+}
+
+bool ConverterFits(const Converter& c, const AVFrame* sound, const AVChannelLayout& layout) {
+  return c.context && sound->sample_rate == c.rate && sound->format == c.format &&
+         av_channel_layout_compare(&layout, &c.layout) == 0;
+}
+
+bool MakeConverter(Player& p, const AVFrame* sound, const AVChannelLayout& layout) {
+  Converter& c = p.converter;
+  c.Free();
+  if (sound->sample_rate <= 0 || sound->format < 0) return false;
+  AVChannelLayout outLayout{};
+  av_channel_layout_default(&outLayout, p.mix.channels);
+  const AVSampleFormat outFormat = p.mix.isFloat ? AV_SAMPLE_FMT_FLT : AV_SAMPLE_FMT_S16;
+  // The layouts are only read (libswresample 4 declares them writable).
+  const int made = swr_alloc_set_opts2(
+      &c.context, &outLayout, outFormat, p.mix.rate, const_cast<AVChannelLayout*>(&layout),
+      static_cast<AVSampleFormat>(sound->format), sound->sample_rate, 0, nullptr);
+  av_channel_layout_uninit(&outLayout);
+  if (made < 0 || swr_init(c.context) < 0 || av_channel_layout_copy(&c.layout, &layout) < 0) {
+    c.Free();
+    return false;
+  }
+  c.rate = sound->sample_rate;
+  c.format = sound->format;
+  return true;
+}
+
+// Queues what the converter still holds, following on from the sound before it; gives where the stream
+// ends then.
+int64_t FlushConverter(Player& p, int64_t end) {
+  if (!p.converter.context) return end;
+  const int room = swr_get_out_samples(p.converter.context, 0);
   if (room <= 0) return end;
-  // The first sample converted now comes from as far before the frame's stamp as the resampler holds back.
-  const int64_t heldBack = swr_get_delay(p.resampler, p.mix.rate);
-  const int frameBytes = p.mix.channels * (p.mix.isFloat ? 4 : 2);
+  p.samples.resize(static_cast<size_t>(room) * static_cast<size_t>(p.FrameBytes()));
+  uint8_t* out[1] = {p.samples.data()};
+  const int got = swr_convert(p.converter.context, out, room, nullptr, 0);
+  if (got <= 0) return end;
+  kit::QueueMovieSound(p.samples.data(), got * p.FrameBytes());
+  p.soundStarted = true;
+  return end + got;
+}
+
+// Converts one frame of sound and queues it at its stamp's place on the stream's clock, where the stream
+// ends at end (frames); gives where it ends then. A frame in another layout, rate or format than the one
+// before first has what the converter held queued, and a converter of its own.
+int64_t PlaceSound(Player& p, const AVFrame* sound, int64_t end) {
+  AVChannelLayout layout{};
+  if (!FrameLayout(sound, &layout)) return end;
+  if (!ConverterFits(p.converter, sound, layout)) {
+    end = FlushConverter(p, end);
+    if (!MakeConverter(p, sound, layout)) {
+      av_channel_layout_uninit(&layout);
+      return end;  // a frame no converter takes is passed over
+    }
+  }
+  av_channel_layout_uninit(&layout);
+  SwrContext* converter = p.converter.context;
+  const int room = swr_get_out_samples(converter, sound->nb_samples);
+  if (room <= 0) return end;
+  // The first sample converted now comes from as far before the frame's stamp as the converter holds back.
+  const int64_t heldBack = swr_get_delay(converter, p.mix.rate);
+  const int frameBytes = p.FrameBytes();
   p.samples.resize(static_cast<size_t>(room) * static_cast<size_t>(frameBytes));
   uint8_t* out[1] = {p.samples.data()};
-  const int got = swr_convert(p.resampler, out, room, const_cast<const uint8_t**>(sound->extended_data),
-                              sound->nb_samples);
+  const int got =
+      swr_convert(converter, out, room, const_cast<const uint8_t**>(sound->extended_data), sound->nb_samples);
   if (got <= 0) return end;
   int64_t skip = 0;
   const int64_t stamp = sound->best_effort_timestamp;
-  if (stamp != AV_NOPTS_VALUE && p.firstPts != AV_NOPTS_VALUE) {
-    const double atMs = static_cast<double>(stamp) * p.soundTimeBaseMs - p.ZeroMs() + p.soundShiftMs;
+  if (stamp != AV_NOPTS_VALUE && p.zeroKnown) {
+    const double atMs = static_cast<double>(stamp) * p.soundTimeBaseMs - p.zeroMs + p.soundShiftMs;
     int64_t offset = p.MsToFrames(atMs) - heldBack - end;
     const int64_t jump = p.MsToFrames(p.soundStarted ? kSoundJumpMs : kFirstSoundJumpMs);
     if (offset > jump || offset < -jump) {
@@ -417,41 +351,62 @@ int64_t PlaceSound(Player& p, const AVFrame* sound, int64_t end) {
   return end + (got - skip);
 }
 
-// Decodes the sound until the stream holds what the mixer will take in the next moments, as far as its
-// packets have been read.
-void FeedSound(Player& p) {
-  if (!p.soundOn || !p.soundPlaced) return;
-  const kit::MovieSoundClock clock = kit::GetMovieSoundClock();
-  const int64_t wanted = clock.requested + p.MsToFrames(kSoundLeadMs);
-  p.reader.WantSoundUntil(p.ZeroMs() + p.FramesToMs(wanted) + kSoundReadAheadMs);
-  int64_t end = clock.End();
-  while (end < wanted && !p.soundDone) {
+// Decodes the next frame of sound into p.soundFrame: false when there is none to be had now (*waiting: its
+// packets are not read yet) or any more (p.soundDone).
+bool ReceiveSound(Player& p, int waitMs, bool* waiting) {
+  *waiting = false;
+  while (!p.soundDone) {
     const int got = avcodec_receive_frame(p.audio.context, p.soundFrame);
     if (got == 0) {
-      end = PlaceSound(p, p.soundFrame, end);
-      av_frame_unref(p.soundFrame);
-      continue;
+      p.soundPending = true;
+      return true;
     }
     if (got != AVERROR(EAGAIN)) {
       p.soundDone = true;  // the last frame is out, or the decoder gave up
       break;
     }
     bool atEnd = false;
-    AVPacket* packet = p.reader.Take(true, 0, &atEnd);
-    if (!packet && !atEnd) break;                  // not read yet
+    AVPacket* packet = p.reader.Take(true, waitMs, &atEnd);
+    if (!packet && !atEnd) {
+      *waiting = true;
+      return false;
+    }
     avcodec_send_packet(p.audio.context, packet);  // null at the end: the decoder gives what it holds
     av_packet_free(&packet);
   }
+  return false;
+}
+
+// Decodes the sound until the stream holds what the mixer will take in the next moments, as far as its
+// packets have been read; at its end, what the converter held back goes too.
+void FeedSound(Player& p) {
+  if (!p.soundOn || !p.soundPlaced) return;
+  const kit::MovieSoundClock clock = kit::GetMovieSoundClock();
+  const int64_t wanted = clock.requested + p.MsToFrames(kSoundLeadMs);
+  p.reader.WantSoundUntil(p.zeroMs - p.soundShiftMs + p.FramesToMs(wanted) + kSoundReadAheadMs);
+  int64_t end = clock.End();
+  bool waiting = false;
+  while (end < wanted) {
+    if (!p.soundPending && !ReceiveSound(p, 0, &waiting)) break;
+    end = PlaceSound(p, p.soundFrame, end);
+    av_frame_unref(p.soundFrame);
+    p.soundPending = false;
+  }
+  if (p.soundDone && !p.soundFlushed) {
+    end = FlushConverter(p, end);
+    p.soundFlushed = true;
+  }
+  const int64_t low = p.MsToFrames(p.paused ? kSoundLeadMs / 2 : kLowSoundMs);
+  p.soundStarved = waiting && p.soundStarted && end - clock.requested < low;
 }
 
 bool SoundHeard(const Player& p) {
-  return !p.soundOn || (p.soundDone && kit::GetMovieSoundClock().queued == 0);
+  return !p.soundOn || (p.soundDone && p.soundFlushed && kit::GetMovieSoundClock().queued == 0);
 }
 
-// The latest the movie waits on its clock for a picture: a second past the one shown last.
-bool Stalled(const Player& p) {
-  return kit::NowMs() > p.startedAt + static_cast<int64_t>(p.clockMs + p.frameMs) + kOverrunMs;
-}
+// Waiting for a picture while the file gives packets: the latest the movie waits on its clock is a second
+// past the picture shown last.
+bool Stalled(const Player& p) { return MovieNowMs(p) > p.clockMs + p.frameMs + kOverrunMs; }
 
 // Handles events and keeps the sound fed until the next packet of the pictures is read: null when the file
 // holds no more, or the movie is to end.
@@ -462,6 +417,8 @@ AVPacket* AwaitPicturePacket(Player& p) {
     if (packet || atEnd) return packet;
     FeedSound(p);
     if (EventsEndMovie(p)) return nullptr;
+    if (MovieNowMs(p) >= p.clockMs + p.frameMs) p.pictureStarved = true;
+    FollowTheFile(p);
     if (Stalled(p)) {
       p.ended = true;
       return nullptr;
@@ -473,8 +430,11 @@ AVPacket* AwaitPicturePacket(Player& p) {
 bool NextPicture(Player& p) {
   while (!p.ended) {
     const int got = avcodec_receive_frame(p.video.context, p.frame);
-    if (got == 0) return true;
-    if (got != AVERROR(EAGAIN)) return false;  // the last picture is out, or the decoder gave up
+    if (got == 0 || got != AVERROR(EAGAIN)) {
+      p.pictureStarved = false;
+      FollowTheFile(p);
+      return got == 0;  // else the last picture is out, or the decoder gave up
+    }
     AVPacket* packet = AwaitPicturePacket(p);
     if (p.ended) return false;
     avcodec_send_packet(p.video.context, packet);  // a damaged packet is passed over; null drains
@@ -483,54 +443,29 @@ bool NextPicture(Player& p) {
   return false;
 }
 
-// Draws the pictures' clock back towards the sound's, a millisecond at a time, when a device plays a little
-// faster or slower than the kit's clock runs; at once when they are further apart than a few of the
-// mixer's buffers (its thread was held up on a busy machine, and the device played silence meanwhile).
-void KeepToSound(Player& p) {
+// Draws the pictures' clock back towards the sound's, a millisecond a picture (drift), when a device plays a
+// little faster or slower than the kit's clock runs; at once, while a picture waits too, when they are
+// further apart than a few of the mixer's buffers (its thread was held up on a busy machine, and the device
+// played silence meanwhile), or at the first buffer after a wait for the file.
+void KeepToSound(Player& p, bool drift) {
   if (!p.soundOn) return;
   const kit::MovieSoundClock clock = kit::GetMovieSoundClock();
   if (!clock.playing || kit::NowMs() - clock.lastBufferMs > kStaleSoundClockMs) return;
   const double ahead =
       static_cast<double>(clock.lastBufferMs - p.startedAt) - p.FramesToMs(clock.lastBufferStart);
-  if (ahead > kResyncMs || ahead < -kResyncMs) {
+  if (p.resnap) {
+    p.startedAt += static_cast<int64_t>(ahead);
+    p.resnap = false;
+  } else if (ahead > kResyncMs || ahead < -kResyncMs) {
     p.startedAt += static_cast<int64_t>(ahead) - (ahead > 0 ? kDriftMs : -kDriftMs);
-  } else if (ahead > kDriftMs) {
+  } else if (drift && ahead > kDriftMs) {
     ++p.startedAt;
-  } else if (ahead < -kDriftMs) {
+  } else if (drift && ahead < -kDriftMs) {
     --p.startedAt;
   }
 }
 
-void ShowPicture(Player& p, const AVFrame* picture) {
-  const int64_t pts = picture->best_effort_timestamp;
-  double dueMs = lastStats.framesShown * p.frameMs;
-  if (pts != AV_NOPTS_VALUE && p.timeBaseMs > 0.0) {
-    if (p.firstPts == AV_NOPTS_VALUE) p.firstPts = pts;
-    dueMs = static_cast<double>(pts - p.firstPts) * p.timeBaseMs;
-  }
-  dueMs -= p.cutMs;
-  const double latest = p.clockMs + kLongestWaitFrames * p.frameMs;
-  if (dueMs > latest) {
-    p.cutMs += dueMs - latest;
-    dueMs = latest;
-  }
-  if (p.lengthMs >= 0.0 && dueMs > p.lengthMs) {
-    p.ended = true;
-    return;
-  }
-  p.clockMs = std::max(p.clockMs, dueMs);
-  lastStats.clockMs = static_cast<int64_t>(p.clockMs);
-  KeepToSound(p);
-  // Wait for the picture's time, handling events and feeding the sound meanwhile; a late picture is shown
-  // at once.
-  while (!EventsEndMovie(p)) {
-    FeedSound(p);
-    const int64_t left = p.startedAt + static_cast<int64_t>(dueMs) - kit::NowMs();
-    if (left <= 0) break;
-    SDL_Delay(static_cast<Uint32>(std::min<int64_t>(left, 5)));
-  }
-  if (p.ended) return;
-
+void DrawPicture(Player& p, const AVFrame* picture) {
   p.scaler = sws_getCachedContext(p.scaler, picture->width, picture->height,
                                   static_cast<AVPixelFormat>(picture->format), p.outW, p.outH,
                                   AV_PIX_FMT_BGR0, SWS_BILINEAR, nullptr, nullptr, nullptr);
@@ -547,25 +482,87 @@ void ShowPicture(Player& p, const AVFrame* picture) {
   if (frameHook) frameHook(lastStats.framesShown);
 }
 
-// Before the first picture: the sound is decoded up to its lead (as far as the file gives it within a
-// second), then the mixer starts taking it, and the movie's time starts with the mixer's first buffer.
+// The movie's clock starts once its first picture is on the screen, however long that took: the mixer
+// starts taking the sound, and movie time 0 is its first buffer.
 void StartClock(Player& p) {
   const int64_t asked = kit::NowMs();
   if (p.soundOn) {
-    // The first picture's stamp places the sound, before the picture is shown.
-    if (p.firstPts == AV_NOPTS_VALUE) p.firstPts = p.frame->best_effort_timestamp;
-    p.soundPlaced = true;
-    while (!EventsEndMovie(p)) {
-      FeedSound(p);
-      if (p.soundDone || kit::GetMovieSoundClock().End() >= p.MsToFrames(kSoundLeadMs)) break;
-      if (kit::NowMs() - asked > kOverrunMs) break;
+    kit::PlayMovieSound();
+    while (!EventsEndMovie(p) && !kit::GetMovieSoundClock().playing && kit::NowMs() - asked <= kOverrunMs) {
       SDL_Delay(1);
     }
-    kit::PlayMovieSound();
-    while (!p.ended && !kit::GetMovieSoundClock().playing && kit::NowMs() - asked <= kOverrunMs) SDL_Delay(1);
   }
   const kit::MovieSoundClock clock = kit::GetMovieSoundClock();
   p.startedAt = p.soundOn && clock.playing ? clock.lastBufferMs : kit::NowMs();
+  p.clockStarted = true;
+}
+
+// Shows a picture at its time on the movie's clock, handling events and feeding the sound meanwhile; a late
+// picture is shown at once, and the first one as soon as it is decoded, before the clock starts.
+void ShowPicture(Player& p, const AVFrame* picture) {
+  const int64_t pts = picture->best_effort_timestamp;
+  double dueMs = lastStats.framesShown * p.frameMs;
+  if (pts != AV_NOPTS_VALUE && p.timeBaseMs > 0.0) {
+    if (!p.zeroKnown) {
+      p.zeroMs = static_cast<double>(pts) * p.timeBaseMs;
+      p.zeroKnown = true;
+    }
+    dueMs = static_cast<double>(pts) * p.timeBaseMs - p.zeroMs;
+  }
+  dueMs -= p.cutMs;
+  const double latest = p.clockMs + kLongestWaitFrames * p.frameMs;
+  if (p.clockStarted && dueMs > latest) {
+    p.cutMs += dueMs - latest;
+    dueMs = latest;
+  }
+  p.clockMs = std::max(p.clockMs, dueMs);
+  lastStats.clockMs = static_cast<int64_t>(p.clockMs);
+  if (p.clockStarted) {
+    KeepToSound(p, true);
+    while (!EventsEndMovie(p)) {
+      FeedSound(p);
+      FollowTheFile(p);
+      KeepToSound(p, false);
+      const double leftMs = dueMs - MovieNowMs(p);
+      if (!p.paused && leftMs <= 0.0) break;
+      SDL_Delay(static_cast<Uint32>(std::clamp(leftMs, 1.0, 5.0)));
+    }
+    if (p.ended) return;
+  }
+  DrawPicture(p, picture);
+  if (!p.clockStarted) StartClock(p);
+}
+
+// Before the first picture: the movie's time 0 is found (the first picture's stamp, or the first sound's
+// where that comes earlier), and the sound is decoded up to its lead, as far as the file gives it within a
+// second (or longer while the file gives nothing at all).
+void PlaceTheSound(Player& p) {
+  const int64_t pts = p.frame->best_effort_timestamp;
+  if (pts != AV_NOPTS_VALUE && p.timeBaseMs > 0.0) {
+    p.zeroMs = static_cast<double>(pts) * p.timeBaseMs;
+    p.zeroKnown = true;
+  }
+  if (!p.soundOn) return;
+  p.reader.WantSoundUntil(p.zeroMs + kSoundReadAheadMs);
+  const int64_t asked = kit::NowMs();
+  bool waiting = false;
+  while (!EventsEndMovie(p) && !ReceiveSound(p, 2, &waiting) && waiting) {
+    if (kit::NowMs() - asked > kOverrunMs && p.reader.QuietMs() == 0) break;
+  }
+  if (p.ended) return;
+  const int64_t stamp = p.soundPending ? p.soundFrame->best_effort_timestamp : AV_NOPTS_VALUE;
+  if (stamp != AV_NOPTS_VALUE && p.zeroKnown) {
+    const double soundMs = static_cast<double>(stamp) * p.soundTimeBaseMs;
+    if (soundMs < p.zeroMs && soundMs >= p.zeroMs - kFirstSoundJumpMs) p.zeroMs = soundMs;
+  }
+  p.soundPlaced = true;
+  const int64_t filling = kit::NowMs();
+  while (!EventsEndMovie(p)) {
+    FeedSound(p);
+    if (p.soundDone || kit::GetMovieSoundClock().End() >= p.MsToFrames(kSoundLeadMs)) break;
+    if (kit::NowMs() - filling > kOverrunMs && p.reader.QuietMs() == 0) break;
+    SDL_Delay(1);
+  }
 }
 
 void PlaceMovie(Player& p) {
@@ -621,7 +618,8 @@ int PlayFile(const char* path, int skip) {
   p.opening = false;
   if (!OpenDecoder(p.format, AVMEDIA_TYPE_VIDEO, &p.video)) return -1;
   if (p.video.context->width <= 0 || p.video.context->height <= 0) return -1;
-  if (OpenDecoder(p.format, AVMEDIA_TYPE_AUDIO, &p.audio) && OpenResampler(p)) {
+  if (OpenDecoder(p.format, AVMEDIA_TYPE_AUDIO, &p.audio) && kit::GetMixerFormat(&p.mix) && p.mix.rate > 0 &&
+      p.mix.channels > 0) {
     kit::StartMovieSound();
     p.soundOn = true;
     p.soundTimeBaseMs = av_q2d(p.format->streams[p.audio.stream]->time_base) * 1000.0;
@@ -639,28 +637,27 @@ int PlayFile(const char* path, int skip) {
   lastStats.width = p.video.context->width;
   lastStats.height = p.video.context->height;
   PlaceMovie(p);
-  if (p.format->duration > 0 && p.format->duration != AV_NOPTS_VALUE) {
-    p.lengthMs = static_cast<double>(p.format->duration) / 1000.0 + kOverrunMs;
-  }
 
   p.reader.Start(p.format, p.video.stream, p.soundOn ? p.audio.stream : -1);
   // Until the first picture the wait for one counts from now.
   p.startedAt = kit::NowMs();
   if (NextPicture(p)) {
-    StartClock(p);
-    do {
+    PlaceTheSound(p);
+    while (!p.ended) {
       ShowPicture(p, p.frame);
       av_frame_unref(p.frame);
-    } while (!p.ended && NextPicture(p));
+      if (p.ended || !NextPicture(p)) break;
+    }
   }
-  // The last picture stays up for its own time, and on while its sound is heard, a second at most.
+  // The last picture stays up for its own time, and on while its sound is heard, a second at most of the
+  // movie's time.
   if (!p.ended && lastStats.framesShown > 0) {
-    const int64_t shown = kit::NowMs();
+    const double shownMs = MovieNowMs(p);
     while (!EventsEndMovie(p)) {
       FeedSound(p);
-      const int64_t now = kit::NowMs();
-      if (now >= shown + static_cast<int64_t>(p.frameMs) && (SoundHeard(p) || now >= shown + kOverrunMs))
-        break;
+      FollowTheFile(p);
+      const double nowMs = MovieNowMs(p);
+      if (nowMs >= shownMs + p.frameMs && (SoundHeard(p) || nowMs >= shownMs + kOverrunMs)) break;
       SDL_Delay(2);
     }
   }

@@ -20,7 +20,7 @@ struct MovieStream {
   std::mutex lock;
   std::deque<uint8_t> bytes;
   int frameBytes = 4;
-  bool armed = false;  // PlayMovieSound was called
+  bool armed = false;  // PlayMovieSound was called, and HoldMovieSound not since
   kit::MovieSoundClock clock;
   std::vector<uint8_t> silence;
   Mix_Chunk* carrier = nullptr;  // a silent looping chunk whose channel the movie's samples replace
@@ -93,6 +93,12 @@ void QueueMovieSilence(int64_t frames) {
 void PlayMovieSound() {
   std::lock_guard<std::mutex> hold(movie.lock);
   movie.armed = movie.carrier != nullptr;
+}
+
+void HoldMovieSound() {
+  std::lock_guard<std::mutex> hold(movie.lock);
+  movie.armed = false;
+  movie.clock.playing = false;
 }
 
 MovieSoundClock GetMovieSoundClock() {

@@ -1,169 +1,39 @@
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kit/kit.h"
+#include "kit/movie_reading.h"
 #include "kit/movie_sound.h"
 #include "kit/platform.h"
+#include "tests/support/movies.h"
 #include "tests/support/sounds.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-constexpr int kMovieWidth = 320;
-constexpr int kMovieHeight = 240;
+using testsupport::kMovieHeight;
+using testsupport::kMovieWidth;
+using testsupport::kSoundRate;
+using testsupport::MovieWriter;
+using testsupport::Mux;
+using testsupport::SoundCoding;
+using testsupport::ToneSamples;
+
 constexpr int kMovieFrames = 50;  // two seconds at 25 pictures a second
-constexpr int kSoundRate = 44100;
-
-struct Encoder {
-  AVCodecContext* context = nullptr;
-  AVStream* stream = nullptr;
-  ~Encoder() { avcodec_free_context(&context); }
-};
-
-// How the packets of a test movie lie in its file.
-struct Mux {
-  const char* format = "mpeg";  // the container: "mpeg" lays the packets out as its muxer will
-  // Otherwise each packet lies where its time (ms), the sound's less this, comes: > 0 puts the sound
-  // ahead of the pictures of its time, < 0 behind them.
-  int soundAheadMs = 0;
-};
-
-// Encodes a movie's pictures and sound, and writes their packets in the order Mux asks for.
-class MovieWriter {
- public:
-  MovieWriter(const std::string& path, const Mux& mux, bool withSound, bool bFrames) : mux_(mux) {
-    av_log_set_level(AV_LOG_ERROR);
-    EXPECT_GE(avformat_alloc_output_context2(&out_, nullptr, mux.format, path.c_str()), 0);
-    const AVCodec* vcodec = avcodec_find_encoder(AV_CODEC_ID_MPEG1VIDEO);
-    video_.stream = avformat_new_stream(out_, nullptr);
-    video_.context = avcodec_alloc_context3(vcodec);
-    video_.context->width = kMovieWidth;
-    video_.context->height = kMovieHeight;
-    video_.context->time_base = AVRational{1, 25};
-    video_.context->framerate = AVRational{25, 1};
-    video_.context->pix_fmt = AV_PIX_FMT_YUV420P;
-    video_.context->bit_rate = 800000;
-    video_.context->gop_size = 12;
-    video_.context->max_b_frames = bFrames ? 2 : 0;
-    EXPECT_GE(avcodec_open2(video_.context, vcodec, nullptr), 0);
-    avcodec_parameters_from_context(video_.stream->codecpar, video_.context);
-    video_.stream->time_base = video_.context->time_base;
-    if (withSound) {
-      const AVCodec* acodec = avcodec_find_encoder(AV_CODEC_ID_MP2);
-      audio_.stream = avformat_new_stream(out_, nullptr);
-      audio_.context = avcodec_alloc_context3(acodec);
-      audio_.context->sample_rate = kSoundRate;
-      audio_.context->sample_fmt = AV_SAMPLE_FMT_S16;
-      av_channel_layout_default(&audio_.context->ch_layout, 2);
-      audio_.context->bit_rate = 192000;
-      audio_.context->time_base = AVRational{1, kSoundRate};
-      EXPECT_GE(avcodec_open2(audio_.context, acodec, nullptr), 0);
-      avcodec_parameters_from_context(audio_.stream->codecpar, audio_.context);
-      audio_.stream->time_base = audio_.context->time_base;
-    }
-    EXPECT_GE(avio_open(&out_->pb, path.c_str(), AVIO_FLAG_WRITE), 0);
-    AVDictionary* options = nullptr;
-    // Each sound packet goes out as it comes, not gathered into a larger one.
-    if (std::string(mux.format) == "mpegts") av_dict_set(&options, "pes_payload_size", "0", 0);
-    EXPECT_GE(avformat_write_header(out_, &options), 0);
-    av_dict_free(&options);
-    picture_ = av_frame_alloc();
-    picture_->format = AV_PIX_FMT_YUV420P;
-    picture_->width = kMovieWidth;
-    picture_->height = kMovieHeight;
-    EXPECT_GE(av_frame_get_buffer(picture_, 0), 0);
-    toYuv_ = sws_getContext(kMovieWidth, kMovieHeight, AV_PIX_FMT_BGR0, kMovieWidth, kMovieHeight,
-                            AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
-  }
-
-  ~MovieWriter() {
-    for (AVPacket*& packet : packets_) av_packet_free(&packet);
-    sws_freeContext(toYuv_);
-    av_frame_free(&picture_);
-    avio_closep(&out_->pb);
-    avformat_free_context(out_);
-  }
-
-  int SoundFrameSize() const { return audio_.context->frame_size; }
-
-  // One picture of 0x00RRGGBB pixels, shown at pts (in pictures).
-  void AddPicture(const std::vector<uint32_t>& rgb, int64_t pts) {
-    av_frame_make_writable(picture_);
-    const uint8_t* src[1] = {reinterpret_cast<const uint8_t*>(rgb.data())};
-    const int srcStride[1] = {kMovieWidth * 4};
-    sws_scale(toYuv_, src, srcStride, 0, kMovieHeight, picture_->data, picture_->linesize);
-    picture_->pts = pts;
-    Encode(video_, picture_);
-  }
-
-  // One frame of interleaved stereo samples (SoundFrameSize of them), starting at sample pts.
-  void AddSound(const std::vector<int16_t>& stereo, int64_t pts) {
-    AVFrame* sound = av_frame_alloc();
-    sound->format = AV_SAMPLE_FMT_S16;
-    sound->nb_samples = SoundFrameSize();
-    sound->sample_rate = kSoundRate;
-    av_channel_layout_default(&sound->ch_layout, 2);
-    EXPECT_GE(av_frame_get_buffer(sound, 0), 0);
-    std::copy(stereo.begin(), stereo.end(), reinterpret_cast<int16_t*>(sound->data[0]));
-    sound->pts = pts;
-    Encode(audio_, sound);
-    av_frame_free(&sound);
-  }
-
-  void Finish() {
-    Encode(video_, nullptr);
-    if (audio_.context) Encode(audio_, nullptr);
-    const bool byMuxer = mux_.format == std::string("mpeg");
-    if (!byMuxer) {
-      auto at = [&](const AVPacket* packet) {
-        const AVStream* stream = out_->streams[packet->stream_index];
-        const double ms = static_cast<double>(packet->dts) * av_q2d(stream->time_base) * 1000.0;
-        return stream == audio_.stream ? ms - mux_.soundAheadMs : ms;
-      };
-      std::stable_sort(packets_.begin(), packets_.end(),
-                       [&](const AVPacket* a, const AVPacket* b) { return at(a) < at(b); });
-    }
-    for (AVPacket* packet : packets_) {
-      EXPECT_GE(byMuxer ? av_interleaved_write_frame(out_, packet) : av_write_frame(out_, packet), 0);
-    }
-    EXPECT_GE(av_write_trailer(out_), 0);
-  }
-
- private:
-  void Encode(Encoder& e, const AVFrame* frame) {
-    ASSERT_GE(avcodec_send_frame(e.context, frame), 0);
-    AVPacket* packet = av_packet_alloc();
-    while (avcodec_receive_packet(e.context, packet) == 0) {
-      av_packet_rescale_ts(packet, e.context->time_base, e.stream->time_base);
-      packet->stream_index = e.stream->index;
-      packets_.push_back(av_packet_clone(packet));
-      av_packet_unref(packet);
-    }
-    av_packet_free(&packet);
-  }
-
-  Mux mux_;
-  AVFormatContext* out_ = nullptr;
-  Encoder video_, audio_;
-  AVFrame* picture_ = nullptr;
-  SwsContext* toYuv_ = nullptr;
-  std::vector<AVPacket*> packets_;
-};
 
 // How a test movie is damaged: from picture jumpAt on, every picture's stamp lies jumpBy pictures later
 // (B pictures are left out then, so the stamps still rise as a muxer wants them to).
@@ -186,12 +56,8 @@ void WriteMovie(const std::string& path, const Stamps& stamps = {}) {
   for (int i = 0; i < kMovieFrames; ++i) {
     writer.AddPicture(rgb, i + (broken && i >= stamps.jumpAt ? stamps.jumpBy : 0));
     while (!broken && samplesWritten * 25 < (i + 1) * int64_t{kSoundRate}) {
-      std::vector<int16_t> s(static_cast<size_t>(writer.SoundFrameSize()) * 2);
-      for (size_t k = 0; k < s.size() / 2; ++k) {
-        s[2 * k] = s[2 * k + 1] =
-            static_cast<int16_t>(12000 * std::sin(2 * M_PI * 440.0 * (samplesWritten + k) / kSoundRate));
-      }
-      writer.AddSound(s, samplesWritten);
+      writer.AddSound(ToneSamples(440.0, 0.37, samplesWritten, writer.SoundFrameSize(), kSoundRate),
+                      samplesWritten);
       samplesWritten += writer.SoundFrameSize();
     }
   }
@@ -361,84 +227,78 @@ TEST_F(KitMovie, StampsThatRunAheadNeverStallIt) {
 }
 
 // A movie of black with a white flash at 1, 2 and 3 s, and a quiet hum under a loud 1 kHz beep of 100 ms at
-// the same times; the sound runs on past the last picture (at 3.56 s) to 4 s. Gives the sound's length in
-// samples.
+// the same times; the sound runs on past the last picture (at 3.56 s) to 4 s, and starts with the pictures
+// or earlyMs before them. Gives the sound's length in samples.
 constexpr int kFlashPictures = 90;
 constexpr int kFlashMs[] = {1000, 2000, 3000};
 constexpr int kBeepSamples = kSoundRate / 10;
 
-int64_t WriteFlashMovie(const std::string& path, const Mux& mux, bool withSound) {
+int64_t WriteFlashMovie(const std::string& path, const Mux& mux, bool withSound, int earlyMs = 0) {
   MovieWriter writer(path, mux, withSound, true);
   const std::vector<uint32_t> black(kMovieWidth * kMovieHeight, 0), white(black.size(), 0xFFFFFF);
   for (int i = 0; i < kFlashPictures; ++i) {
     const bool flash = std::find(std::begin(kFlashMs), std::end(kFlashMs), i * 40) != std::end(kFlashMs);
     writer.AddPicture(flash ? white : black, i);
   }
-  int64_t samples = 0;
-  while (withSound && samples < 4 * kSoundRate) {
-    std::vector<int16_t> s(static_cast<size_t>(writer.SoundFrameSize()) * 2);
-    for (size_t k = 0; k < s.size() / 2; ++k) {
-      const int64_t at = samples + static_cast<int64_t>(k);
-      const bool beep = at % kSoundRate < kBeepSamples && at / kSoundRate >= 1 && at / kSoundRate <= 3;
-      s[2 * k] = s[2 * k + 1] =
-          static_cast<int16_t>(beep ? 20000 * std::sin(2 * M_PI * 1000.0 * at / kSoundRate)
-                                    : 1500 * std::sin(2 * M_PI * 440.0 * at / kSoundRate));
+  const int64_t first = -int64_t{earlyMs} * kSoundRate / 1000;
+  int64_t at = first;
+  while (withSound && at < 4 * kSoundRate) {
+    std::vector<float> s(static_cast<size_t>(writer.SoundFrameSize()));
+    for (size_t k = 0; k < s.size(); ++k) {
+      const int64_t t = at + static_cast<int64_t>(k);
+      const bool beep = t >= 0 && t % kSoundRate < kBeepSamples && t / kSoundRate >= 1 && t / kSoundRate <= 3;
+      s[k] = static_cast<float>(beep ? 0.61 * std::sin(2 * M_PI * 1000.0 * t / kSoundRate)
+                                     : 0.046 * std::sin(2 * M_PI * 440.0 * t / kSoundRate));
     }
-    writer.AddSound(s, samples);
-    samples += writer.SoundFrameSize();
+    writer.AddSound(s, at);
+    at += writer.SoundFrameSize();
   }
   writer.Finish();
-  return samples;
+  return at - first;
 }
 
-// What SDL's disk driver wrote, the left channel of 16-bit stereo at the mixer's rate, as a listener hears
-// the movie: from its first sound to its last, the beeps' times from the first sound, and the longest
-// stretch of silence between.
-struct Heard {
-  double lengthMs = 0;
-  std::vector<double> beepsMs;
-  double longestHushMs = 0;
-};
+using testsupport::Heard;
+using testsupport::Listen;
 
-Heard Listen(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<int> left;
-  for (size_t i = 0; i + 3 < bytes.size(); i += 4) {
-    left.push_back(static_cast<int16_t>(uint8_t(bytes[i]) | uint8_t(bytes[i + 1]) << 8));
-  }
-  Heard heard;
-  size_t first = 0, last = 0;
-  while (first < left.size() && left[first] == 0) ++first;
-  for (size_t i = first; i < left.size(); ++i) last = left[i] != 0 ? i : last;
-  if (first >= left.size()) return heard;
-  auto ms = [](size_t samples) { return samples * 1000.0 / kSoundRate; };
-  heard.lengthMs = ms(last + 1 - first);
-  size_t hush = 0, loudAt = 0;
-  for (size_t i = first; i <= last; ++i) {
-    hush = std::abs(left[i]) < 30 ? hush + 1 : 0;
-    heard.longestHushMs = std::max(heard.longestHushMs, ms(hush));
-    if (std::abs(left[i]) > 8000) {
-      if (heard.beepsMs.empty() || i - loudAt > kSoundRate / 2) heard.beepsMs.push_back(ms(i - first));
-      loudAt = i;
-    }
-  }
-  return heard;
-}
-
-// Each picture's time, what the mixer had taken of the sound by the time it was shown, and whether it was
-// a flash.
+// Each picture's time, where the sound was by the time it was shown, and whether it was a flash. The sound's
+// place is the frame the mixer's latest buffer began at and the time since that buffer on the kit's clock:
+// the mixer's own word, not the test's clock. Marked as held up, and not weighed: a picture shown before
+// the sound plays, one shown later after the one before than their times are apart (the machine held the
+// player up), and one by which the mixer's clock had lost time against the kit's since the one before
+// (the machine held the mixer's thread up, and the device played on late).
 struct Shown {
   int64_t dueMs;
   double soundMs;
   bool white;
+  bool heldUp;
 };
 std::vector<Shown> shown;
+int64_t lastShownAt = 0;
+double lastSoundZeroMs = 0;  // the kit's time the mixer's clock puts the sound's start at
 
 void RecordShown(int) {
   const kit::MovieSoundClock clock = kit::GetMovieSoundClock();
-  shown.push_back({kit::LastMovieStats().clockMs, clock.handed * 1000.0 / kSoundRate,
-                   (KitFramebuffer()[240 * 640 + 320] & 0xFF) > 200});
+  const int64_t now = kit::NowMs();
+  const int64_t dueMs = kit::LastMovieStats().clockMs;
+  Shown s{dueMs, 0.0, (KitFramebuffer()[240 * 640 + 320] & 0xFF) > 200, !clock.playing};
+  const double startMs = clock.lastBufferStart * 1000.0 / kSoundRate;
+  const double zeroMs = static_cast<double>(clock.lastBufferMs) - startMs;
+  if (clock.playing) s.soundMs = startMs + static_cast<double>(now - clock.lastBufferMs);
+  if (!shown.empty() && now - lastShownAt > dueMs - shown.back().dueMs + 40) s.heldUp = true;
+  if (!shown.empty() && std::abs(zeroMs - lastSoundZeroMs) > 30) s.heldUp = true;
+  lastShownAt = now;
+  lastSoundZeroMs = zeroMs;
+  shown.push_back(s);
+}
+
+// How far the sound was ahead of each picture that the machine did not hold up (ms), least first.
+std::vector<double> SoundAhead() {
+  std::vector<double> ahead;
+  for (const Shown& s : shown) {
+    if (!s.heldUp) ahead.push_back(s.soundMs - static_cast<double>(s.dueMs));
+  }
+  std::sort(ahead.begin(), ahead.end());
+  return ahead;
 }
 
 // The movie's sound as SDL's disk driver writes the mix, at the device's own pace.
@@ -455,6 +315,7 @@ class KitMovieSound : public KitMovie {
     KitMovie::SetUp();
   }
   void TearDown() override {
+    kit::SetMovieReadHook(nullptr);
     KitMovie::TearDown();
     for (size_t i = 0; i < saved.size(); ++i) {
       if (saved[i].second) {
@@ -464,55 +325,73 @@ class KitMovieSound : public KitMovie {
       }
     }
   }
+  // Plays the movie with the mix going to a file of its own, named for it; false when the mixer's rate is
+  // not the one the tests listen at.
+  std::string PlayToFile(const std::string& movie, const std::string& name) {
+    const std::string mixed = temp.Join("mixed_" + name + ".raw");
+    EndLibrary();
+    setenv("SDL_DISKAUDIOFILE", mixed.c_str(), 1);
+    EXPECT_EQ(InitLibrary(), 0);
+    kit::MixerFormat mix;
+    EXPECT_TRUE(kit::GetMixerFormat(&mix));
+    EXPECT_EQ(mix.rate, kSoundRate);
+    EXPECT_FALSE(mix.isFloat);
+    EXPECT_EQ(mix.channels, 2);
+    shown.clear();
+    kit::SetMovieFrameHook(RecordShown);
+    EXPECT_EQ(PlayMovieFile(movie.c_str(), 1, 0), 0);
+    handedAtEnd = kit::GetMovieSoundClock().handed;
+    EndLibrary();
+    return mixed;
+  }
   static constexpr const char* kEnvironment[] = {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE",
                                                  "SDL_DISKAUDIODELAY"};
   std::vector<std::pair<std::string, bool>> saved;
+  int64_t handedAtEnd = 0;
 };
 
 // However the file lays out its sound against its pictures, the sound is heard whole, with no gap, and the
-// mixer has taken it up to each picture's time when that picture is shown, not later nor much earlier.
+// mixer is at each picture's time when that picture is shown, not later nor much earlier. Sound that starts
+// before the first picture is heard from its start, the first picture up meanwhile.
 TEST_F(KitMovieSound, SoundIsHeardWholeAndInStepWithThePictures) {
   struct Case {
     const char* name;
     Mux mux;
     bool withSound;
+    int earlyMs;
   };
   const Case cases[] = {
-      {"a program stream, as its muxer lays it out", {"mpeg", 0}, true},
-      {"sound 0.7 s behind its pictures", {"mpegts", -700}, true},
-      {"sound in step", {"mpegts", 0}, true},
-      {"sound 0.7 s ahead of its pictures", {"mpegts", 700}, true},
-      {"no sound", {"mpeg", 0}, false},
+      {"a program stream, as its muxer lays it out", {"mpeg", 0}, true, 0},
+      {"sound 0.7 s behind its pictures", {"mpegts", -700}, true, 0},
+      {"sound in step", {"mpegts", 0}, true, 0},
+      {"sound 0.7 s ahead of its pictures", {"mpegts", 700}, true, 0},
+      {"sound from 0.5 s before the first picture", {"mpeg", 0}, true, 500},
+      {"no sound", {"mpeg", 0}, false, 0},
   };
+  int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int64_t samples = WriteFlashMovie(temp.Join("flash.mpg"), c.mux, c.withSound);
+    const int64_t samples = WriteFlashMovie(temp.Join("flash.mpg"), c.mux, c.withSound, c.earlyMs);
     const double soundMs = samples * 1000.0 / kSoundRate;
-    const std::string mixed =
-        temp.Join(std::string("mixed_") + c.mux.format + std::to_string(c.mux.soundAheadMs));
-    EndLibrary();
-    setenv("SDL_DISKAUDIOFILE", mixed.c_str(), 1);
-    ASSERT_EQ(InitLibrary(), 0);
-    shown.clear();
-    kit::SetMovieFrameHook(RecordShown);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(PlayMovieFile("flash.mpg", 1, 0), 0);
+    const std::string mixed = PlayToFile("flash.mpg", std::to_string(n++));
     const auto took = std::chrono::steady_clock::now() - start;
-    EndLibrary();
 
     ASSERT_EQ(shown.size(), size_t{kFlashPictures});
     std::vector<int64_t> flashes;
     for (const Shown& s : shown) {
-      if (s.white) flashes.push_back(s.dueMs);
+      if (s.white) flashes.push_back(s.dueMs - shown.front().dueMs);
     }
-    EXPECT_EQ(flashes, std::vector<int64_t>(std::begin(kFlashMs), std::end(kFlashMs)));
+    ASSERT_EQ(flashes.size(), std::size(kFlashMs));
+    for (size_t i = 0; i < flashes.size(); ++i)
+      EXPECT_NEAR(flashes[i], kFlashMs[i], 1) << "on the movie's clock";
     EXPECT_GE(took, std::chrono::milliseconds((kFlashPictures - 1) * 40)) << "pictures keep to their pace";
     if (!c.withSound) continue;
+    EXPECT_NEAR(shown.front().dueMs, c.earlyMs, 15) << "the movie's time starts at its first sound";
 
     // Behind on no picture, and mostly within a mixer buffer or two after it.
-    std::vector<double> ahead;
-    for (const Shown& s : shown) ahead.push_back(s.soundMs - static_cast<double>(s.dueMs));
-    std::sort(ahead.begin(), ahead.end());
+    const std::vector<double> ahead = SoundAhead();
+    ASSERT_GT(ahead.size(), size_t{kFlashPictures / 2});
     EXPECT_GE(ahead.front(), -100.0) << "the sound lags its picture";
     EXPECT_LE(ahead[ahead.size() / 2], 60.0) << "the sound runs ahead of its pictures";
 
@@ -520,7 +399,8 @@ TEST_F(KitMovieSound, SoundIsHeardWholeAndInStepWithThePictures) {
     EXPECT_NEAR(heard.lengthMs, soundMs, 30.0) << "all of the sound is heard, past the last picture too";
     EXPECT_LT(heard.longestHushMs, 5.0) << "a gap in the sound";
     ASSERT_EQ(heard.beepsMs.size(), std::size(kFlashMs));
-    for (size_t i = 0; i < heard.beepsMs.size(); ++i) EXPECT_NEAR(heard.beepsMs[i], kFlashMs[i], 30.0);
+    for (size_t i = 0; i < heard.beepsMs.size(); ++i)
+      EXPECT_NEAR(heard.beepsMs[i], kFlashMs[i] + c.earlyMs, 30.0);
   }
 }
 
@@ -620,6 +500,286 @@ TEST_F(KitMovie, OpensOnAStackLeftLookingLikeChannelLayouts) {
     EXPECT_EQ(PlayMovieFile("op.mpg", 1, 0), 0);
     EXPECT_EQ(kit::LastMovieStats().framesShown, 2) << "phase " << phase;
   }
+}
+
+// A movie of tones, each part of it in a coding of its own and a tone of its own, one after another with
+// 60 ms between, under 25 pictures a second of grey. Gives how long each tone is (ms).
+struct TonePart {
+  SoundCoding coding;
+  double hz;
+  int ms;
+};
+
+void WriteToneMovie(const std::string& path, const std::vector<TonePart>& parts, int64_t firstPicture = 0) {
+  MovieWriter writer(path, Mux{}, true, true, parts.front().coding);
+  int totalMs = 0;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const TonePart& part = parts[i];
+    if (i > 0) writer.ChangeSoundCoding(part.coding);
+    const int rate = writer.SoundRate();
+    const int64_t first = (int64_t{totalMs} + (i > 0 ? 60 : 0)) * rate / 1000 + firstPicture * rate / 25;
+    const int64_t count = int64_t{part.ms} * rate / 1000;
+    for (int64_t at = 0; at < count; at += writer.SoundFrameSize()) {
+      writer.AddSound(ToneSamples(part.hz, 0.2, at, writer.SoundFrameSize(), rate), first + at);
+    }
+    totalMs += part.ms + (i > 0 ? 60 : 0);
+  }
+  const std::vector<uint32_t> grey(kMovieWidth * kMovieHeight, 0x808080);
+  for (int i = 0; i * 40 < totalMs; ++i) writer.AddPicture(grey, firstPicture + i);
+  writer.Finish();
+}
+
+// The samples the movie's sound decodes to, converted to the mixer's rate: what the mixer is to be handed.
+double DecodedAtMixerRate(const std::string& path, int mixerRate) {
+  AVFormatContext* format = nullptr;
+  if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0) return -1;
+  avformat_find_stream_info(format, nullptr);
+  const int index = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+  const AVCodec* codec = avcodec_find_decoder(format->streams[index]->codecpar->codec_id);
+  AVCodecContext* context = avcodec_alloc_context3(codec);
+  avcodec_parameters_to_context(context, format->streams[index]->codecpar);
+  avcodec_open2(context, codec, nullptr);
+  AVPacket* packet = av_packet_alloc();
+  AVFrame* frame = av_frame_alloc();
+  double frames = 0;
+  bool more = true;
+  while (more) {
+    more = av_read_frame(format, packet) >= 0;
+    if (more && packet->stream_index != index) {
+      av_packet_unref(packet);
+      continue;
+    }
+    avcodec_send_packet(context, more ? packet : nullptr);
+    av_packet_unref(packet);
+    while (avcodec_receive_frame(context, frame) == 0) {
+      frames += static_cast<double>(frame->nb_samples) * mixerRate / frame->sample_rate;
+    }
+  }
+  av_frame_free(&frame);
+  av_packet_free(&packet);
+  avcodec_free_context(&context);
+  avformat_close_input(&format);
+  return frames;
+}
+
+void ExpectTones(const std::vector<testsupport::Tone>& heard, const std::vector<TonePart>& parts) {
+  ASSERT_EQ(heard.size(), parts.size()) << "each part heard as a tone of its own";
+  for (size_t i = 0; i < parts.size(); ++i) {
+    EXPECT_NEAR(heard[i].hz, parts[i].hz, parts[i].hz * 0.01) << "part " << i << " at its own pitch";
+    EXPECT_NEAR(heard[i].ms, parts[i].ms, 40.0) << "part " << i << " heard whole";
+  }
+}
+
+// A sound whose layout, rate or format changes part way (a DVD title of two parts, a joined recording) is
+// converted frame by frame from each frame's own: every part is heard whole at its own pitch, and what the
+// converter held back at a change and at the end is heard too.
+TEST_F(KitMovieSound, EachPartOfASoundThatChangesIsHeardWholeAtItsPitch) {
+  const SoundCoding mp2{AV_CODEC_ID_MP2, 44100, 2};
+  const SoundCoding mp2Mono48{AV_CODEC_ID_MP2, 48000, 1};
+  const SoundCoding mp2At48{AV_CODEC_ID_MP2, 48000, 2};
+  const SoundCoding ac3{AV_CODEC_ID_AC3, 48000, 2};
+  const SoundCoding ac3Surround{AV_CODEC_ID_AC3, 48000, 6};
+  struct Case {
+    const char* name;
+    std::vector<TonePart> parts;
+  };
+  const Case cases[] = {
+      {"stereo at 44.1 kHz, then mono at 48 kHz", {{mp2, 440, 1500}, {mp2Mono48, 660, 1500}}},
+      {"44.1 kHz, then 48 kHz", {{mp2, 440, 1500}, {mp2At48, 660, 1500}}},
+      {"AC-3 in stereo, then in 5.1", {{ac3, 440, 1500}, {ac3Surround, 660, 1500}}},
+      {"48 kHz throughout, the mixer at 44.1 kHz", {{mp2At48, 550, 2000}}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!avcodec_find_encoder(c.parts.front().coding.codec)) {
+      ADD_FAILURE() << "no encoder here to make the movie";
+      continue;
+    }
+    const std::string movie = temp.Join("tones" + std::to_string(n) + ".mpg");
+    WriteToneMovie(movie, c.parts);
+    const std::string mixed = PlayToFile(movie, "tones" + std::to_string(n++));
+    EXPECT_FALSE(kit::LastMovieStats().skipped);
+    ExpectTones(testsupport::ListenForTones(mixed), c.parts);
+    if (c.parts.size() == 1) {
+      EXPECT_NEAR(static_cast<double>(handedAtEnd), DecodedAtMixerRate(movie, kSoundRate), 2.0)
+          << "every sample decoded is handed to the mixer, the converter's last too";
+    }
+  }
+}
+
+// Two movies joined end to end, the second's times starting again or leaping on: the second is a new part
+// of the movie, its pictures and sound at their pace and in step, as in the first.
+TEST_F(KitMovieSound, MoviesJoinedEndToEndPlayEachAtItsPace) {
+  const SoundCoding mp2{};
+  const std::vector<TonePart> first = {{mp2, 440, 2000}}, second = {{mp2, 660, 2000}};
+  struct Case {
+    const char* name;
+    int64_t secondStartsAt;  // pictures
+  };
+  const Case cases[] = {
+      {"the second's times from 0 again", 0},
+      {"the second's times 30 s on", 25 * 30},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteToneMovie(temp.Join("first.mpg"), first);
+    WriteToneMovie(temp.Join("second.mpg"), second, c.secondStartsAt);
+    std::vector<uint8_t> joined = temp.Read("first.mpg");
+    const std::vector<uint8_t> more = temp.Read("second.mpg");
+    joined.insert(joined.end(), more.begin(), more.end());
+    temp.Write("joined.mpg", joined);
+    const auto start = std::chrono::steady_clock::now();
+    const std::string mixed = PlayToFile("joined.mpg", "joined" + std::to_string(n++));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(kit::LastMovieStats().framesShown, 100);
+    EXPECT_GE(took, std::chrono::milliseconds(99 * 40)) << "the second part's pictures keep to their pace";
+    EXPECT_NEAR(static_cast<double>(kit::LastMovieStats().clockMs), 99 * 40, 3 * 40)
+        << "on the movie's clock";
+    ExpectTones(testsupport::ListenForTones(mixed), {first[0], second[0]});
+    const std::vector<double> ahead = SoundAhead();
+    ASSERT_GT(ahead.size(), size_t{50});
+    EXPECT_GE(ahead.front(), -100.0) << "the sound lags its picture";
+    EXPECT_LE(ahead[ahead.size() / 2], 60.0) << "the sound runs ahead of its pictures";
+  }
+}
+
+// A read that stops for a while, as a slow disk's or a network folder's: the movie waits, its picture held
+// and its sound and clock paused, and goes on from where it was; a key pressed meanwhile ends it as soon as
+// the read returns.
+struct Stall {
+  int fromPacket = 0;
+  int ms = 0;
+  bool press = false;
+  std::atomic<bool> done{false};
+  std::chrono::steady_clock::time_point endedAt;
+};
+Stall stall;
+
+void StallTheRead(int packetsRead) {
+  if (stall.done || packetsRead < stall.fromPacket) return;
+  stall.done = true;
+  if (stall.press) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    SDL_PushEvent(&e);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(stall.ms));
+  stall.endedAt = std::chrono::steady_clock::now();
+}
+
+TEST_F(KitMovieSound, AStalledReadMakesItWaitAndGoOn) {
+  const int64_t samples = WriteFlashMovie(temp.Join("flash.mpg"), Mux{}, true);
+  const double soundMs = samples * 1000.0 / kSoundRate;
+  kit::SetMovieReadHook(StallTheRead);
+  struct Case {
+    const char* name;
+    bool press;
+  };
+  const Case cases[] = {{"left alone", false}, {"a key pressed while the read is held up", true}};
+  constexpr int kStallMs = 2000;
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    stall.fromPacket = 100;  // of some 250, 1.4 s in
+    stall.ms = kStallMs;
+    stall.press = c.press;
+    stall.done = false;
+    const auto start = std::chrono::steady_clock::now();
+    const std::string mixed = PlayToFile("flash.mpg", "stalled" + std::to_string(n++));
+    const auto end = std::chrono::steady_clock::now();
+    ASSERT_TRUE(stall.done) << "the read was held up";
+    if (c.press) {
+      EXPECT_TRUE(kit::LastMovieStats().skipped);
+      EXPECT_LT(kit::LastMovieStats().framesShown, kFlashPictures);
+      EXPECT_LT(end - stall.endedAt, std::chrono::seconds(1)) << "ends as soon as the read returns";
+      continue;
+    }
+    EXPECT_FALSE(kit::LastMovieStats().skipped);
+    ASSERT_EQ(shown.size(), size_t{kFlashPictures}) << "every picture shown, none given up";
+    EXPECT_GE(end - start, std::chrono::milliseconds((kFlashPictures - 1) * 40 + kStallMs / 2))
+        << "waited for the read";
+    std::vector<int64_t> flashes;
+    for (const Shown& s : shown) {
+      if (s.white) flashes.push_back(s.dueMs - shown.front().dueMs);
+    }
+    ASSERT_EQ(flashes.size(), std::size(kFlashMs));
+    for (size_t i = 0; i < flashes.size(); ++i) EXPECT_NEAR(flashes[i], kFlashMs[i], 1) << "the clock held";
+    const std::vector<double> ahead = SoundAhead();
+    ASSERT_GT(ahead.size(), size_t{kFlashPictures / 2});
+    EXPECT_GE(ahead.front(), -100.0) << "the sound lags its picture";
+    EXPECT_LE(ahead[ahead.size() / 2], 60.0) << "the sound runs ahead of its pictures";
+    const Heard heard = Listen(mixed);
+    EXPECT_GT(heard.longestHushMs, kStallMs / 4) << "the sound held while the movie waited";
+    EXPECT_NEAR(heard.lengthMs - heard.longestHushMs, soundMs, 30.0) << "and heard whole around the wait";
+  }
+}
+
+// However long the first picture takes to reach the screen, the movie's clock starts once it is there: the
+// pictures after it keep their pace rather than rush to catch up.
+std::chrono::steady_clock::time_point firstUp, sixthUp;
+
+void SlowFirstPresent(int shown) {
+  if (shown == 1) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    firstUp = std::chrono::steady_clock::now();
+  }
+  if (shown == 6) sixthUp = std::chrono::steady_clock::now();
+}
+
+TEST_F(KitMovie, TheClockStartsOnceTheFirstPictureIsUp) {
+  kit::SetMovieFrameHook(SlowFirstPresent);
+  EXPECT_EQ(PlayMovieFile("op.mpg", 1, 0), 0);
+  EXPECT_EQ(kit::LastMovieStats().framesShown, kMovieFrames);
+  EXPECT_GE(sixthUp - firstUp, std::chrono::milliseconds(5 * 40 - 10)) << "pictures 2 to 6 at their pace";
+}
+
+// A stop asked just as the reader has found it has read far enough, before it waits, still ends its reading:
+// the stop comes under the lock the reader checks and waits under. The hook runs there and gives a stop on
+// another thread every chance to land before the wait; a stop that did not need the lock would land then
+// and be lost, and Stop would never return.
+TEST(KitMovieReading, AStopAskedBetweenTheCheckAndTheWaitIsNotLost) {
+  TempDir temp;
+  const std::string path = temp.Join("op.mpg");
+  WriteMovie(path);
+  AVFormatContext* format = nullptr;
+  ASSERT_GE(avformat_open_input(&format, path.c_str(), nullptr, nullptr), 0);
+  ASSERT_GE(avformat_find_stream_info(format, nullptr), 0);
+  auto* reader = new kit::PacketReader;
+  std::mutex lock;
+  std::condition_variable changed;
+  bool asked = false, stopped = false;
+  std::thread stopper;
+  reader->SetBeforeWaitHook([&] {
+    if (stopper.joinable()) return;
+    stopper = std::thread([&] {
+      reader->AskToStop();
+      {
+        std::lock_guard<std::mutex> hold(lock);
+        asked = true;
+      }
+      changed.notify_all();
+      reader->Stop();
+      {
+        std::lock_guard<std::mutex> hold(lock);
+        stopped = true;
+      }
+      changed.notify_all();
+    });
+    std::unique_lock<std::mutex> hold(lock);
+    changed.wait_for(hold, std::chrono::milliseconds(200), [&] { return asked; });
+  });
+  reader->Start(format, av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0), -1);
+  std::unique_lock<std::mutex> hold(lock);
+  const bool done = changed.wait_for(hold, std::chrono::seconds(30), [&] { return stopped; });
+  hold.unlock();
+  EXPECT_TRUE(done) << "the stop was lost: the reader waits on";
+  if (!done) reader->AskToStop();  // a second wake-up, so the test can end
+  stopper.join();
+  delete reader;
+  avformat_close_input(&format);
 }
 
 int headlessPressAt = 0;
