@@ -93,6 +93,9 @@ constexpr int64_t kStaleSoundClockMs = 200;
 // sound has half its lead again.
 constexpr int64_t kStallMs = 20;
 constexpr int64_t kLowSoundMs = 100;
+// A frame of sound claiming a rate outside these is damage, and is passed over.
+constexpr int kLowestSoundRate = 1000;
+constexpr int kHighestSoundRate = 768000;
 
 struct Decoder {
   AVCodecContext* context = nullptr;
@@ -148,9 +151,9 @@ struct Player {
   int outX = 0, outY = 0, outW = 0, outH = 0;
   double frameMs = 40.0;  // one picture's time when a picture carries none
   double timeBaseMs = 0.0;
+  // Movie time 0 on the streams' clock (ms): the first picture's stamp, or the first sound's when earlier.
   bool zeroKnown = false;
-  double zeroMs =
-      0.0;  // movie time 0 on the streams' clock (ms): the first picture's stamp, or earlier sound's
+  double zeroMs = 0.0;
   double cutMs = 0.0;         // taken off every stamp from a picture that ran ahead on
   double clockMs = 0.0;       // the movie's clock: the latest time a picture was shown at; never goes back
   int64_t startedAt = 0;      // movie time 0 on the kit's clock, moved on by every wait for the file
@@ -269,7 +272,9 @@ bool ConverterFits(const Converter& c, const AVFrame* sound, const AVChannelLayo
 bool MakeConverter(Player& p, const AVFrame* sound, const AVChannelLayout& layout) {
   Converter& c = p.converter;
   c.Free();
-  if (sound->sample_rate <= 0 || sound->format < 0) return false;
+  if (sound->sample_rate < kLowestSoundRate || sound->sample_rate > kHighestSoundRate || sound->format < 0) {
+    return false;
+  }
   AVChannelLayout outLayout{};
   av_channel_layout_default(&outLayout, p.mix.channels);
   const AVSampleFormat outFormat = p.mix.isFloat ? AV_SAMPLE_FMT_FLT : AV_SAMPLE_FMT_S16;
