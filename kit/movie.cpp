@@ -483,6 +483,7 @@ void DrawPicture(Player& p, const AVFrame* picture) {
   sws_scale(p.scaler, picture->data, picture->linesize, 0, picture->height, planes, strides);
   // BGR0 leaves the top byte at 0, which the framebuffer's 0x00RRGGBB wants.
   kit::Present();
+  lastStats.lateMs = p.clockStarted ? static_cast<int64_t>(MovieNowMs(p) - p.clockMs) : 0;
   ++lastStats.framesShown;
   if (frameHook) frameHook(lastStats.framesShown);
 }
@@ -540,7 +541,7 @@ void ShowPicture(Player& p, const AVFrame* picture) {
 
 // Before the first picture: the movie's time 0 is found (the first picture's stamp, or the first sound's
 // where that comes earlier), and the sound is decoded up to its lead, as far as the file gives it within a
-// second (or longer while the file gives nothing at all).
+// second (or longer while the file gives nothing at all, and no longer once what is read holds no more).
 void PlaceTheSound(Player& p) {
   const int64_t pts = p.frame->best_effort_timestamp;
   if (pts != AV_NOPTS_VALUE && p.timeBaseMs > 0.0) {
@@ -551,7 +552,7 @@ void PlaceTheSound(Player& p) {
   p.reader.WantSoundUntil(p.zeroMs + kSoundReadAheadMs);
   const int64_t asked = kit::NowMs();
   bool waiting = false;
-  while (!EventsEndMovie(p) && !ReceiveSound(p, 2, &waiting) && waiting) {
+  while (!EventsEndMovie(p) && !ReceiveSound(p, 2, &waiting) && waiting && !p.reader.SoundDry()) {
     if (kit::NowMs() - asked > kOverrunMs && p.reader.QuietMs() == 0) break;
   }
   if (p.ended) return;
@@ -565,6 +566,7 @@ void PlaceTheSound(Player& p) {
   while (!EventsEndMovie(p)) {
     FeedSound(p);
     if (p.soundDone || kit::GetMovieSoundClock().End() >= p.MsToFrames(kSoundLeadMs)) break;
+    if (p.reader.SoundDry()) break;  // the file is read as far ahead as it goes, and holds no more sound
     if (kit::NowMs() - filling > kOverrunMs && p.reader.QuietMs() == 0) break;
     SDL_Delay(1);
   }

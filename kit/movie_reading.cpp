@@ -100,9 +100,9 @@ int64_t PacketReader::QuietMs() {
   return reading_ && !ended_ ? std::max<int64_t>(0, kit::NowMs() - readingSinceMs_) : 0;
 }
 
-bool PacketReader::PartsBegun() {
+bool PacketReader::SoundDry() {
   std::lock_guard<std::mutex> hold(lock_);
-  return partShiftMs_.size() > 1;
+  return queues_[1].packets.empty() && (ended_ || !WantsMore());
 }
 
 double PacketReader::StampMs(const Queue& q, const AVPacket* packet) {

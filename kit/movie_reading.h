@@ -46,8 +46,9 @@ class PacketReader {
   // How long (kit ms) the reader has been in a read that has given no packet yet: 0 when it is not reading
   // (it has read far enough ahead, or the file has ended).
   int64_t QuietMs();
-  // Whether the file's stamps started again or leapt ahead somewhere in what has been read.
-  bool PartsBegun();
+  // Whether no packet of the sound is queued and the reader reads no further for now (it has read as far
+  // ahead as it goes, or the file has ended): no sound is to be had until the pictures are taken.
+  bool SoundDry();
 
   // For tests: called on the reader's thread, the reader's lock held, each time it has found it has read
   // far enough and before it waits to be woken; a stop asked meanwhile must still end the reading.

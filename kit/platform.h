@@ -133,6 +133,7 @@ struct MovieStats {
   int height = 0;
   bool skipped = false;  // ended by a new press
   int64_t clockMs = 0;   // the movie's own time of the last picture shown (its stamps, bounded)
+  int64_t lateMs = 0;    // how much later on the movie's clock it was up (a busy machine's, or a slow one's)
 };
 const MovieStats& LastMovieStats();
 // Called after every movie frame is shown, with the number of frames shown so far (tests press keys here).
