@@ -72,19 +72,48 @@ void ReadTable(const char* path, void* table, int size) {
   if (path != nullptr) ReadGameFile(path, table, size);
 }
 
-void LoadFrameTable(const char* path, FrameTable* table) {
-  ClearFrameTable(table);
-  ReadTable(path, table, sizeof(FrameTable));
+// The neutral contents of each kind of table, for a read of it (also on the kit's thread reading ahead).
+void ClearFrameTableAt(void* table) { ClearFrameTable(static_cast<FrameTable*>(table)); }
+void ClearBoxTableAt(void* table) { ClearBoxTable(static_cast<BoxTable*>(table)); }
+void ClearEffectLayerTableAt(void* table) { ClearEffectLayerTable(static_cast<EffectLayerTable*>(table)); }
+void ClearThrowPlacementTableAt(void* table) {
+  ClearThrowPlacementTable(static_cast<ThrowPlacementTable*>(table));
 }
 
-void LoadBoxTable(const char* path, BoxTable* table) {
-  ClearBoxTable(table);
-  ReadTable(path, table, sizeof(BoxTable));
-}
+// Each player's effect layers, boxes and frames and a pair's second figure's boxes and frames, then the
+// throws: eleven in a mirror of the pair.
+constexpr int kMostBattleDataReads = 5 * kPlayerCount + 1;
+using BattleDataReads = GameFileRead[kMostBattleDataReads];
 
-void LoadEffectLayerTable(const char* path, EffectLayerTable* table) {
-  ClearEffectLayerTable(table);
-  ReadTable(path, table, sizeof(EffectLayerTable));
+// The tables of a fight of the fighters chosen now, in the order they are read, each with the file it is
+// read from (none for a fighter without files) and its neutral contents; their count.
+int ListBattleDataReads(BattleDataReads& reads) {
+  int count = 0;
+  auto add = [&](const char* path, void* table, int size, void (*clear)(void*)) {
+    reads[count++] = {path, table, size, clear};
+  };
+  for (int p = 0; p < kPlayerCount; p++) {
+    const CharacterDataFiles* files = DataFilesOf(fighters[p].characterId);
+    add(files ? files->effectLayerTable : nullptr, &effectLayerTables[p], sizeof(EffectLayerTable),
+        ClearEffectLayerTableAt);
+  }
+  for (int p = 0; p < kPlayerCount; p++) {
+    const CharacterDataFiles* files = DataFilesOf(fighters[p].characterId);
+    add(files ? files->boxTable : nullptr, &boxTables[p], sizeof(BoxTable), ClearBoxTableAt);
+  }
+  for (int p = 0; p < kPlayerCount; p++) {
+    if (IsPairPlayer(p)) add(kPartnerBoxFile, &partnerBoxTables[p], sizeof(BoxTable), ClearBoxTableAt);
+  }
+  for (int p = 0; p < kPlayerCount; p++) {
+    const CharacterDataFiles* files = DataFilesOf(fighters[p].characterId);
+    add(files ? files->frameTable : nullptr, &frameTables[p], sizeof(FrameTable), ClearFrameTableAt);
+  }
+  for (int p = 0; p < kPlayerCount; p++) {
+    if (!IsPairPlayer(p)) continue;
+    add(kPartnerFrameFile, &partnerFrameTables[p], sizeof(FrameTable), ClearFrameTableAt);
+  }
+  add(kThrowPlacementFile, &throwPlacementTable, sizeof(ThrowPlacementTable), ClearThrowPlacementTableAt);
+  return count;
 }
 
 // The values a fighter of `character` (a valid id) starts every fight with; `bodyCentreX` places the body
@@ -184,26 +213,18 @@ float CpuLevelFactor() {
 }  // namespace
 
 void LoadBattleDataFiles() {
-  for (int p = 0; p < kPlayerCount; p++) {
-    const CharacterDataFiles* files = DataFilesOf(fighters[p].characterId);
-    LoadEffectLayerTable(files ? files->effectLayerTable : nullptr, &effectLayerTables[p]);
+  BattleDataReads reads;
+  const int count = ListBattleDataReads(reads);
+  if (TakeGameFilesAhead(reads, count) == 0) return;
+  for (int i = 0; i < count; i++) {
+    reads[i].prepare(reads[i].buffer);
+    ReadTable(reads[i].path, reads[i].buffer, reads[i].size);
   }
-  for (int p = 0; p < kPlayerCount; p++) {
-    const CharacterDataFiles* files = DataFilesOf(fighters[p].characterId);
-    LoadBoxTable(files ? files->boxTable : nullptr, &boxTables[p]);
-  }
-  for (int p = 0; p < kPlayerCount; p++) {
-    if (IsPairPlayer(p)) LoadBoxTable(kPartnerBoxFile, &partnerBoxTables[p]);
-  }
-  for (int p = 0; p < kPlayerCount; p++) {
-    const CharacterDataFiles* files = DataFilesOf(fighters[p].characterId);
-    LoadFrameTable(files ? files->frameTable : nullptr, &frameTables[p]);
-  }
-  for (int p = 0; p < kPlayerCount; p++) {
-    if (IsPairPlayer(p)) LoadFrameTable(kPartnerFrameFile, &partnerFrameTables[p]);
-  }
-  ClearThrowPlacementTable(&throwPlacementTable);
-  ReadTable(kThrowPlacementFile, &throwPlacementTable, sizeof(ThrowPlacementTable));
+}
+
+void ReadBattleDataFilesAhead() {
+  BattleDataReads reads;
+  ReadGameFilesAhead(reads, ListBattleDataReads(reads));
 }
 
 void SetUpFighterRecords() {

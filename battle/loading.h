@@ -10,6 +10,11 @@ void InitBattleData();
 // The parts of InitBattleData that touch only the records and the data tables, in the order it runs them.
 void LoadBattleDataFiles();   // frame, box, effect-layer and throw tables of both players (and pairs)
 void SetUpFighterRecords();   // both records (and a pair's second figure) from ids and options
+// Starts reading the tables LoadBattleDataFiles reads, for the fighters chosen now, on a thread of the kit's
+// while the VS screen's frames go on; LoadBattleDataFiles then takes them, the same tables read from the same
+// files, when the fighters are still these. The tables are the kit's until then: nothing else reads them
+// before the fight.
+void ReadBattleDataFilesAhead();
 
 // Sound initialiser of the battle scene: the battle sound table, both voice sets, the stage music, and in
 // story mode the pre-fight music.

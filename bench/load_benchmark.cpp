@@ -1,12 +1,12 @@
 // What a fight loads on the placeholder asset tree, from a cold start: the VS screen's three picture stages
 // (the battle's shared pictures, then each player's sprite sheet, effect and throw pictures) and the change
 // into the battle (its data tables and sounds), each timed alone, as the frame it runs in would carry it,
-// and the VS screen's second to fifth frames, which read the files of the battle's sounds, of each player's
+// and the VS screen's second to sixth frames, which read the files of the battle's sounds, of each player's
 // effect pictures (player one's with the throw pictures) and of the sprite sheets and start decoding them
-// ahead. As the game runs the stages come as many frames of 17 ms apart as on the VS screen, so the later
-// ones find all that decoded; on one thread nothing is decoded ahead and the stages come one after the
-// other. The kit runs with SDL's dummy video and audio drivers, so the sounds are converted to the mixer's
-// format as in the game.
+// ahead, and start reading the fighters' data tables ahead. As the game runs the stages come as many frames
+// of 17 ms apart as on the VS screen, so the later ones find all that decoded and read; on one thread
+// nothing is decoded or read ahead and the stages come one after the other. The kit runs with SDL's dummy
+// video and audio drivers, so the sounds are converted to the mixer's format as in the game.
 // Each pairing is loaded kRuns times, each time from a fresh process's state with the tree copied afresh;
 // the best time of each stage over the runs is the one least disturbed by other work on the machine. The
 // first run is reported beside it: it alone pays for what a process does once (its tables' pages first
@@ -15,8 +15,9 @@
 // Counters, as multiples of one memcpy of the 640 x 480 framebuffer and in milliseconds:
 //   x_memcpy, ms                     the whole load
 //   x_memcpy_worst_stage, worst_ms   the slowest stage: what one VS frame carries at most
-//   battle_ms, sounds_ahead_ms, one_pictures_ahead_ms, two_pictures_ahead_ms, sheets_ahead_ms, one_ms,
-//   two_ms, enter_ms                 each stage
+//   battle_ms, sounds_ahead_ms, one_pictures_ahead_ms, two_pictures_ahead_ms, sheets_ahead_ms,
+//   tables_ahead_ms, one_ms, two_ms, enter_ms
+//                                    each stage
 //   worst_cpu_ms, battle_cpu_ms ...  the processor time the loading thread itself spent on the most costly
 //                                    stage and on each, which other work on the machine barely changes (the
 //                                    decoders' own threads left out)
@@ -53,7 +54,7 @@
 namespace {
 
 constexpr int kRuns = 3;
-constexpr int kStages = 8;
+constexpr int kStages = 9;
 
 struct Pairing {
   int playerOne;
@@ -72,7 +73,7 @@ void EnterBattle() {
 
 bool decodingAhead = true;  // as the game runs; on one thread nothing is decoded ahead, nor read for it
 
-// What the VS screen's second to fifth frames start decoding ahead.
+// What the VS screen's second to sixth frames start decoding, and reading, ahead.
 void SoundsAhead() {
   if (decodingAhead) DecodeBattleSoundsAhead();
 }
@@ -85,15 +86,18 @@ void PicturesOfTwoAhead() {
 void SheetsAhead() {
   if (decodingAhead) DecodePlayerSheetsAhead();
 }
+void TablesAhead() {
+  if (decodingAhead) ReadBattleDataFilesAhead();
+}
 
 void (*const kStageCalls[kStages])() = {LoadBattleImages,    SoundsAhead,         PicturesOfOneAhead,
-                                         PicturesOfTwoAhead,  SheetsAhead,         LoadPlayerOneAssets,
-                                         LoadPlayerTwoAssets, EnterBattle};
+                                         PicturesOfTwoAhead,  SheetsAhead,         TablesAhead,
+                                         LoadPlayerOneAssets, LoadPlayerTwoAssets, EnterBattle};
 const char* const kStageNames[kStages] = {"battle",          "sounds_ahead", "one_pictures_ahead",
-                                          "two_pictures_ahead", "sheets_ahead", "one",
-                                          "two",             "enter"};
+                                          "two_pictures_ahead", "sheets_ahead", "tables_ahead",
+                                          "one",             "two",          "enter"};
 // Frames of the VS screen before each stage's.
-constexpr int kFramesBefore[kStages] = {0, 1, 1, 1, 1, 45, 50, 25};
+constexpr int kFramesBefore[kStages] = {0, 1, 1, 1, 1, 1, 44, 50, 25};
 
 double ThreadCpuNs() {
   timespec t{};

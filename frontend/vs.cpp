@@ -58,6 +58,8 @@ void AddVsImages(PictureBatch* pictures) {
 // share of the files read on each of the frames after the first, so the frames that load only take what
 // is ready into the picture and sound stores: the battle's sounds (converted to the mixer's format), each
 // player's effect pictures (player one's with the throw pictures), then the sprite sheets, the most of it.
+// Then the fighters' data tables are read on a thread of the kit's, which the change into the battle took
+// 55 ms of its frame to read.
 void DecodeAheadOnItsFrame() {
   if (vsPortraitX[0] >= kPlayerOneStop) return;
   const int frame = (vsPortraitX[0] - kPlayerOneStart) / kSlideStep;  // 0 on the first frame
@@ -65,6 +67,7 @@ void DecodeAheadOnItsFrame() {
   if (frame == 2) DecodePlayerPicturesAhead(0);
   if (frame == 3) DecodePlayerPicturesAhead(1);
   if (frame == 4) DecodePlayerSheetsAhead();
+  if (frame == 5) ReadBattleDataFilesAhead();
 }
 
 void EnterBattle() {

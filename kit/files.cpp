@@ -202,27 +202,33 @@ namespace {
 int ReadRecord(const char* path, void* buffer, int size, bool mayBeAbsent) {
   const std::string resolved = kit::ResolveGameFileForReading(path);
   if (buffer == nullptr && size > 0) return -1;
+  const kit::RecordRead read = kit::ReadResolvedRecord(resolved, buffer, size, mayBeAbsent);
+  if (!read.problem.empty()) ReportGameFile(path, read.problem.c_str());
+  return read.result;
+}
+
+}  // namespace
+
+namespace kit {
+
+RecordRead ReadResolvedRecord(const std::string& resolved, void* buffer, int size, bool mayBeAbsent) {
   Unopened why;
   FILE* f = OpenForReading(resolved, &why);
   if (f == nullptr) {
-    if (path != nullptr) ReportUnopened(path, why, mayBeAbsent);
-    return why == Unopened::kUnreadable ? kFileUnreadable : kFileMissing;
+    const bool named = !(mayBeAbsent && why == Unopened::kMissing);
+    return {why == Unopened::kUnreadable ? kFileUnreadable : kFileMissing, named ? ProblemOf(why) : ""};
   }
   // Read into the caller's record directly: bytes past the end of a short file keep what they held.
   const size_t count = size > 0 ? std::fread(buffer, 1, static_cast<size_t>(size), f) : 0;
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);
-  if (failed) {
-    ReportGameFile(path, "unreadable");
-    return kFileUnreadable;
-  }
-  if (count < static_cast<size_t>(size)) {
-    ReportGameFile(path, ("short: " + std::to_string(count) + " of " + std::to_string(size) + " bytes").c_str());
-  }
-  return static_cast<int>(count);
+  if (failed) return {kFileUnreadable, "unreadable"};
+  const int read = static_cast<int>(count);
+  if (count >= static_cast<size_t>(size)) return {read, ""};
+  return {read, "short: " + std::to_string(count) + " of " + std::to_string(size) + " bytes"};
 }
 
-}  // namespace
+}  // namespace kit
 
 int ReadGameFile(const char* path, void* buffer, int size) { return ReadRecord(path, buffer, size, false); }
 

@@ -70,10 +70,27 @@ struct AheadCounts {
 };
 AheadCounts PictureBatchesAhead();
 AheadCounts SoundsAhead();
+// The same for records read ahead (files_ahead.cpp): the batches taken, and the reads held (bytes: their
+// sizes).
+AheadCounts GameFileReadsAhead();
 
 // Resolves a game path as ResolveGamePath does and records it in the file log set by KitSetFileLog
 // (files.cpp); everything that opens one of the game's files for reading goes through it.
 std::string ResolveGameFileForReading(const char* path);
+
+// A fixed-size read of a path already resolved, as ReadGameFile makes it (files.cpp): its result, and the
+// problem ReadGameFile would name ("" for none). It names nothing itself and touches nothing of the file
+// layer's, so any thread may make it.
+struct RecordRead {
+  int result;
+  std::string problem;
+};
+RecordRead ReadResolvedRecord(const std::string& resolved, void* buffer, int size, bool mayBeAbsent);
+
+// Waits for the records being read ahead and forgets them, naming nothing, and the count of batches taken
+// (files_ahead.cpp); EndLibrary calls it, so no read goes on into the caller's buffers once the kit has
+// ended.
+void ForgetGameFilesAhead();
 
 // Names a game file that the kit's own call could not use (files.cpp): missing, unreadable, or else one
 // that does not decode. Nothing for a null or empty path.

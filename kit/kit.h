@@ -193,6 +193,22 @@ bool ReadWholeGameFile(const char* path, std::vector<uint8_t>* bytes,
                        bool mayBeAbsent = false);    // reads a whole file; names one missing (unless it
                                                      // may be absent: one of a numbered range most of
                                                      // whose numbers have no file) or unreadable
+// Records read ahead: ReadGameFile's reads made on a thread of the kit's while the frames go on, into buffers
+// their caller leaves alone until it takes them. Each buffer is first given its prepare (neutral contents
+// under what a short or missing file leaves unread), on that thread, then read over; a null path only
+// prepares. The reads are taken by a call with the very same reads (paths, buffers, sizes and prepares, in
+// order), which then names their problems as ReadGameFile would, in order.
+struct GameFileRead {
+  const char* path;
+  void* buffer;
+  int size;
+  void (*prepare)(void* buffer);  // or nullptr
+};
+int ReadGameFilesAhead(const GameFileRead* reads, int count);  // starts the reads: 0, or -1 (nothing
+                                                     // done: no threads); drops a batch still held
+int TakeGameFilesAhead(const GameFileRead* reads, int count);  // waits for the reads asked ahead: 0 when
+                                                     // they were these reads, now done and named; -1
+                                                     // otherwise (those asked ahead are dropped unnamed)
 void ReportGameFile(const char* path, const char* problem);  // names path and what is wrong with it on
                                                      // standard error, the first time it is asked only
 int WriteSettingsFile(const char* path, const void* buffer, int size);  // writes whole, atomically: 0/-1

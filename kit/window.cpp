@@ -240,6 +240,7 @@ int InitLibrary() {
 
 int EndLibrary() {
   kit::EndFaultingInProgramData();
+  kit::ForgetGameFilesAhead();
   kit::EndSound();
   kit::EndText();
   kit::EndInput();

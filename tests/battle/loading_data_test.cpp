@@ -7,6 +7,7 @@
 #include "battle/loading.h"
 #include "common/data_tables.h"
 #include "common/fighter_record.h"
+#include "kit/internal.h"
 #include "kit/kit.h"
 #include "tests/support/temp_dir.h"
 
@@ -27,6 +28,22 @@ void FillWithLeftovers() {
       for (auto& plane : layer) std::fill(std::begin(plane), std::end(plane), 77);
   }
   for (auto& plane : throwPlacementTable.plane) std::fill(std::begin(plane), std::end(plane), 77);
+}
+
+// Every byte of every data table, to hold two loads against each other.
+std::vector<uint8_t> AllTables() {
+  std::vector<uint8_t> bytes;
+  auto add = [&](const auto& table) {
+    const auto* b = reinterpret_cast<const uint8_t*>(&table);
+    bytes.insert(bytes.end(), b, b + sizeof table);
+  };
+  add(frameTables);
+  add(boxTables);
+  add(effectLayerTables);
+  add(partnerFrameTables);
+  add(partnerBoxTables);
+  add(throwPlacementTable);
+  return bytes;
 }
 
 class BattleDataFiles : public ::testing::Test {
@@ -115,6 +132,50 @@ TEST_F(BattleDataFiles, FullShortAndMissingFilesLeaveNoLeftovers) {
   EXPECT_EQ(box.bottom, kBoxNone);
 
   EXPECT_EQ(ReadThrowPlacement(kThrowRows - 1, kThrowColumns - 1).picture, 3);
+}
+
+// Read ahead while the VS screen runs, the tables are those the change into the fight reads on the spot,
+// with the same files named; when the fighters are no longer those they were read for, they are read on
+// the spot after all.
+TEST_F(BattleDataFiles, TablesReadAheadAreTheTablesReadOnTheSpot) {
+  std::vector<int32_t> frames(3 * kFrameCells);
+  for (int i = 0; i < kFrameCells; i++) frames[2 * kFrameCells + i] = i % 500;
+  dir.Write("dat/tolvar/peske.dat", Int32s(frames));
+  dir.Write("dat/pellow/pellow.dat", Int32s(std::vector<int32_t>(20, -40)));
+  dir.Write("dat/tissel/tissele.dat", Int32s(std::vector<int32_t>(3 * kFrameCells, 4)));
+  dir.Write("dat/se/nage.dat", Int32s(std::vector<int32_t>(3 * kThrowCells + 100, 3)));
+  struct Row {
+    int one, two;          // when read ahead
+    int oneThen, twoThen;  // at the change into the fight
+    int taken;
+  } rows[] = {
+    {0, 1, 0, 1, 1},
+    {5, 5, 5, 5, 1},
+    {0, 1, 5, 1, 0},
+    {-1, 3, -1, 3, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.oneThen << " against " << row.twoThen);
+    auto load = [&](bool ahead) {
+      kit::ForgetNamedGameFiles();
+      FillWithLeftovers();
+      fighters[0].characterId = row.one;
+      fighters[1].characterId = row.two;
+      testing::internal::CaptureStderr();
+      if (ahead) ReadBattleDataFilesAhead();
+      fighters[0].characterId = row.oneThen;
+      fighters[1].characterId = row.twoThen;
+      LoadBattleDataFiles();
+      return testing::internal::GetCapturedStderr();
+    };
+    const std::string namedOnTheSpot = load(false);
+    const std::vector<uint8_t> onTheSpot = AllTables();
+    const int takenBefore = kit::GameFileReadsAhead().taken;
+    EXPECT_EQ(load(true), namedOnTheSpot);
+    EXPECT_TRUE(AllTables() == onTheSpot) << "the tables differ from those read on the spot";
+    EXPECT_EQ(kit::GameFileReadsAhead().taken - takenBefore, row.taken);
+    EXPECT_NE(namedOnTheSpot.find("missing"), std::string::npos) << "the rows name missing files";
+  }
 }
 
 TEST_F(BattleDataFiles, OnlyAPairPlayerRereadsItsSecondFigure) {

@@ -9,6 +9,7 @@
 #include "battle/match_flow.h"
 #include "common/battle_images.h"
 #include "common/battle_sounds.h"
+#include "common/data_tables.h"
 #include "common/fighter_record.h"
 #include "frontend/frontend.h"
 #include "kit/internal.h"
@@ -94,7 +95,8 @@ TEST(VsScreen, LoadsInThreeStagesAtFramesOneFiftyAndHundredAndChangesAtHundredTw
 
 // FNV-1a over what the VS screen's loading and the change into the battle left for the fight: every handle
 // of the battle's picture tables and the size and pixels of the picture each names, every handle of its
-// sound tables and the samples of the sound each names, and every sound call since start-up.
+// sound tables and the samples of the sound each names, every sound call since start-up, and the fighters'
+// data tables.
 uint64_t Mix(uint64_t hash, uint64_t value) {
   for (int i = 0; i < 8; ++i) hash = (hash ^ (value >> (8 * i) & 0xFF)) * 1099511628211u;
   return hash;
@@ -132,13 +134,27 @@ uint64_t LoadedForTheBattle() {
   for (int p = 0; p < kPlayerCount; ++p) addSounds(voiceHandles[p], kVoiceSlotCount);
   for (const std::string& line : KitSoundLog())
     for (char c : line) hash = Mix(hash, static_cast<uint8_t>(c));
+  auto addTable = [&](const auto& table) {
+    const auto* words = reinterpret_cast<const uint64_t*>(&table);
+    static_assert(sizeof table % sizeof(uint64_t) == 0);
+    for (size_t i = 0; i < sizeof table / sizeof(uint64_t); ++i) hash = Mix(hash, words[i]);
+  };
+  for (int p = 0; p < kPlayerCount; ++p) {
+    addTable(frameTables[p]);
+    addTable(boxTables[p]);
+    addTable(effectLayerTables[p]);
+    addTable(partnerFrameTables[p]);
+    addTable(partnerBoxTables[p]);
+  }
+  addTable(throwPlacementTable);
   return hash;
 }
 
 // The sprite sheets and the battle's sounds are decoded while the cards slide and taken at the player
-// stages and the change into the battle; loaded there and then on one thread instead (in a copy of this
-// process forked before either has run the game), the fight gets the very same handles, pictures and
-// sounds. A mirror of garvin: both colour sets of one fighter.
+// stages and the change into the battle, and the fighters' data tables are read meanwhile and taken at the
+// change; loaded there and then on one thread instead (in a copy of this process forked before either has
+// run the game), the fight gets the very same handles, pictures, sounds and tables. A mirror of garvin:
+// both colour sets of one fighter.
 TEST(VsScreen, WhatIsDecodedAheadGivesTheBattleWhatLoadingItOnTheSpotGives) {
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
@@ -147,7 +163,7 @@ TEST(VsScreen, WhatIsDecodedAheadGivesTheBattleWhatLoadingItOnTheSpotGives) {
   // What the fight was left, and what became of what was decoded ahead, as the battle starts.
   struct Entered {
     uint64_t loaded = 0;
-    kit::AheadCounts pictures, sounds;
+    kit::AheadCounts pictures, sounds, tables;
     int soundsLoaded = 0;  // the select and VS screens' five and every handle of the battle's sound tables
   };
   auto enter = [] {
@@ -157,6 +173,7 @@ TEST(VsScreen, WhatIsDecodedAheadGivesTheBattleWhatLoadingItOnTheSpotGives) {
     e.loaded = LoadedForTheBattle();
     e.pictures = kit::PictureBatchesAhead();
     e.sounds = kit::SoundsAhead();
+    e.tables = kit::GameFileReadsAhead();
     e.soundsLoaded = 3 + 2;
     for (int n = 0; n < kBattleSoundCount; ++n) e.soundsLoaded += sceneSounds[n] >= 0 ? 1 : 0;
     for (int p = 0; p < kPlayerCount; ++p)
@@ -181,6 +198,8 @@ TEST(VsScreen, WhatIsDecodedAheadGivesTheBattleWhatLoadingItOnTheSpotGives) {
   EXPECT_EQ(entered.sounds.taken, entered.soundsLoaded);
   EXPECT_EQ(entered.sounds.held, 0);
   EXPECT_EQ(entered.sounds.bytes, 0u);
+  EXPECT_EQ(entered.tables.taken, 1) << "the fighters' data tables, read ahead in one batch";
+  EXPECT_EQ(entered.tables.held, 0);
   uint64_t onTheSpot = 0;
   const bool got = read(ends[0], &onTheSpot, sizeof onTheSpot) == static_cast<ssize_t>(sizeof onTheSpot);
   close(ends[0]);
