@@ -453,13 +453,13 @@ void DecodePlayerPicturesAhead(int player) {
   if (player == 0) LoadThrowImages(true);  // player one's stage loads them after its effect pictures
 }
 
-void DecodePlayerSheetsAhead() {
-  for (int player = 0; player < kPlayerCount; player++) {
-    SheetFiles files;
-    if (!SheetFilesOf(player, &files)) continue;
+void DecodePlayerSheetAhead(int player, bool secondFigure) {
+  if (player != 0 && player != 1) return;
+  SheetFiles files;
+  if (!SheetFilesOf(player, &files)) return;
+  if (!secondFigure) {
     DecodeSpriteSheetAhead(files.sizes, files.pictures, files.masks);
-    if (fighters[player].characterId == kCharacterPair) {
-      DecodeSpriteSheetAhead(kPartnerSheet.sizes, kPartnerSheet.pictures, kPartnerSheet.masks);
-    }
+  } else if (fighters[player].characterId == kCharacterPair) {
+    DecodeSpriteSheetAhead(kPartnerSheet.sizes, kPartnerSheet.pictures, kPartnerSheet.masks);
   }
 }

@@ -31,8 +31,9 @@ void LoadBattleImages();
 void DecodeBattleImagesAhead(int stage);
 void LoadPlayerOneAssets();
 void LoadPlayerTwoAssets();
-// Starts decoding both players' sprite sheets (and a pair's second figure's) while the VS screen's frames go
-// on; the two player stages then take those pictures, read from the same files, at their own points.
-void DecodePlayerSheetsAhead();
+// Starts decoding a player's sprite sheet, or with secondFigure a pair's second figure's (nothing for another
+// fighter), while the VS screen's frames go on; the player's stage then takes those pictures, read from the
+// same files, at its own point.
+void DecodePlayerSheetAhead(int player, bool secondFigure);
 // The same for a player's effect pictures, and for player one also the throw pictures of both.
 void DecodePlayerPicturesAhead(int player);

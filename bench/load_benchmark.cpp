@@ -1,12 +1,13 @@
 // What a fight loads on the placeholder asset tree, from a cold start: the VS screen's three picture stages
 // (the battle's shared pictures, then each player's sprite sheet, effect and throw pictures) and the change
 // into the battle (its data tables and sounds), each timed alone, as the frame it runs in would carry it,
-// and the VS screen's second to sixth frames, which read the files of the battle's sounds, of each player's
-// effect pictures (player one's with the throw pictures) and of the sprite sheets and start decoding them
-// ahead, and start reading the fighters' data tables ahead. As the game runs the stages come as many frames
-// of 17 ms apart as on the VS screen, so the later ones find all that decoded and read; on one thread
-// nothing is decoded or read ahead and the stages come one after the other. The kit runs with SDL's dummy
-// video and audio drivers, so the sounds are converted to the mixer's format as in the game.
+// and the VS screen's second to ninth frames, which read the files of the battle's sounds, of each player's
+// effect pictures (player one's with the throw pictures) and of each sprite sheet (a pair's second figure's
+// on a frame of its own) and start decoding them ahead, and start reading the fighters' data tables ahead.
+// As the game runs the stages come as many frames of 17 ms apart as on the VS screen, so the later ones find
+// all that decoded and read; on one thread nothing is decoded or read ahead and the stages come one after
+// the other. The kit runs with SDL's dummy video and audio drivers, so the sounds are converted to the
+// mixer's format as in the game.
 // Each pairing is loaded kRuns times, each time from a fresh process's state with the tree copied afresh;
 // the best time of each stage over the runs is the one least disturbed by other work on the machine. The
 // first run is reported beside it: it alone pays for what a process does once (its tables' pages first
@@ -15,8 +16,9 @@
 // Counters, as multiples of one memcpy of the 640 x 480 framebuffer and in milliseconds:
 //   x_memcpy, ms                     the whole load
 //   x_memcpy_worst_stage, worst_ms   the slowest stage: what one VS frame carries at most
-//   battle_ms, sounds_ahead_ms, one_pictures_ahead_ms, two_pictures_ahead_ms, sheets_ahead_ms,
-//   tables_ahead_ms, one_ms, two_ms, enter_ms
+//   battle_ms, sounds_ahead_ms, one_pictures_ahead_ms, two_pictures_ahead_ms, one_sheet_ahead_ms,
+//   one_figure_ahead_ms, two_sheet_ahead_ms, two_figure_ahead_ms, tables_ahead_ms, one_ms, two_ms,
+//   enter_ms
 //                                    each stage
 //   worst_cpu_ms, battle_cpu_ms ...  the processor time the loading thread itself spent on the most costly
 //                                    stage and on each, which other work on the machine barely changes (the
@@ -54,7 +56,7 @@
 namespace {
 
 constexpr int kRuns = 3;
-constexpr int kStages = 9;
+constexpr int kStages = 12;
 
 struct Pairing {
   int playerOne;
@@ -73,7 +75,7 @@ void EnterBattle() {
 
 bool decodingAhead = true;  // as the game runs; on one thread nothing is decoded ahead, nor read for it
 
-// What the VS screen's second to sixth frames start decoding, and reading, ahead.
+// What the VS screen's second to ninth frames start decoding, and reading, ahead.
 void SoundsAhead() {
   if (decodingAhead) DecodeBattleSoundsAhead();
 }
@@ -83,21 +85,32 @@ void PicturesOfOneAhead() {
 void PicturesOfTwoAhead() {
   if (decodingAhead) DecodePlayerPicturesAhead(1);
 }
-void SheetsAhead() {
-  if (decodingAhead) DecodePlayerSheetsAhead();
+void SheetOfOneAhead() {
+  if (decodingAhead) DecodePlayerSheetAhead(0, false);
+}
+void FigureOfOneAhead() {
+  if (decodingAhead) DecodePlayerSheetAhead(0, true);
+}
+void SheetOfTwoAhead() {
+  if (decodingAhead) DecodePlayerSheetAhead(1, false);
+}
+void FigureOfTwoAhead() {
+  if (decodingAhead) DecodePlayerSheetAhead(1, true);
 }
 void TablesAhead() {
   if (decodingAhead) ReadBattleDataFilesAhead();
 }
 
 void (*const kStageCalls[kStages])() = {LoadBattleImages,    SoundsAhead,         PicturesOfOneAhead,
-                                         PicturesOfTwoAhead,  SheetsAhead,         TablesAhead,
+                                         PicturesOfTwoAhead,  SheetOfOneAhead,     FigureOfOneAhead,
+                                         SheetOfTwoAhead,     FigureOfTwoAhead,    TablesAhead,
                                          LoadPlayerOneAssets, LoadPlayerTwoAssets, EnterBattle};
-const char* const kStageNames[kStages] = {"battle",          "sounds_ahead", "one_pictures_ahead",
-                                          "two_pictures_ahead", "sheets_ahead", "tables_ahead",
-                                          "one",             "two",          "enter"};
+const char* const kStageNames[kStages] = {"battle",          "sounds_ahead",      "one_pictures_ahead",
+                                          "two_pictures_ahead", "one_sheet_ahead", "one_figure_ahead",
+                                          "two_sheet_ahead", "two_figure_ahead",  "tables_ahead",
+                                          "one",             "two",               "enter"};
 // Frames of the VS screen before each stage's.
-constexpr int kFramesBefore[kStages] = {0, 1, 1, 1, 1, 1, 44, 50, 25};
+constexpr int kFramesBefore[kStages] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 41, 50, 25};
 
 double ThreadCpuNs() {
   timespec t{};

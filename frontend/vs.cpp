@@ -57,7 +57,8 @@ void AddVsImages(PictureBatch* pictures) {
 // What the later stages and the change into the battle load is decoded ahead while the cards slide, one
 // share of the files read on each of the frames after the first, so the frames that load only take what
 // is ready into the picture and sound stores: the battle's sounds (converted to the mixer's format), each
-// player's effect pictures (player one's with the throw pictures), then the sprite sheets, the most of it.
+// player's effect pictures (player one's with the throw pictures), then each sprite sheet, the most of it,
+// on a frame of its own (a pair's second figure's too; together they were the VS screen's longest frame).
 // Then the fighters' data tables are read on a thread of the kit's, which the change into the battle took
 // 55 ms of its frame to read.
 void DecodeAheadOnItsFrame() {
@@ -66,8 +67,11 @@ void DecodeAheadOnItsFrame() {
   if (frame == 1) DecodeBattleSoundsAhead();
   if (frame == 2) DecodePlayerPicturesAhead(0);
   if (frame == 3) DecodePlayerPicturesAhead(1);
-  if (frame == 4) DecodePlayerSheetsAhead();
-  if (frame == 5) ReadBattleDataFilesAhead();
+  if (frame == 4) DecodePlayerSheetAhead(0, false);
+  if (frame == 5) DecodePlayerSheetAhead(0, true);
+  if (frame == 6) DecodePlayerSheetAhead(1, false);
+  if (frame == 7) DecodePlayerSheetAhead(1, true);
+  if (frame == 8) ReadBattleDataFilesAhead();
 }
 
 void EnterBattle() {
