@@ -244,6 +244,15 @@ bool ReadWholeGameFile(const char* path, std::vector<uint8_t>* bytes, bool mayBe
     return false;
   }
   std::vector<uint8_t> data;
+  // Room for the whole file is taken at once where its size is known: grown a piece at a time, it asked the
+  // system for a quarter more new pages and copied at each growth, and on a virtual machine each page first
+  // given costs tens of microseconds. A file that grows meanwhile still reads whole; one past 1 GiB (the
+  // whole picture budget) grows as it is read, as before.
+  constexpr off_t kMostTakenAtOnce = off_t{1} << 30;
+  struct stat st;
+  if (fstat(fileno(f), &st) == 0 && st.st_size > 0 && st.st_size <= kMostTakenAtOnce) {
+    data.reserve(static_cast<size_t>(st.st_size));
+  }
   uint8_t chunk[65536];
   size_t got;
   while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) data.insert(data.end(), chunk, chunk + got);
