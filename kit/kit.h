@@ -128,12 +128,13 @@ int PlaySoundHandle(int h, int type, int restart);   // plays once (1) or looped
 int StopSoundHandle(int h);                          // stops a playing sound
 int IsSoundPlaying(int h);                           // 1 while the sound plays, 0 if not, -1 for no sound
 int IsSoundDamaged(int h);                           // 1 when its file was damaged (cut short, a gap in
-                                                     // its pages) and it plays what the file holds, 0 if
+                                                     // its pages, a WAV header claiming more than the
+                                                     // file holds) and it plays what the file holds, 0 if
                                                      // not, -1 for no sound
 int SetSoundVolume(int volume, int h);               // sets a sound's volume
 int DeleteSound(int h);                              // releases one sound
 int DeleteAllSounds();                               // releases every sound and stops the track slot
-int PlayTrackFile(const char* path, int type);       // streams an Ogg Vorbis file in the one track slot;
+int PlayTrackFile(const char* path, int type);       // streams a WAV or Ogg Vorbis file in the track slot;
                                                      // names one it cannot play on stderr, also when
                                                      // that is found only as it plays (it ends there)
 int StopTrackFile();                                 // stops the track slot

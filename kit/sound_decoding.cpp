@@ -9,40 +9,25 @@
 
 #include "kit/mixer.h"
 #include "kit/vorbis_reading.h"
+#include "kit/wav_reading.h"
 
 namespace {
 
 using kit::Pcm;
 using kit::Target;
 
-// The first chunk of a RIFF file that claims more bytes than follow it: where its length is written (0 when
-// every chunk fits), and how many bytes do follow.
-size_t OverlongChunk(const uint8_t* b, size_t size, uint32_t* present) {
-  size_t at = 12;  // past "RIFF", the file's length and "WAVE"
-  while (at + 8 <= size) {
-    const uint64_t length = uint64_t{b[at + 4]} | uint64_t{b[at + 5]} << 8 | uint64_t{b[at + 6]} << 16 |
-                            uint64_t{b[at + 7]} << 24;
-    const uint64_t left = size - at - 8;
-    if (length > left) {
-      *present = static_cast<uint32_t>(left);
-      return at + 4;
-    }
-    at += 8 + static_cast<size_t>(length + (length & 1));  // chunks are padded to an even length
-  }
-  return 0;
-}
-
 bool DecodeWav(const void* bytes, int size, Pcm* out) {
   // SDL allocates a chunk's claimed length before it reads what is there, so a damaged length of 4 GB
   // would be allocated for a file of a few kilobytes. A chunk that claims more than the file holds is cut
-  // to what it holds; SDL then takes it as it takes any file cut short.
+  // to what it holds; SDL then takes it as it takes any file cut short, and the file is damaged.
   std::vector<uint8_t> cut;
   uint32_t present = 0;
   if (const size_t at =
-          OverlongChunk(static_cast<const uint8_t*>(bytes), static_cast<size_t>(size), &present)) {
+          kit::OverlongChunk(static_cast<const uint8_t*>(bytes), static_cast<size_t>(size), &present)) {
     cut.assign(static_cast<const uint8_t*>(bytes), static_cast<const uint8_t*>(bytes) + size);
     for (int i = 0; i < 4; ++i) cut[at + i] = static_cast<uint8_t>(present >> (8 * i));
     bytes = cut.data();
+    out->damaged = true;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes, size);
   if (!rw) return false;
@@ -138,6 +123,8 @@ namespace kit {
 Target MixerTarget() {
   return mixer.open ? Target{true, mixer.sdlFormat, mixer.format.channels, mixer.format.rate} : Target{};
 }
+
+bool DecodeWholeWav(const void* bytes, int size, Pcm* pcm) { return DecodeWav(bytes, size, pcm); }
 
 bool MakeSound(const void* bytes, int size, const Target& target, Pcm* pcm, int64_t* lengthMs) {
   if (!Decode(bytes, size, target, pcm)) return false;

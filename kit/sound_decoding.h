@@ -41,4 +41,8 @@ Target MixerTarget();
 // side by side.
 bool MakeSound(const void* bytes, int size, const Target& target, Pcm* pcm, int64_t* lengthMs);
 
+// A WAV file decoded whole by SDL, in the format SDL gives; false when SDL does not take it. One whose header
+// claims more than the file holds is damaged, and gives what it holds.
+bool DecodeWholeWav(const void* bytes, int size, Pcm* pcm);
+
 }  // namespace kit

@@ -1,4 +1,4 @@
-// The one track slot: a music track or a voice streamed from its Ogg Vorbis file, looped or once.
+// The one track slot: a music track or a voice streamed from its WAV or Ogg Vorbis file, looped or once.
 //
 // With a device the file is decoded front to back as the mixer asks for its samples, and looped by starting
 // again at its front: a play reads only the file's headers on the game's thread, however long the track, and
@@ -22,8 +22,8 @@
 #include "kit/kit.h"
 #include "kit/mixer.h"
 #include "kit/platform.h"
+#include "kit/sample_source.h"
 #include "kit/track_stream.h"
-#include "kit/vorbis_reading.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void MixTrack(void* stream, Uint8* out, int bytes) {
 }
 
 // Names a file whose read failed as unreadable; the others the caller names.
-void ReportReadFailure(const kit::VorbisReader& reader, const char* path) {
+void ReportReadFailure(const kit::SampleSource& reader, const char* path) {
   if (reader.ReadFailed()) ReportGameFile(path, "unreadable");
 }
 
@@ -55,7 +55,7 @@ void ReportReadFailure(const kit::VorbisReader& reader, const char* path) {
 // counted in frames and added in seconds, as libvorbisfile adds its links' times. A file that cannot be read
 // to its end, or a damaged one, which plays what it holds, is named here.
 template <typename Stop>
-int64_t TrackLengthMs(kit::VorbisReader& reader, const char* path, Stop stop) {
+int64_t TrackLengthMs(kit::SampleSource& reader, const char* path, Stop stop) {
   double seconds = 0.0;
   int64_t frames = 0;
   kit::SampleLayout run;
@@ -74,7 +74,7 @@ int64_t TrackLengthMs(kit::VorbisReader& reader, const char* path, Stop stop) {
     }
     if (got == 0) break;
     run = layout;
-    frames += got / (2 * layout.channels);
+    frames += got / layout.FrameBytes();
   }
   if (reader.Damaged() && seconds > 0.0) ReportGameFile(path, kFileDamaged);
   return seconds > 0.0 ? static_cast<int64_t>(seconds * 1000.0) : -1;
@@ -88,8 +88,8 @@ class LengthFinder {
   ~LengthFinder() { End(); }
 
   // Starts finding the length of the file `reader` has opened, in place of the one before: its job number.
-  uint64_t Find(std::unique_ptr<kit::VorbisReader> reader, std::string gamePath) {
-    std::unique_ptr<kit::VorbisReader> dropped;  // a file not yet started on is closed out of the lock
+  uint64_t Find(std::unique_ptr<kit::SampleSource> reader, std::string gamePath) {
+    std::unique_ptr<kit::SampleSource> dropped;  // a file not yet started on is closed out of the lock
     const std::lock_guard<std::mutex> hold(lock_);
     if (!thread_.joinable()) thread_ = std::thread(&LengthFinder::Run, this);
     dropped = std::move(reader_);
@@ -111,7 +111,7 @@ class LengthFinder {
 
   // Gives up the job under way, if any.
   void GiveUp() {
-    std::unique_ptr<kit::VorbisReader> dropped;
+    std::unique_ptr<kit::SampleSource> dropped;
     const std::lock_guard<std::mutex> hold(lock_);
     dropped = std::move(reader_);
     newest_ = newest_ + 1;
@@ -142,7 +142,7 @@ class LengthFinder {
     for (;;) {
       wake_.wait(hold, [&] { return ending_ || reader_; });
       if (ending_) return;
-      const std::unique_ptr<kit::VorbisReader> reader = std::move(reader_);
+      const std::unique_ptr<kit::SampleSource> reader = std::move(reader_);
       const std::string gamePath = gamePath_;
       const uint64_t job = newest_;
       hold.unlock();
@@ -161,7 +161,7 @@ class LengthFinder {
   std::mutex lock_;
   std::condition_variable wake_;
   std::thread thread_;
-  std::unique_ptr<kit::VorbisReader> reader_;  // the file of the newest job, until the thread takes it
+  std::unique_ptr<kit::SampleSource> reader_;  // the file of the newest job, until the thread takes it
   std::string gamePath_;
   std::atomic<uint64_t> newest_{0};  // the job to work on; the one under way stops once it is another
   uint64_t done_ = 0;                // the newest job finished or given up, and its length
@@ -236,9 +236,10 @@ int PlayTrackFile(const char* path, int type) {
     track.stream = std::move(stream);
     Mix_HookMusic(MixTrack, track.stream.get());
   } else {
-    auto reader = std::make_unique<kit::VorbisReader>();
-    if (!reader->OpenFile(file)) {
-      ReportReadFailure(*reader, path);
+    bool readFailed = false;
+    std::unique_ptr<kit::SampleSource> reader = kit::OpenSoundFile(file, &readFailed);
+    if (!reader) {
+      if (readFailed) ReportGameFile(path, "unreadable");
       return unusable();
     }
     if (kit::IsHeadless()) {

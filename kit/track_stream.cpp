@@ -1,5 +1,5 @@
-// A track streamed from its file to the mixer: decoded as the mixer asks, converted link by link, and looped
-// by opening the file again at its front.
+// A track streamed from its file to the mixer: decoded (or, a WAV, read) as the mixer asks, converted link by
+// link, and looped by opening the file again at its front.
 #include "kit/track_stream.h"
 
 #include "kit/kit.h"
@@ -11,19 +11,21 @@ TrackStream::TrackStream(SDL_AudioFormat format, int channels, int rate, bool lo
 
 bool TrackStream::Open(const std::string& file, const std::string& gamePath) {
   gamePath_ = gamePath;
-  if (reader_.OpenFile(file)) return true;
-  if (reader_.ReadFailed()) ReportGameFile(gamePath_.c_str(), "unreadable");
+  bool readFailed = false;
+  reader_ = OpenSoundFile(file, &readFailed);
+  if (reader_) return true;
+  if (readFailed) ReportGameFile(gamePath_.c_str(), "unreadable");
   return false;
 }
 
 void TrackStream::Fail() {
-  ReportGameFile(gamePath_.c_str(), reader_.ReadFailed() ? "unreadable" : "does not decode");
+  ReportGameFile(gamePath_.c_str(), reader_->ReadFailed() ? "unreadable" : "does not decode");
   finished_ = true;
   converter_.Finish();
 }
 
 void TrackStream::NoteDamage() {
-  if (namedDamage_ || !reader_.Damaged()) return;
+  if (namedDamage_ || !reader_->Damaged()) return;
   namedDamage_ = true;
   ReportGameFile(gamePath_.c_str(), kFileDamaged);
 }
@@ -31,7 +33,7 @@ void TrackStream::NoteDamage() {
 TrackStream::Fed TrackStream::Feed(bool* rewound) {
   char pcm[8192];
   SampleLayout layout;
-  long got = reader_.Next(pcm, sizeof pcm, &layout);
+  long got = reader_->Next(pcm, sizeof pcm, &layout);
   if (got >= 0) NoteDamage();
   if (got == 0 && loop_ && heard_) {
     // A track shorter than a buffer starts again once a buffer, not over and over with the mixer held: the
@@ -39,7 +41,7 @@ TrackStream::Fed TrackStream::Feed(bool* rewound) {
     if (*rewound) return Fed::kNoneThisBuffer;
     *rewound = true;
     heard_ = false;
-    got = reader_.Rewind() ? reader_.Next(pcm, sizeof pcm, &layout) : -1;
+    got = reader_->Rewind() ? reader_->Next(pcm, sizeof pcm, &layout) : -1;
   }
   if (got < 0 || (got == 0 && !everHeard_)) {
     Fail();

@@ -6,9 +6,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "kit/sample_source.h"
 #include "kit/vorbis_reading.h"
 
 namespace kit {
@@ -23,8 +25,8 @@ class TrackStream {
   TrackStream(const TrackStream&) = delete;
   TrackStream& operator=(const TrackStream&) = delete;
 
-  // Opens the file at its first link, reading only its headers; false when it is no Ogg Vorbis file (named
-  // here only when it cannot be read). The game's own path is what a failure later names.
+  // Opens the file at its first link, reading only its headers; false when it is no WAV or Ogg Vorbis file
+  // (named here only when it cannot be read). The game's own path is what a failure later names.
   bool Open(const std::string& file, const std::string& gamePath);
   // Adds up to `bytes` of the track's next samples into out; the rest is left as it was once the track ends.
   void MixInto(uint8_t* out, int bytes);
@@ -36,7 +38,7 @@ class TrackStream {
   void Fail();              // names the file and lets what the converter holds come out
   void NoteDamage();        // names the file once the reader finds it damaged
 
-  VorbisReader reader_;
+  std::unique_ptr<SampleSource> reader_;
   LinkConverter converter_;
   SDL_AudioFormat format_;
   bool loop_;

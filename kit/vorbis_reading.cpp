@@ -2,11 +2,7 @@
 #include "kit/vorbis_reading.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "kit/sound_decoding.h"
 
@@ -19,35 +15,8 @@ namespace {
 
 using kit::VorbisReader;
 
-std::atomic<long long> readsFailFrom{-1};  // FailFileReadsFrom
-std::atomic<long long> readsHeldFrom{-1};  // HoldFileReadsFrom
-
 size_t SourceRead(void* to, size_t item, size_t count, void* from) {
-  VorbisReader::Source* source = static_cast<VorbisReader::Source*>(from);
-  if (item == 0) return 0;
-  if (source->file) {
-    for (long long held = readsHeldFrom.load();
-         held >= 0 && static_cast<long long>(source->at + item * count) > held; held = readsHeldFrom.load()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    const long long failFrom = readsFailFrom.load();
-    if (failFrom >= 0) {
-      const size_t before = failFrom > static_cast<long long>(source->at) ? failFrom - source->at : 0;
-      if (before < item) {
-        source->failed = true;
-        errno = EIO;
-        return 0;
-      }
-      count = std::min(count, before / item);
-    }
-    const size_t items = std::fread(to, item, count, source->file);
-    source->at += items * item;
-    return items;
-  }
-  const size_t items = std::min(count, (source->size - source->at) / item);
-  std::memcpy(to, source->bytes + source->at, items * item);
-  source->at += items * item;
-  return items;
+  return static_cast<VorbisReader::Source*>(from)->Read(to, item, count);
 }
 
 // No seek function: libvorbisfile reads the source as a stream, front to back.
@@ -82,13 +51,18 @@ constexpr Speakers kSpeakersOf[kMostChannels + 1] = {
 // Whether a link's channels are already where SDL reads them.
 bool InSdlOrder(int channels) { return channels == 1 || channels == 2 || channels == 4; }
 
+// The channels of the layout SDL converts samples of this layout from.
+int PlacedChannels(const kit::SampleLayout& layout) {
+  return layout.sdlOrder ? layout.channels : kSpeakersOf[layout.channels].channels;
+}
+
 // The link being read, in its own layout, whatever the links before it had: false for a layout no mixer could
 // follow (or a rate so low that a short link would last hours).
 bool LinkLayout(OggVorbis_File* vf, kit::SampleLayout* layout) {
   const vorbis_info* info = ov_info(vf, -1);
   if (!info || info->channels < 1 || info->channels > kMostChannels || !kit::PlausibleRate(info->rate))
     return false;
-  *layout = kit::SampleLayout{info->channels, static_cast<int>(info->rate)};
+  *layout = kit::SampleLayout{info->channels, static_cast<int>(info->rate), AUDIO_S16SYS, false};
   return true;
 }
 
@@ -169,8 +143,10 @@ void VorbisReader::NoteLink(int section) {
   sectionEnded_ = vf_.os.e_o_s != 0;
 }
 
-bool VorbisReader::ReadFailed() const {
-  return source_.failed || (source_.file && std::ferror(source_.file) != 0);
+bool VorbisReader::ReadFailed() const { return source_.Failed(); }
+
+void VorbisReader::MovedTo(const void* bytes) {
+  if (!source_.file) source_.bytes = static_cast<const uint8_t*>(bytes);
 }
 
 void VorbisReader::Close() {
@@ -182,10 +158,6 @@ void VorbisReader::Close() {
 }
 
 int SpeakersFor(int channels) { return kSpeakersOf[channels].channels; }
-
-void FailFileReadsFrom(long long offset) { readsFailFrom = offset; }
-
-void HoldFileReadsFrom(long long offset) { readsHeldFrom = offset; }
 
 LinkConverter::LinkConverter(SDL_AudioFormat format, int channels, int rate)
     : format_(format),
@@ -208,8 +180,8 @@ bool LinkConverter::Start(SampleLayout layout) {
   layout_ = layout;
   framesIn_ = framesOut_ = 0;
   draining_ = false;
-  stream_ = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(kSpeakersOf[layout.channels].channels),
-                               layout.rate, format_, static_cast<Uint8>(channels_), layout.rate);
+  stream_ = SDL_NewAudioStream(layout.format, static_cast<Uint8>(PlacedChannels(layout)), layout.rate, format_,
+                               static_cast<Uint8>(channels_), layout.rate);
   if (!stream_) return false;
   if (layout.rate == rate_) return true;
   const AVSampleFormat format = format_ == AUDIO_S16SYS   ? AV_SAMPLE_FMT_S16
@@ -228,10 +200,10 @@ bool LinkConverter::Start(SampleLayout layout) {
 
 bool LinkConverter::PutSamples(const char* pcm, long bytes) {
   const int channels = layout_.channels;
-  const long frames = bytes / (2 * channels);
+  const long frames = bytes / layout_.FrameBytes();
   framesIn_ += frames;
   const void* samples = pcm;
-  if (!InSdlOrder(channels)) {
+  if (!layout_.sdlOrder && !InSdlOrder(channels)) {
     const Speakers& speakers = kSpeakersOf[channels];
     placed_.assign(static_cast<size_t>(frames) * speakers.channels, 0);
     const int16_t* from = reinterpret_cast<const int16_t*>(pcm);

@@ -12,27 +12,21 @@
 #include <string>
 #include <vector>
 
+#include "kit/sample_source.h"
+
 struct SwrContext;
 
 namespace kit {
-
-// The layout of a link's samples: 16-bit, interleaved.
-struct SampleLayout {
-  int channels = 0;
-  int rate = 0;
-
-  bool operator==(const SampleLayout&) const = default;
-};
 
 // An Ogg Vorbis file, in memory or on disk, decoded link after link as a stream that cannot seek. Given a
 // seek, libvorbisfile (1.3.7) first finds the links by bisection, which stops at a tag before the first page,
 // at a serial number that comes back or at pages inside packets, loses the headers of a link it has read
 // when a later one fails to open, and, when the first link is short (under some 8 KB), starts at the second.
 // Front to back it plays every link as it comes, each with its own layout.
-class VorbisReader {
+class VorbisReader : public SampleSource {
  public:
   VorbisReader() = default;
-  ~VorbisReader() { Close(); }
+  ~VorbisReader() override { Close(); }
   VorbisReader(const VorbisReader&) = delete;
   VorbisReader& operator=(const VorbisReader&) = delete;
 
@@ -41,26 +35,21 @@ class VorbisReader {
   // The same for bytes that stay the caller's while the reader reads them.
   bool OpenMemory(const void* bytes, size_t size);
   // Opens the file at its front again; false when it no longer opens.
-  bool Rewind();
-  // Decodes the next samples into `to`: the bytes given, with their link's layout; 0 at the end of the file,
-  // -1 where it cannot go on (a link that does not open or decode, or claims a layout no mixer could follow,
-  // or a read of the file that failed: libvorbisfile takes that for the end of the file).
-  long Next(char* to, int bytes, SampleLayout* layout);
-  // Whether the file's bytes could not be read (where the others say it does not decode).
-  bool ReadFailed() const;
+  bool Rewind() override;
+  // Decodes the next samples into `to`: the bytes given, with their link's layout (16-bit, in Vorbis's order
+  // of channels); 0 at the end of the file, -1 where it cannot go on (a link that does not open or decode,
+  // or claims a layout no mixer could follow, or a read of the file that failed: libvorbisfile takes that
+  // for the end of the file).
+  long Next(char* to, int bytes, SampleLayout* layout) override;
+  bool ReadFailed() const override;
   // Whether the file was found damaged so far, since it was opened: a link that gave sound and ended
   // without the page that ends its stream (a file cut short), or a gap in a link's pages. What it holds
   // plays all the same, past a gap too.
-  bool Damaged() const { return damaged_; }
+  bool Damaged() const override { return damaged_; }
+  void MovedTo(const void* bytes) override;
 
   // What a read of the source needs; for the callback the reader gives libvorbisfile.
-  struct Source {
-    FILE* file = nullptr;
-    const uint8_t* bytes = nullptr;
-    size_t size = 0;
-    size_t at = 0;        // bytes read so far, of a file too
-    bool failed = false;  // a read of the file failed as a failing disk's would (FailFileReadsFrom)
-  };
+  using Source = ByteSource;
 
  private:
   void Close();
@@ -79,18 +68,12 @@ class VorbisReader {
 // for 3 and 5, SDL's layouts of those having no centre.
 int SpeakersFor(int channels);
 
-// Makes every read of a file by a VorbisReader fail from this byte on, as a disk that fails as the game runs
-// does (EIO), or none with -1, as at the start. For tests: a fault no real disk can be made to show.
-void FailFileReadsFrom(long long offset);
-// Makes every read of a file by a VorbisReader that reaches past this byte wait until it is called again
-// with -1, as a slow disk does. For tests: a wait no real disk can be made to show at will.
-void HoldFileReadsFrom(long long offset);
-
 // Samples of links of any layout converted to one format as they come, each channel to the speaker it names:
 // libvorbisfile gives Vorbis's order of channels and SDL reads its own, and SDL's layouts of 3 and 5 channels
-// (2.1 and 4.1) have no centre, so a link of 3 or 5 channels goes in as 5.1. SDL moves the channels into
-// the output's layout and format; libswresample then takes them to the output's rate, piece after piece in
-// step, where SDL's own resampler (2.26) starts each piece it is given on a grid of its own and drops its
+// (2.1 and 4.1) have no centre, so a link of 3 or 5 channels goes in as 5.1; samples already in SDL's order
+// (a WAV file's) go in as they are, in their own format, as the sound store converts them. SDL moves the
+// channels into the output's layout and format; libswresample then takes them to the output's rate, piece
+// after piece in step, where SDL's own resampler (2.26) starts each piece it is given on a grid of its own and drops its
 // last frames. A run of links of one layout goes through one converter, so a loop or a chain of one layout
 // joins without a seam; a link of another layout waits until the converter before it has given all it
 // holds, then gets a converter of its own. Every converter gives exactly the frames its samples last at

@@ -133,6 +133,11 @@ int SpriteSheets(const fs::path& tree, const fs::path& out) {
   return n;
 }
 
+Bytes FirstBytes(Bytes b, size_t count) {
+  b.resize(std::min(b.size(), count));
+  return b;
+}
+
 int Sounds(const fs::path& tree, const fs::path& out) {
   int n = 0;
   for (const char* extension : {".wav", ".ogg"}) {
@@ -172,6 +177,12 @@ int Sounds(const fs::path& tree, const fs::path& out) {
                                        MakeOgg(60, 22050, 7), MakeOgg(60, 44100, 8)})},
       {"cut-short.ogg", FirstOggPages(MakeOgg(3000, 44100, 2), 3)},
       {"page-gone.ogg", testsupport::WithoutOggPage(MakeOgg(5000, 44100, 2), 3)},
+      // WAV files of the other sample formats, and sounds long enough to have a rest read as they play, one
+      // of them cut short.
+      {"24-bit.wav", testsupport::MakeWavOf(testsupport::WavSamples::kS24, 100, 48000, 2)},
+      {"float-surround.wav", testsupport::MakeWavOf(testsupport::WavSamples::kF32, 60, 44100, 6)},
+      {"long.ogg", MakeOgg(6000, 8000, 1)},
+      {"long-cut.wav", FirstBytes(testsupport::MakeWavOf(testsupport::WavSamples::kU8, 6000, 8000, 1), 45000)},
   };
   for (const auto& [name, bytes] : made) Write(out / name, bytes), ++n;
   return n;

@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(HeadlessAndDevice, KitSoundRates, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Device" : "Headless"; });
 
 // A WAV whose data chunk claims more than the file holds, cut short or claiming gigabytes: it loads what is
-// there, as long as those samples last, and nothing of the claimed size is allocated.
+// there, as long as those samples last, is damaged, and nothing of the claimed size is allocated.
 TEST(KitSound, WavChunksClaimingMoreThanTheFileHoldsLoadWhatIsThere) {
   ASSERT_EQ(KitInitHeadless(), 0);
   const std::vector<uint8_t> whole = MakeWav(500, 22050, 1);  // 16-bit mono: the data chunk's length at 40
@@ -281,6 +281,7 @@ TEST(KitSound, WavChunksClaimingMoreThanTheFileHoldsLoadWhatIsThere) {
     for (int i = 0; i < 4; ++i) b[40 + i] = static_cast<uint8_t>(length >> (8 * i));
     return b;
   };
+  EXPECT_EQ(IsSoundDamaged(Load(whole)), 0);
   std::vector<uint8_t> half = whole;
   half.resize(44 + (whole.size() - 44) / 2);
   struct Case {
@@ -301,6 +302,7 @@ TEST(KitSound, WavChunksClaimingMoreThanTheFileHoldsLoadWhatIsThere) {
       EXPECT_LT(*largest, size_t{1} << 20);
     }
     ASSERT_GE(h, 0);
+    EXPECT_EQ(IsSoundDamaged(h), 1);
     PlaySoundHandle(h, kPlayBackground, 1);
     KitAdvanceClock(c.ms - 2);
     EXPECT_EQ(IsSoundPlaying(h), 1);

@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "kit/internal.h"
 #include "kit/kit.h"
 #include "kit/platform.h"
+#include "kit/sound_decoding.h"
 #include "kit/track_stream.h"
 #include "tests/support/leak_check.h"
 #include "tests/support/sounds.h"
@@ -169,6 +171,120 @@ TEST(KitTrackSlot, ALoopedTrackOfAFewSamplesStartsAgainOnceABuffer) {
         << "buffer " << buffer << ": the file started again at most once";
     EXPECT_FALSE(stream.Ended());
   }
+}
+
+}  // namespace
+
+namespace {
+
+using testsupport::MakeWavOf;
+using testsupport::WavSamples;
+
+// How far apart two runs of 16-bit samples are at most: SDL converts a buffer's aligned middle and its ends
+// by paths that round a float sample the other way.
+int MostApart(const Bytes& a, const Bytes& b) {
+  if (a.size() != b.size()) return 65536;
+  int most = 0;
+  for (size_t i = 0; i + 1 < a.size(); i += 2) {
+    const int x = static_cast<int16_t>(a[i] | a[i + 1] << 8);
+    const int y = static_cast<int16_t>(b[i] | b[i + 1] << 8);
+    most = std::max(most, std::abs(x - y));
+  }
+  return most;
+}
+
+// An A-law WAV file (which SDL decodes whole) of a square tone: a WAV of another encoding than PCM.
+Bytes MakeALawWav(int ms, int rate) {
+  const int frames = rate * ms / 1000;
+  Bytes b = MakeWavOf(WavSamples::kU8, ms, rate, 1);
+  b[20] = 6;  // the A-law tag, in place of PCM's; 8 bits a sample, as the U8 file's
+  for (int i = 0; i < frames; ++i) b[44 + i] = (i / 50) % 2 ? 0xAA : 0x2A;
+  return b;
+}
+
+// A WAV file plays in the track slot as the sound store plays it: the same samples (to the rounding of a
+// sample), converted the same way to the mixer's format (at the mixer's rate, SDL's conversion of its
+// channels alone), each channel at the speaker SDL places it on; cut short, it plays what it holds and is
+// named once.
+TEST(KitTrackSlot, AWavPlaysAsTheSoundStorePlaysIt) {
+  TempDir dir;
+  ScopedWorkingDir inside(dir.Path());
+  const kit::Target mixer{true, AUDIO_S16SYS, 2, 44100};
+  Bytes cut = MakeWavOf(WavSamples::kS16, 800, 44100, 2);
+  cut.resize(cut.size() / 2);
+  const struct {
+    const char* name;
+    Bytes file;
+    bool damaged;
+  } cases[] = {
+      {"8-bit mono", MakeWavOf(WavSamples::kU8, 700, 44100, 1), false},
+      {"16-bit stereo", MakeWavOf(WavSamples::kS16, 700, 44100, 2), false},
+      {"24-bit 5.1, front right alone", MakeWavOf(WavSamples::kS24, 700, 44100, 6, 440.0, 1), false},
+      {"32-bit 4 channels, rear left alone", MakeWavOf(WavSamples::kS32, 700, 44100, 4, 440.0, 2), false},
+      {"float, 3 channels", MakeWavOf(WavSamples::kF32, 700, 44100, 3), false},
+      {"float, 8 channels, the last alone", MakeWavOf(WavSamples::kF32, 700, 44100, 8, 440.0, 7), false},
+      {"A-law", MakeALawWav(700, 44100), false},
+      {"cut short", cut, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    kit::Pcm sound;
+    int64_t ms = 0;
+    ASSERT_TRUE(kit::MakeSound(c.file.data(), static_cast<int>(c.file.size()), mixer, &sound, &ms));
+    EXPECT_EQ(sound.damaged, c.damaged);
+    dir.Write("voice.wav", c.file);
+    kit::TrackStream stream(mixer.format, mixer.channels, mixer.rate, false);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(stream.Open("voice.wav", "wave/voice.wav"));
+    Bytes heard;
+    for (int i = 0; i < 1000 && !stream.Ended(); ++i) {
+      Bytes buffer(4096, 0);
+      stream.MixInto(buffer.data(), static_cast<int>(buffer.size()));
+      heard.insert(heard.end(), buffer.begin(), buffer.end());
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_GE(heard.size(), sound.bytes.size());
+    EXPECT_LE(MostApart(Bytes(heard.begin(), heard.begin() + static_cast<std::ptrdiff_t>(sound.bytes.size())),
+                        sound.bytes),
+              1);
+    EXPECT_TRUE(std::all_of(heard.begin() + static_cast<std::ptrdiff_t>(sound.bytes.size()), heard.end(),
+                            [](uint8_t b) { return b == 0; }));
+    EXPECT_EQ(said, c.damaged ? std::string("corvane: wave/voice.wav: ") + kFileDamaged + "\n" : "");
+  }
+}
+
+// The track slot's WAV at another rate or channel count, with a device and without: heard as long as it
+// lasts, at its pitch; without a device it lasts its length, looped it plays on.
+TEST(KitTrackSlot, AWavOfAnyRatePlaysItsLengthWithAndWithoutADevice) {
+  TempDir dir;
+  ScopedWorkingDir inside(dir.Path());
+  dir.Write("voice.wav", MakeWavOf(WavSamples::kS16, 900, 22050, 1, 441.0));
+  dir.Write("music.wav", MakeWavOf(WavSamples::kS24, 1200, 96000, 2, 441.0));
+  ASSERT_EQ(KitInitHeadless(), 0);
+  for (const auto& [file, ms] : {std::pair{"voice.wav", 900}, std::pair{"music.wav", 1200}}) {
+    ASSERT_EQ(PlayTrackFile(file, kPlayBackground), 0) << file;
+    KitAdvanceClock(ms - 10);
+    EXPECT_TRUE(kit::IsTrackPlaying()) << file;
+    KitAdvanceClock(20);
+    EXPECT_FALSE(kit::IsTrackPlaying()) << file;
+    ASSERT_EQ(PlayTrackFile(file, kPlayLoop), 0) << file;
+    KitAdvanceClock(ms * 5);
+    EXPECT_TRUE(kit::IsTrackPlaying()) << file;
+  }
+  EndLibrary();
+
+  const std::string out = dir.Join("out.raw");
+  ASSERT_EQ(testsupport::StartKitOnTheDisk(out), 0);
+  kit::MixerFormat format;
+  ASSERT_TRUE(kit::GetMixerFormat(&format));
+  if (format.isFloat || format.channels != 2) GTEST_SKIP() << "the mixer is not 16-bit stereo";
+  ASSERT_EQ(PlayTrackFile("music.wav", kPlayBackground), 0);
+  for (int i = 0; i < 3000 && kit::IsTrackPlaying(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_FALSE(kit::IsTrackPlaying()) << "it ends by itself";
+  EndLibrary();
+  const testsupport::HeardTone heard = testsupport::ToneInFile(out, 2, format.rate);
+  EXPECT_NEAR(heard.seconds, 1.2, 0.02);
+  EXPECT_NEAR(heard.hz, 441.0, 3.0);
 }
 
 }  // namespace

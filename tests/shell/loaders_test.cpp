@@ -426,6 +426,14 @@ const FaultCase kFaults[] = {
      },
      [] { return LoadSoundFile("wave\\k\\cut.ogg") >= 0 ? 1 : -1; }, 1,
      "corvane: wave/k/cut.ogg: damaged: plays what it holds\n"},
+    {"WavClaimingMoreThanItHolds",
+     [](GameHarness& game) {
+       std::vector<uint8_t> wav = testsupport::MakeWav(400);
+       wav.resize(wav.size() / 2);
+       game.WriteFile("wave\\k\\cut.wav", wav);
+     },
+     [] { return LoadSoundFile("wave\\k\\cut.wav") >= 0 ? 1 : -1; }, 1,
+     "corvane: wave/k/cut.wav: damaged: plays what it holds\n"},
     {"MissingMusic", [](GameHarness&) {}, [] { return LoadComplementedSound("wave\\k\\gone.ogg"); }, -1,
      "corvane: wave/k/gone.ogg: missing\n"},
     {"SizeTableShorterThanItsSizes",

@@ -74,6 +74,58 @@ std::vector<uint8_t> MakeWav(int ms, int rate, int channels, double hz) {
   return b;
 }
 
+std::vector<uint8_t> MakeWavOf(WavSamples samples, int ms, int rate, int channels, double hz, int onlyChannel) {
+  const int bytes = samples == WavSamples::kU8    ? 1
+                    : samples == WavSamples::kS16 ? 2
+                    : samples == WavSamples::kS24 ? 3
+                                                  : 4;
+  const int frames = static_cast<int>(int64_t(rate) * ms / 1000);
+  const uint32_t dataBytes = static_cast<uint32_t>(frames * channels * bytes);
+  std::vector<uint8_t> b;
+  PutTag(b, "RIFF");
+  Put32(b, 36 + dataBytes);
+  PutTag(b, "WAVE");
+  PutTag(b, "fmt ");
+  Put32(b, 16);
+  Put16(b, samples == WavSamples::kF32 ? 3 : 1);
+  Put16(b, channels);
+  Put32(b, static_cast<uint32_t>(rate));
+  Put32(b, static_cast<uint32_t>(rate * channels * bytes));
+  Put16(b, channels * bytes);
+  Put16(b, bytes * 8);
+  PutTag(b, "data");
+  Put32(b, dataBytes);
+  for (int i = 0; i < frames; ++i) {
+    const float v = Sample(i, rate, hz);
+    for (int c = 0; c < channels; ++c) {
+      const float x = onlyChannel < 0 || c == onlyChannel ? v : 0.0f;
+      switch (samples) {
+        case WavSamples::kU8:
+          b.push_back(static_cast<uint8_t>(std::lround(128.0f + x * 127.0f)));
+          break;
+        case WavSamples::kS16:
+          Put16(b, static_cast<int>(x * 32767.0f));
+          break;
+        case WavSamples::kS24: {
+          const int32_t v24 = static_cast<int32_t>(x * 8388607.0f);
+          for (int k = 0; k < 3; ++k) b.push_back(static_cast<uint8_t>(v24 >> (8 * k)));
+          break;
+        }
+        case WavSamples::kS32:
+          Put32(b, static_cast<uint32_t>(static_cast<int32_t>(static_cast<double>(x) * 2147483647.0)));
+          break;
+        case WavSamples::kF32: {
+          uint32_t bits = 0;
+          std::memcpy(&bits, &x, 4);
+          Put32(b, bits);
+          break;
+        }
+      }
+    }
+  }
+  return b;
+}
+
 std::vector<uint8_t> MakeOgg(int ms, int rate, int channels, double hz, int onlyChannel,
                              bool headerPageEach) {
   std::vector<uint8_t> out;
@@ -270,12 +322,12 @@ int16_t SampleAt(const std::vector<uint8_t>& b, size_t i) {
   return static_cast<int16_t>(b[2 * i] | b[2 * i + 1] << 8);
 }
 
+}  // namespace
+
 std::vector<uint8_t> FileBytes(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
-
-}  // namespace
 
 int CountLoudSamples(const std::string& file) {
   const std::vector<uint8_t> bytes = FileBytes(file);

@@ -10,6 +10,12 @@ namespace testsupport {
 // A 16-bit PCM WAV file of a sine tone: ms milliseconds at the given rate and channel count.
 std::vector<uint8_t> MakeWav(int ms, int rate = 22050, int channels = 1, double hz = 440.0);
 
+// A WAV file of a sine tone in any sample format SDL reads as it is: PCM of 8, 16, 24 or 32 bits, or 32-bit
+// float; on every channel, or on the one given alone, the others silent.
+enum class WavSamples { kU8, kS16, kS24, kS32, kF32 };
+std::vector<uint8_t> MakeWavOf(WavSamples samples, int ms, int rate, int channels, double hz = 440.0,
+                               int onlyChannel = -1);
+
 // An Ogg Vorbis file of a sine tone, encoded with libvorbisenc: on every channel, or on the one given alone
 // (in the file's order of channels), the others silent. Its three headers take two pages, as libvorbisenc's
 // examples write them, or a page each, as other muxers do.
@@ -39,6 +45,9 @@ std::vector<uint8_t> BehindId3Tag(const std::vector<uint8_t>& file);
 // looks for pages inside packets sees them.
 std::vector<uint8_t> WithPagesInPackets(const std::vector<uint8_t>& ogg, std::vector<uint8_t> other,
                                         uint32_t serial);
+
+// The bytes of a file; none when it cannot be read.
+std::vector<uint8_t> FileBytes(const std::string& file);
 
 // Writes bytes to a file; true on success.
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
