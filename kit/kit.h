@@ -113,7 +113,8 @@ int DeleteAllImages();                               // releases every picture
 // Without an audio device every call still works and records, but nothing is heard.
 // Sounds can be decoded ahead while the frames go on; a load with the very same bytes then takes the sound
 // decoded ahead (its handle given then, as always), and nothing of it stays behind. A new batch ahead drops
-// what the last one still holds.
+// what the last one still holds. A sound longer than a few seconds has only those decoded at the load, and
+// the rest read from a copy of its file's bytes as it plays: damage in the rest is found then.
 // ---------------------------------------------------------------------------------------------------------
 constexpr int kPlayBackground = 1;  // once, in the background
 constexpr int kPlayLoop = 3;        // looped until stopped
@@ -127,10 +128,13 @@ int DecodeSoundsAhead(const SoundSource* sources, int count);  // starts decodin
 int PlaySoundHandle(int h, int type, int restart);   // plays once (1) or looped (3); restart rewinds
 int StopSoundHandle(int h);                          // stops a playing sound
 int IsSoundPlaying(int h);                           // 1 while the sound plays, 0 if not, -1 for no sound
-int IsSoundDamaged(int h);                           // 1 when its file was damaged (cut short, a gap in
-                                                     // its pages, a WAV header claiming more than the
+int IsSoundDamaged(int h);                           // 1 when its file was found damaged (cut short, a gap
+                                                     // in its pages, a WAV header claiming more than the
                                                      // file holds) and it plays what the file holds, 0 if
-                                                     // not, -1 for no sound
+                                                     // not (so far), -1 for no sound
+int SetSoundFileName(int h, const char* path);       // the game path of its file, which damage or a failure
+                                                     // found only as it plays names on stderr: 0, -1 for
+                                                     // no sound
 int SetSoundVolume(int volume, int h);               // sets a sound's volume
 int DeleteSound(int h);                              // releases one sound
 int DeleteAllSounds();                               // releases every sound and stops the track slot

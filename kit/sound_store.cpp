@@ -1,17 +1,23 @@
 // The sound store: sounds from memory behind int handles, each played by SDL2_mixer on a channel of its own.
 //
 // Each handle plays on at most one channel at a time: playing a sound that already plays carries on, unless
-// the caller asks for a restart. Without an audio device the playing state is kept from each sound's length
-// against the kit's clock.
+// the caller asks for a restart. A long sound keeps its first seconds decoded and the rest as its file's
+// bytes: its channel plays silence looped, which an effect of its own replaces with the sound, read on as it
+// plays, before the channel's volume is put on it. Without an audio device the playing state is kept from
+// each sound's length against the kit's clock, a long one's found on a thread of its own: until it is, the
+// sound is taken to play on past its first part.
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "kit/internal.h"
 #include "kit/kit.h"
+#include "kit/long_sound.h"
 #include "kit/mixer.h"
 #include "kit/platform.h"
 #include "kit/sound_decoding.h"
@@ -30,8 +36,9 @@ struct Sound {
   bool used = false;
   int generation = 0;
   std::vector<uint8_t> pcm;  // in the mixer's format when there is a device
-  Mix_Chunk* chunk = nullptr;
-  int64_t lengthMs = 0;
+  std::unique_ptr<kit::SoundRest> rest;  // a long sound's first part and the rest of it
+  Mix_Chunk* chunk = nullptr;  // a long sound's: silence, looped, that its effect writes over
+  int64_t lengthMs = 0;        // a long sound's first part's, until the rest is found
   bool damaged = false;      // its file was damaged, and it plays what the file holds
   int volume = 10000;
   int channel = -1;          // with a device: the channel it last started on
@@ -41,6 +48,15 @@ struct Sound {
 };
 
 std::vector<Sound> sounds;
+int longSounds = 0;  // of them, with a rest
+
+// What a long sound's channel plays: silence, which no one writes to (SDL_mixer copies it for the effect).
+const Uint8 kSilence[32768] = {};
+
+Mix_Chunk* Carrier() {
+  const Uint32 frameBytes = SDL_AUDIO_BITSIZE(mixer.sdlFormat) / 8 * static_cast<Uint32>(mixer.format.channels);
+  return Mix_QuickLoad_RAW(const_cast<Uint8*>(kSilence), sizeof kSilence / frameBytes * frameBytes);
+}
 
 Sound* Find(int h) {
   if (h < 0) return nullptr;
@@ -60,11 +76,23 @@ bool OnItsChannel(const Sound& s) {
 }
 
 bool IsPlaying(const Sound& s) {
-  if (mixer.open) return OnItsChannel(s);
-  return s.playing && (s.looping || kit::NowMs() - s.startedAt < s.lengthMs);
+  if (mixer.open) return OnItsChannel(s) && !(s.rest && s.rest->Ended());
+  if (!s.playing) return false;
+  const int64_t played = kit::NowMs() - s.startedAt;
+  if (s.looping || played < s.lengthMs) return true;
+  if (!s.rest) return false;
+  // The tests' kit waits for the length, so that its clock alone says when a long sound ends.
+  const int64_t lengthMs = s.rest->LengthMs(kit::IsHeadless());
+  return lengthMs < 0 || played < lengthMs;
 }
 
 int FreeChannel() {
+  // A long sound played to its end still holds its channel, playing silence: it lets it go now.
+  if (longSounds > 0) {
+    for (Sound& s : sounds) {
+      if (s.rest && OnItsChannel(s) && s.rest->Ended()) Mix_HaltChannel(s.channel);
+    }
+  }
   // Only the game's thread starts channels, so a channel found free stays free until it is used.
   for (int channel = kit::kMovieChannel + 1; channel < mixer.channels; ++channel) {
     if (!Mix_Playing(channel)) return channel;
@@ -73,8 +101,10 @@ int FreeChannel() {
 }
 
 void Release(Sound& s) {
+  // Once halted, its channel's effect is gone, and the mixer's thread reads nothing of the sound.
   if (OnItsChannel(s)) Mix_HaltChannel(s.channel);
   if (s.chunk) Mix_FreeChunk(s.chunk);
+  if (s.rest) --longSounds;
   const int generation = (s.generation + 1) % kGenerationLimit;
   s = Sound{};
   s.generation = generation;
@@ -96,7 +126,8 @@ void ReleaseSounds() {
 
 const std::vector<uint8_t>* SoundSamples(int h) {
   const Sound* s = Find(h);
-  return s ? &s->pcm : nullptr;
+  if (!s) return nullptr;
+  return s->rest ? &s->rest->Head() : &s->pcm;
 }
 
 }  // namespace kit
@@ -107,9 +138,10 @@ const std::vector<uint8_t>* SoundSamples(int h) {
 int LoadSoundFromMemory(const void* bytes, int size) {
   kit::Pcm pcm;
   int64_t lengthMs = 0;
+  std::unique_ptr<kit::SoundRest> rest;
   if (!bytes || size <= 0) return -1;
-  if (!kit::TakeSoundAhead(bytes, size, &pcm, &lengthMs) &&
-      !kit::MakeSound(bytes, size, kit::MixerTarget(), &pcm, &lengthMs)) {
+  if (!kit::TakeSoundAhead(bytes, size, &pcm, &lengthMs, &rest) &&
+      !kit::MakeLongOrWholeSound(bytes, size, kit::MixerTarget(), &pcm, &lengthMs, &rest)) {
     return -1;
   }
 
@@ -124,8 +156,12 @@ int LoadSoundFromMemory(const void* bytes, int size) {
   s.pcm = std::move(pcm.bytes);
   s.lengthMs = lengthMs;
   s.damaged = pcm.damaged;
+  if (rest) {
+    s.rest = std::move(rest);
+    ++longSounds;
+  }
   if (mixer.open) {
-    s.chunk = Mix_QuickLoad_RAW(s.pcm.data(), static_cast<Uint32>(s.pcm.size()));
+    s.chunk = s.rest ? Carrier() : Mix_QuickLoad_RAW(s.pcm.data(), static_cast<Uint32>(s.pcm.size()));
     if (!s.chunk) {
       Release(s);
       return -1;
@@ -153,7 +189,17 @@ int PlaySoundHandle(int h, int type, int restart) {
     mixer.channels = Mix_AllocateChannels(std::min(mixer.channels * 2, kChannelLimit));
     channel = FreeChannel();
   }
-  if (channel >= 0) {
+  if (channel >= 0 && s->rest) {
+    // The effect is on the channel before it starts, so its first buffer is the sound's. The channel's
+    // silence loops whether the sound does or not; the sound ends itself.
+    Mix_Volume(channel, ChannelVolume(s->volume));
+    s->rest->Start(loop);
+    const int on = channel;
+    channel = Mix_RegisterEffect(on, kit::SoundRest::Effect, nullptr, s->rest.get()) != 0
+                  ? Mix_PlayChannel(on, s->chunk, -1)
+                  : -1;
+    if (channel < 0) Mix_UnregisterEffect(on, kit::SoundRest::Effect);
+  } else if (channel >= 0) {
     Mix_Volume(channel, ChannelVolume(s->volume));
     channel = Mix_PlayChannel(channel, s->chunk, loop ? -1 : 0);
   }
@@ -180,7 +226,14 @@ int IsSoundPlaying(int h) {
 int IsSoundDamaged(int h) {
   const Sound* s = Find(h);
   if (!s) return -1;
-  return s->damaged ? 1 : 0;
+  return s->damaged || (s->rest && s->rest->Damaged()) ? 1 : 0;
+}
+
+int SetSoundFileName(int h, const char* path) {
+  Sound* s = Find(h);
+  if (!s) return -1;
+  if (s->rest && path) s->rest->Name(path);
+  return 0;
 }
 
 int SetSoundVolume(int volume, int h) {

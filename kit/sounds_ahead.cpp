@@ -1,6 +1,7 @@
 // Sounds decoded ahead, on threads of their own and from copies of their bytes, for LoadSoundFromMemory calls
 // to come: a call with the very same bytes, while the mixer has the format they were made for, takes the
-// sound instead of decoding it. The handle is given only then, as decoding there would give it.
+// sound instead of decoding it (of a long one, its first part and what reads the rest). The handle is given
+// only then, as decoding there would give it.
 #include "kit/sounds_ahead.h"
 
 #include <atomic>
@@ -25,6 +26,7 @@ struct AheadSounds {
     bool made = false;
     Pcm pcm;
     int64_t lengthMs = 0;
+    std::unique_ptr<kit::SoundRest> rest;  // of a long sound
   };
   Target target;
   std::vector<Made> sounds;
@@ -49,7 +51,8 @@ namespace kit {
 
 // A sound taken keeps nothing behind, nor does one that did not decode, and the batch goes once it has
 // nothing left to give.
-bool TakeSoundAhead(const void* bytes, int size, Pcm* pcm, int64_t* lengthMs) {
+bool TakeSoundAhead(const void* bytes, int size, Pcm* pcm, int64_t* lengthMs,
+                    std::unique_ptr<SoundRest>* rest) {
   if (!aheadSounds || !(aheadSounds->target == MixerTarget())) return false;
   if (aheadSounds->thread.joinable()) aheadSounds->thread.join();
   bool took = false;
@@ -59,6 +62,7 @@ bool TakeSoundAhead(const void* bytes, int size, Pcm* pcm, int64_t* lengthMs) {
         std::memcmp(m.bytes.data(), bytes, m.bytes.size()) == 0) {
       *pcm = std::move(m.pcm);
       *lengthMs = m.lengthMs;
+      *rest = std::move(m.rest);
       m = AheadSounds::Made{};
       took = true;
       ++soundsTakenAhead;
@@ -111,8 +115,8 @@ int DecodeSoundsAhead(const SoundSource* sources, int count) {
       kit::DecodeSideBySide(count, threads, [a](int i) {
         AheadSounds::Made& m = a->sounds[i];
         if (a->dropped || m.bytes.empty()) return;
-        m.made =
-            kit::MakeSound(m.bytes.data(), static_cast<int>(m.bytes.size()), a->target, &m.pcm, &m.lengthMs);
+        m.made = kit::MakeLongOrWholeSound(m.bytes.data(), static_cast<int>(m.bytes.size()), a->target, &m.pcm,
+                                           &m.lengthMs, &m.rest);
       });
     });
   } catch (const std::system_error&) {

@@ -294,6 +294,7 @@ int LoadSound(const char* file, const Bytes& bytes) {
   const int handle = LoadSoundFromMemory(bytes.data(), Size(bytes));
   if (handle < 0) ReportGameFile(file, "does not decode");
   if (IsSoundDamaged(handle) == 1) ReportGameFile(file, kFileDamaged);
+  SetSoundFileName(handle, file);  // a long sound's damage may be found only as it plays
   return handle;
 }
 

@@ -1,15 +1,18 @@
 // Sound decoding with the conversion to the mixer's format: the kit runs with a real mixer on SDL's dummy
 // audio driver, so every sound that decodes is converted as on a machine with a sound card, and played.
-// Every input is also the track slot's file, streamed to the mixer.
+// Every input is also the track slot's file, streamed to the mixer, and, when it is long, a long sound's rest.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "kit/kit.h"
+#include "kit/long_sound.h"
 #include "kit/platform.h"
 #include "kit/sound_decoding.h"
 #include "kit/track_stream.h"
@@ -70,5 +73,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kit::Pcm pcm;
   int64_t lengthMs = 0;
   kit::MakeSound(data, static_cast<int>(size), kit::Target{true, AUDIO_F32SYS, 6, 48000}, &pcm, &lengthMs);
+  // A long sound's rest, as the mixer's thread reads it on past the first part: looped, restarted in the
+  // rest and in the first part, and once to its end.
+  kit::Pcm head;
+  std::unique_ptr<kit::SoundRest> rest;
+  if (kit::MakeLongOrWholeSound(data, static_cast<int>(size), kit::Target{true, AUDIO_S16SYS, 2, 44100}, &head,
+                                &lengthMs, &rest) &&
+      rest) {
+    std::vector<uint8_t> buffer(4096);
+    const int pastTheHead = kit::kWholeSoundSeconds * 44100 * 4 / 4096 + 8;
+    rest->Start(true);
+    for (int i = 0; i < pastTheHead; ++i) kit::SoundRest::Effect(1, buffer.data(), 4096, rest.get());
+    rest->Start(false);
+    for (int i = 0; i < 4; ++i) kit::SoundRest::Effect(1, buffer.data(), 4096, rest.get());
+    rest->Start(false);
+    for (int i = 0; i < 4 * pastTheHead && !rest->Ended(); ++i)
+      kit::SoundRest::Effect(1, buffer.data(), 4096, rest.get());
+  }
   return 0;
 }
