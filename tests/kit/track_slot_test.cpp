@@ -180,18 +180,7 @@ namespace {
 using testsupport::MakeWavOf;
 using testsupport::WavSamples;
 
-// How far apart two runs of 16-bit samples are at most: SDL converts a buffer's aligned middle and its ends
-// by paths that round a float sample the other way.
-int MostApart(const Bytes& a, const Bytes& b) {
-  if (a.size() != b.size()) return 65536;
-  int most = 0;
-  for (size_t i = 0; i + 1 < a.size(); i += 2) {
-    const int x = static_cast<int16_t>(a[i] | a[i + 1] << 8);
-    const int y = static_cast<int16_t>(b[i] | b[i + 1] << 8);
-    most = std::max(most, std::abs(x - y));
-  }
-  return most;
-}
+using testsupport::MostApart;
 
 // An A-law WAV file (which SDL decodes whole) of a square tone: a WAV of another encoding than PCM.
 Bytes MakeALawWav(int ms, int rate) {

@@ -51,27 +51,7 @@ void MendOggChecksum(std::vector<uint8_t>& b, size_t at) {
 }  // namespace
 
 std::vector<uint8_t> MakeWav(int ms, int rate, int channels, double hz) {
-  const int frames = static_cast<int>(int64_t(rate) * ms / 1000);
-  const uint32_t dataBytes = static_cast<uint32_t>(frames * channels * 2);
-  std::vector<uint8_t> b;
-  PutTag(b, "RIFF");
-  Put32(b, 36 + dataBytes);
-  PutTag(b, "WAVE");
-  PutTag(b, "fmt ");
-  Put32(b, 16);
-  Put16(b, 1);  // PCM
-  Put16(b, channels);
-  Put32(b, static_cast<uint32_t>(rate));
-  Put32(b, static_cast<uint32_t>(rate * channels * 2));
-  Put16(b, channels * 2);
-  Put16(b, 16);
-  PutTag(b, "data");
-  Put32(b, dataBytes);
-  for (int i = 0; i < frames; ++i) {
-    const int v = static_cast<int>(Sample(i, rate, hz) * 32767.0f);
-    for (int c = 0; c < channels; ++c) Put16(b, v);
-  }
-  return b;
+  return MakeWavOf(WavSamples::kS16, ms, rate, channels, hz, -1);
 }
 
 std::vector<uint8_t> MakeWavOf(WavSamples samples, int ms, int rate, int channels, double hz, int onlyChannel) {
@@ -366,6 +346,17 @@ HeardTone ToneOf(const std::vector<uint8_t>& samples, int channels, int rate, in
 
 HeardTone ToneInFile(const std::string& file, int channels, int rate, int channel) {
   return ToneOf(FileBytes(file), channels, rate, channel);
+}
+
+int MostApart(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  if (a.size() != b.size()) return 65536;
+  int most = 0;
+  for (size_t i = 0; i + 1 < a.size(); i += 2) {
+    const int x = static_cast<int16_t>(a[i] | a[i + 1] << 8);
+    const int y = static_cast<int16_t>(b[i] | b[i + 1] << 8);
+    most = std::max(most, std::abs(x - y));
+  }
+  return most;
 }
 
 int StartKitOnTheDisk(const std::string& file) {

@@ -67,6 +67,10 @@ struct HeardTone {
 HeardTone ToneOf(const std::vector<uint8_t>& samples, int channels, int rate, int channel = 0);
 HeardTone ToneInFile(const std::string& file, int channels, int rate, int channel = 0);
 
+// How far apart two runs of 16-bit samples are at most (65536 when their lengths differ): SDL converts a
+// buffer's aligned middle and its ends by paths that round a float sample the other way.
+int MostApart(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
+
 // Starts the kit in a window on SDL's dummy video driver, with SDL's disk audio driver writing the mixed
 // output to `file` a few times faster than it plays: InitLibrary's result.
 int StartKitOnTheDisk(const std::string& file);
