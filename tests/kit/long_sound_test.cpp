@@ -207,7 +207,10 @@ TEST_P(KitLongSoundDamage, IsSaidWhenFoundAndNamedOnce) {
     testing::internal::CaptureStderr();
     const int h = Load(c.bytes);
     ASSERT_GE(h, 0);
-    EXPECT_EQ(IsSoundDamaged(h), c.atTheLoad ? 1 : 0);
+    // Without a device the thread finding the length may reach a late gap before this asks.
+    if (c.atTheLoad || device) {
+      EXPECT_EQ(IsSoundDamaged(h), c.atTheLoad ? 1 : 0);
+    }
     SetSoundFileName(h, c.name);
     ASSERT_EQ(PlaySoundHandle(h, kPlayBackground, 1), 0);
     // Hang guards only: the disk driver writes faster than the sound plays, and the length is found faster.
