@@ -1,9 +1,9 @@
-// A stored sound loaded as the game loads its music and effects: what LoadSoundFromMemory costs the game's
-// thread for a 4-second effect and a 10-minute track, with a sound device and in a window without one,
-// decoded at the load or asked for ahead three frames before it. The aim is the same cost whatever the
-// length: a long sound has only its first seconds decoded there, and the rest is read as it plays (without
-// a device, on a thread of its own for its length). The memory a loaded sound holds is its first part and
-// its file's bytes.
+// A stored sound loaded as the game loads its music and effects: what the load costs the game's thread for a
+// 4-second effect and a 10-minute track, with a sound device and in a window without one, decoded there
+// (LoadSoundFromMemory) or taken from its file asked for ahead three frames before (TakeGameSoundFileAhead). The aim is the same cost
+// whatever the length: a long sound has only its first seconds decoded there, and the rest is read as it
+// plays (without a device, on a thread of its own for its length). The memory a loaded sound holds is its
+// first part and its file's bytes.
 // Counters:
 //   sound_s   the sound's length, in seconds
 //   load_ms   one load, the median of the iterations, in milliseconds
@@ -23,6 +23,7 @@
 #include "kit/kit.h"
 #include "kit/platform.h"
 #include "tests/support/sounds.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -50,19 +51,24 @@ void SoundLoaded(benchmark::State& state, int (*startKit)(), bool device, bool a
     state.SkipWithError(device ? "no mixer on SDL's disk audio driver" : "no window on SDL's dummy video driver");
     return;
   }
-  const SoundSource source{file.data(), static_cast<int>(file.size())};
+  // Asked for ahead, the sound is a game file, read and decoded on the kit's threads.
+  TempDir dir;
+  ScopedWorkingDir cwd(dir.Path());
+  if (ahead) dir.Write("track.ogg", file);
+  const SoundFileAhead asked{"track.ogg", nullptr};
   std::vector<double> loads;
   double heldMb = 0.0;
   for (auto _ : state) {
     if (ahead) {
       state.PauseTiming();
-      DecodeSoundsAhead(&source, 1);
+      DecodeGameSoundFilesAhead(&asked, 1);
       std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the frames between the two calls
       state.ResumeTiming();
     }
     const double before = ResidentMb();
     const auto start = yardstick::Clock::now();
-    const int h = LoadSoundFromMemory(file.data(), static_cast<int>(file.size()));
+    const int h = ahead ? TakeGameSoundFileAhead(asked.path, asked.unpack)
+                        : LoadSoundFromMemory(file.data(), static_cast<int>(file.size()));
     loads.push_back(yardstick::NsSince(start));
     heldMb = std::max(heldMb, ResidentMb() - before);
     benchmark::DoNotOptimize(h);

@@ -136,11 +136,6 @@ FILE* OpenForReading(const std::string& path, Unopened* why) {
 
 const char* ProblemOf(Unopened why) { return why == Unopened::kMissing ? "missing" : "unreadable"; }
 
-// Names a file that could not be opened, unless it may be absent and is.
-void ReportUnopened(const char* path, Unopened why, bool mayBeAbsent) {
-  if (!(mayBeAbsent && why == Unopened::kMissing)) ReportGameFile(path, ProblemOf(why));
-}
-
 // Every path named so far, in lower case: each is named once for the whole run.
 std::mutex reportedLock;
 std::unordered_set<std::string> reported;
@@ -228,21 +223,10 @@ RecordRead ReadResolvedRecord(const std::string& resolved, void* buffer, int siz
   return {read, "short: " + std::to_string(count) + " of " + std::to_string(size) + " bytes"};
 }
 
-}  // namespace kit
-
-int ReadGameFile(const char* path, void* buffer, int size) { return ReadRecord(path, buffer, size, false); }
-
-int ReadSettingsFile(const char* path, void* buffer, int size) { return ReadRecord(path, buffer, size, true); }
-
-bool ReadWholeGameFile(const char* path, std::vector<uint8_t>* bytes, bool mayBeAbsent) {
-  const std::string resolved = kit::ResolveGameFileForReading(path);
-  if (bytes == nullptr) return false;
+WholeRead ReadResolvedWhole(const std::string& resolved, std::vector<uint8_t>* bytes, bool mayBeAbsent) {
   Unopened why;
   FILE* f = OpenForReading(resolved, &why);
-  if (f == nullptr) {
-    if (path != nullptr) ReportUnopened(path, why, mayBeAbsent);
-    return false;
-  }
+  if (f == nullptr) return {false, mayBeAbsent && why == Unopened::kMissing ? "" : ProblemOf(why)};
   std::vector<uint8_t> data;
   // Room for the whole file is taken at once where its size is known: grown a piece at a time, it asked the
   // system for a quarter more new pages and copied at each growth, and on a virtual machine each page first
@@ -258,12 +242,23 @@ bool ReadWholeGameFile(const char* path, std::vector<uint8_t>* bytes, bool mayBe
   while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) data.insert(data.end(), chunk, chunk + got);
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);
-  if (failed) {
-    ReportGameFile(path, "unreadable");
-    return false;
-  }
+  if (failed) return {false, "unreadable"};
   *bytes = std::move(data);
-  return true;
+  return {true, ""};
+}
+
+}  // namespace kit
+
+int ReadGameFile(const char* path, void* buffer, int size) { return ReadRecord(path, buffer, size, false); }
+
+int ReadSettingsFile(const char* path, void* buffer, int size) { return ReadRecord(path, buffer, size, true); }
+
+bool ReadWholeGameFile(const char* path, std::vector<uint8_t>* bytes, bool mayBeAbsent) {
+  const std::string resolved = kit::ResolveGameFileForReading(path);
+  if (bytes == nullptr) return false;
+  const kit::WholeRead read = kit::ReadResolvedWhole(resolved, bytes, mayBeAbsent);
+  if (!read.problem.empty()) ReportGameFile(path, read.problem.c_str());
+  return read.read;
 }
 
 void ReportGameFile(const char* path, const char* problem) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kit {
 
@@ -86,6 +87,13 @@ struct RecordRead {
   std::string problem;
 };
 RecordRead ReadResolvedRecord(const std::string& resolved, void* buffer, int size, bool mayBeAbsent);
+// A whole file's read of a path already resolved, as ReadWholeGameFile makes it (files.cpp): whether it was
+// read into bytes, and the problem ReadWholeGameFile would name ("" for none); any thread may make it.
+struct WholeRead {
+  bool read;
+  std::string problem;
+};
+WholeRead ReadResolvedWhole(const std::string& resolved, std::vector<uint8_t>* bytes, bool mayBeAbsent);
 
 // Waits for the records being read ahead and forgets them, naming nothing, and the count of batches taken
 // (files_ahead.cpp); EndLibrary calls it, so no read goes on into the caller's buffers once the kit has

@@ -5,6 +5,7 @@
 // given -1 (or a deleted handle) does nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -111,20 +112,27 @@ int DeleteAllImages();                               // releases every picture
 // Sound
 // Volume is in hundredths of a decibel: 10000 full, 8500 = -15 dB, 0 silent.
 // Without an audio device every call still works and records, but nothing is heard.
-// Sounds can be decoded ahead while the frames go on; a load with the very same bytes then takes the sound
-// decoded ahead (its handle given then, as always), and nothing of it stays behind. A new batch ahead drops
-// what the last one still holds. A sound longer than a few seconds has only those decoded at the load, and
-// the rest read from a copy of its file's bytes as it plays: damage in the rest is found then.
+// Sound files can be read and decoded ahead, on the kit's threads while the frames go on; a later take of the
+// same path and unpack gets the sound (its handle given then, as always), waiting for that one alone if it is
+// not done yet, and nothing of it stays behind. A new batch ahead drops what the last one still holds. A
+// sound longer than a few seconds has only those decoded at the load, and the rest read from a copy of its
+// file's bytes as it plays: damage in the rest is found then.
 // ---------------------------------------------------------------------------------------------------------
 constexpr int kPlayBackground = 1;  // once, in the background
 constexpr int kPlayLoop = 3;        // looped until stopped
 
-struct SoundSource {  // one sound of a batch decoded ahead: what LoadSoundFromMemory takes
-  const void* bytes;
-  int size;
+struct SoundFileAhead {  // one sound of a batch decoded ahead: a game file as ReadWholeGameFile reads it
+  const char* path;
+  void (*unpack)(uint8_t* bytes, size_t size);  // what the caller does to a file's bytes it reads, or nullptr
 };
 int LoadSoundFromMemory(const void* bytes, int size);  // decodes WAV or Ogg Vorbis: handle or -1
-int DecodeSoundsAhead(const SoundSource* sources, int count);  // starts decoding sounds ahead: 0, or -1 if not
+int DecodeGameSoundFilesAhead(const SoundFileAhead* files, int count);  // starts reading and decoding them
+                                                     // ahead: 0, or -1 (nothing done: no threads)
+int TakeGameSoundFileAhead(const char* path, void (*unpack)(uint8_t* bytes, size_t size));  // the handle of
+                                                     // the file's sound decoded ahead, as LoadSoundFromMemory
+                                                     // of its unpacked bytes gives it; -1 when none is held
+                                                     // for the mixer's format now (the file could not be read,
+                                                     // or its bytes do not decode): the caller loads it itself
 int PlaySoundHandle(int h, int type, int restart);   // plays once (1) or looped (3); restart rewinds
 int StopSoundHandle(int h);                          // stops a playing sound
 int IsSoundPlaying(int h);                           // 1 while the sound plays, 0 if not, -1 for no sound

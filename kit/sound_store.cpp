@@ -124,27 +124,7 @@ void ReleaseSounds() {
   sounds.clear();
 }
 
-const std::vector<uint8_t>* SoundSamples(int h) {
-  const Sound* s = Find(h);
-  if (!s) return nullptr;
-  return s->rest ? &s->rest->Head() : &s->pcm;
-}
-
-}  // namespace kit
-
-// ---------------------------------------------------------------------------------------------------------
-// Sound
-// ---------------------------------------------------------------------------------------------------------
-int LoadSoundFromMemory(const void* bytes, int size) {
-  kit::Pcm pcm;
-  int64_t lengthMs = 0;
-  std::unique_ptr<kit::SoundRest> rest;
-  if (!bytes || size <= 0) return -1;
-  if (!kit::TakeSoundAhead(bytes, size, &pcm, &lengthMs, &rest) &&
-      !kit::MakeLongOrWholeSound(bytes, size, kit::MixerTarget(), &pcm, &lengthMs, &rest)) {
-    return -1;
-  }
-
+int StoreSound(Pcm pcm, int64_t lengthMs, std::unique_ptr<SoundRest> rest) {
   size_t slot = 0;
   while (slot < sounds.size() && sounds[slot].used) ++slot;
   if (slot == sounds.size()) {
@@ -168,6 +148,26 @@ int LoadSoundFromMemory(const void* bytes, int size) {
     }
   }
   return static_cast<int>(slot) + s.generation * kSlotLimit;
+}
+
+const std::vector<uint8_t>* SoundSamples(int h) {
+  const Sound* s = Find(h);
+  if (!s) return nullptr;
+  return s->rest ? &s->rest->Head() : &s->pcm;
+}
+
+}  // namespace kit
+
+// ---------------------------------------------------------------------------------------------------------
+// Sound
+// ---------------------------------------------------------------------------------------------------------
+int LoadSoundFromMemory(const void* bytes, int size) {
+  kit::Pcm pcm;
+  int64_t lengthMs = 0;
+  std::unique_ptr<kit::SoundRest> rest;
+  if (!bytes || size <= 0) return -1;
+  if (!kit::MakeLongOrWholeSound(bytes, size, kit::MixerTarget(), &pcm, &lengthMs, &rest)) return -1;
+  return kit::StoreSound(std::move(pcm), lengthMs, std::move(rest));
 }
 
 int PlaySoundHandle(int h, int type, int restart) {

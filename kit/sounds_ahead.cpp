@@ -1,12 +1,20 @@
-// Sounds decoded ahead, on threads of their own and from copies of their bytes, for LoadSoundFromMemory calls
-// to come: a call with the very same bytes, while the mixer has the format they were made for, takes the
-// sound instead of decoding it (of a long one, its first part and what reads the rest). The handle is given
-// only then, as decoding there would give it.
+// Sound files read and decoded ahead, on threads of their own, for the loads to come: a take of the same path
+// and unpack, while the mixer has the format they were made for, gets the sound instead of the caller reading
+// and decoding the file (of a long one, its first part and what reads the rest). A ten-minute track is some
+// 6 MB; read, unpacked and copied on the game's thread, its pages alone held the frame that asked for it for
+// tens of milliseconds. The handle is given only at the take, as a load there would give it.
+//
+// The paths are resolved when the sounds are asked for, on the caller's thread, as the file layer's folder
+// listings and file log are that thread's; the threads only open and read what was resolved. A file that
+// cannot be read or does not decode is not held: its load reads it, and names what is wrong, as without.
 #include "kit/sounds_ahead.h"
 
 #include <atomic>
-#include <cstring>
+#include <climits>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -20,16 +28,24 @@ namespace {
 using kit::Pcm;
 using kit::Target;
 
+using Unpack = void (*)(uint8_t* bytes, size_t size);
+
 struct AheadSounds {
   struct Made {
-    std::vector<uint8_t> bytes;  // the copy it is decoded from; let go once it is taken or cannot be
+    std::string path;      // as the caller gave it, for knowing the take again
+    std::string resolved;  // what is opened
+    Unpack unpack = nullptr;
+    bool done = false;  // under lock: the thread has finished with it
     bool made = false;
+    bool taken = false;
     Pcm pcm;
     int64_t lengthMs = 0;
     std::unique_ptr<kit::SoundRest> rest;  // of a long sound
   };
   Target target;
   std::vector<Made> sounds;
+  std::mutex lock;
+  std::condition_variable doneOne;
   std::atomic<bool> dropped{false};
   std::thread thread;
 
@@ -37,6 +53,19 @@ struct AheadSounds {
     dropped = true;
     if (thread.joinable()) thread.join();
   }
+
+  void Make(Made& m) {
+    if (dropped) return;
+    std::vector<uint8_t> bytes;
+    const bool read = kit::ReadResolvedWhole(m.resolved, &bytes, false).read;
+    if (!read || bytes.empty() || bytes.size() > INT_MAX) return;
+    if (m.unpack != nullptr) m.unpack(bytes.data(), bytes.size());
+    m.made = kit::MakeLongOrWholeSound(bytes.data(), static_cast<int>(bytes.size()), target, &m.pcm,
+                                       &m.lengthMs, &m.rest);
+  }
+
+  // Held: not taken, and made or still to be.
+  static bool Held(const Made& m) { return !m.taken && (m.made || !m.done); }
 };
 
 std::unique_ptr<AheadSounds> aheadSounds;  // the last batch asked for; a new one replaces it
@@ -49,32 +78,6 @@ int soundsTakenAhead = 0;                  // since the kit started
 // ---------------------------------------------------------------------------------------------------------
 namespace kit {
 
-// A sound taken keeps nothing behind, nor does one that did not decode, and the batch goes once it has
-// nothing left to give.
-bool TakeSoundAhead(const void* bytes, int size, Pcm* pcm, int64_t* lengthMs,
-                    std::unique_ptr<SoundRest>* rest) {
-  if (!aheadSounds || !(aheadSounds->target == MixerTarget())) return false;
-  if (aheadSounds->thread.joinable()) aheadSounds->thread.join();
-  bool took = false;
-  bool left = false;
-  for (AheadSounds::Made& m : aheadSounds->sounds) {
-    if (!took && m.made && m.bytes.size() == static_cast<size_t>(size) &&
-        std::memcmp(m.bytes.data(), bytes, m.bytes.size()) == 0) {
-      *pcm = std::move(m.pcm);
-      *lengthMs = m.lengthMs;
-      *rest = std::move(m.rest);
-      m = AheadSounds::Made{};
-      took = true;
-      ++soundsTakenAhead;
-    } else if (!m.made) {
-      m.bytes = std::vector<uint8_t>();  // taken already, or never to be
-    }
-    left = left || m.made;
-  }
-  if (!left) aheadSounds.reset();
-  return took;
-}
-
 void ResetSoundsAhead() {
   aheadSounds.reset();
   soundsTakenAhead = 0;
@@ -84,10 +87,11 @@ AheadCounts SoundsAhead() {
   AheadCounts counts;
   counts.taken = soundsTakenAhead;
   if (!aheadSounds) return counts;
+  const std::lock_guard<std::mutex> hold(aheadSounds->lock);
   for (const AheadSounds::Made& m : aheadSounds->sounds) {
-    if (m.bytes.empty()) continue;
+    if (!AheadSounds::Held(m)) continue;
     counts.held += 1;
-    counts.bytes += m.bytes.size();
+    if (m.done) counts.bytes += m.pcm.bytes.size();
   }
   return counts;
 }
@@ -97,31 +101,77 @@ AheadCounts SoundsAhead() {
 // ---------------------------------------------------------------------------------------------------------
 // Sound
 // ---------------------------------------------------------------------------------------------------------
-int DecodeSoundsAhead(const SoundSource* sources, int count) {
+int DecodeGameSoundFilesAhead(const SoundFileAhead* files, int count) {
   aheadSounds.reset();
-  if (!kit::DecodeThreadsOn() || sources == nullptr || count <= 0) return -1;
+  if (!kit::DecodeThreadsOn() || files == nullptr || count <= 0) return -1;
   auto batch = std::make_unique<AheadSounds>();
   batch->target = kit::MixerTarget();
   batch->sounds.resize(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
-    if (sources[i].bytes == nullptr || sources[i].size <= 0) continue;
-    const uint8_t* b = static_cast<const uint8_t*>(sources[i].bytes);
-    batch->sounds[i].bytes.assign(b, b + sources[i].size);
+    AheadSounds::Made& m = batch->sounds[static_cast<size_t>(i)];
+    if (files[i].path == nullptr) {
+      m.done = true;  // nothing to read: never held
+      continue;
+    }
+    m.path = files[i].path;
+    m.resolved = kit::ResolveGameFileForReading(files[i].path);
+    m.unpack = files[i].unpack;
   }
   AheadSounds* a = batch.get();
   const int threads = kit::DecodeThreads(true);
   try {
     a->thread = std::thread([a, count, threads] {
+      // In the order asked, so the first sound a scene loads (its music) is the first done.
       kit::DecodeSideBySide(count, threads, [a](int i) {
-        AheadSounds::Made& m = a->sounds[i];
-        if (a->dropped || m.bytes.empty()) return;
-        m.made = kit::MakeLongOrWholeSound(m.bytes.data(), static_cast<int>(m.bytes.size()), a->target, &m.pcm,
-                                           &m.lengthMs, &m.rest);
+        AheadSounds::Made& m = a->sounds[static_cast<size_t>(i)];
+        {
+          const std::lock_guard<std::mutex> hold(a->lock);
+          if (m.done) return;
+        }
+        a->Make(m);
+        const std::lock_guard<std::mutex> hold(a->lock);
+        m.done = true;
+        a->doneOne.notify_all();
       });
     });
   } catch (const std::system_error&) {
-    return -1;  // decoded when asked for, then
+    return -1;  // loaded when asked for, then
   }
   aheadSounds = std::move(batch);
   return 0;
+}
+
+// A sound taken keeps nothing behind, and the batch goes once it has nothing left to give.
+int TakeGameSoundFileAhead(const char* path, void (*unpack)(uint8_t* bytes, size_t size)) {
+  if (path == nullptr || !aheadSounds || !(aheadSounds->target == kit::MixerTarget())) return -1;
+  AheadSounds& a = *aheadSounds;
+  int handle = -1;
+  bool left = false;
+  {
+    std::unique_lock<std::mutex> hold(a.lock);
+    AheadSounds::Made* found = nullptr;
+    for (AheadSounds::Made& m : a.sounds) {
+      if (AheadSounds::Held(m) && m.path == path && m.unpack == unpack) {
+        found = &m;
+        break;
+      }
+    }
+    if (found != nullptr) {
+      a.doneOne.wait(hold, [found] { return found->done; });
+      if (found->made) {
+        found->taken = true;
+        Pcm pcm = std::move(found->pcm);
+        std::unique_ptr<kit::SoundRest> rest = std::move(found->rest);
+        const int64_t lengthMs = found->lengthMs;
+        found->pcm = Pcm{};
+        hold.unlock();
+        handle = kit::StoreSound(std::move(pcm), lengthMs, std::move(rest));
+        if (handle >= 0) ++soundsTakenAhead;
+        hold.lock();
+      }
+    }
+    for (const AheadSounds::Made& m : a.sounds) left = left || AheadSounds::Held(m);
+  }
+  if (!left) aheadSounds.reset();
+  return handle;
 }

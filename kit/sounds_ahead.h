@@ -1,5 +1,4 @@
-// Sounds decoded ahead of the LoadSoundFromMemory calls that will ask for them. For the kit's sound files
-// only.
+// Sound files read and decoded ahead of the loads that will ask for them, and the sound store they go into.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +9,9 @@
 
 namespace kit {
 
-// The sound decoded ahead from these very bytes for the mixer's format now, moved out (of a long one, its
-// first part and its rest); false, and nothing taken, when there is none (LoadSoundFromMemory).
-bool TakeSoundAhead(const void* bytes, int size, Pcm* pcm, int64_t* lengthMs, std::unique_ptr<SoundRest>* rest);
+// Puts a decoded sound (of a long one, its first part and its rest) into the store: its handle, or -1 when
+// the store is full or the mixer cannot take it (sound_store.cpp).
+int StoreSound(Pcm pcm, int64_t lengthMs, std::unique_ptr<SoundRest> rest);
 
 // Drops every sound decoded ahead, and counts none taken (EndSound).
 void ResetSoundsAhead();

@@ -24,9 +24,13 @@ bool ReadAsset(const char* file, Bytes* bytes, bool mayBeAbsent = false) {
   return false;
 }
 
+void Complement(uint8_t* bytes, size_t size) {
+  for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(~bytes[i]);
+}
+
 bool ReadComplemented(const char* file, Bytes* bytes, bool mayBeAbsent = false) {
   if (!ReadAsset(file, bytes, mayBeAbsent)) return false;
-  for (uint8_t& b : *bytes) b = static_cast<uint8_t>(~b);
+  Complement(bytes->data(), bytes->size());
   return true;
 }
 
@@ -290,9 +294,17 @@ int LoadMaskedImageTiles(const char* file, const char* maskFile, int count, int 
 
 namespace {
 
-int LoadSound(const char* file, const Bytes& bytes) {
-  const int handle = LoadSoundFromMemory(bytes.data(), Size(bytes));
-  if (handle < 0) ReportGameFile(file, "does not decode");
+// The sound decoded ahead from the file when there is one, else the file read (its bytes unpacked) and
+// decoded here; what is wrong with it named either way.
+int LoadSound(const char* file, void (*unpack)(uint8_t*, size_t)) {
+  int handle = TakeGameSoundFileAhead(file, unpack);
+  if (handle < 0) {
+    Bytes bytes;
+    if (!ReadAsset(file, &bytes)) return -1;
+    if (unpack != nullptr) unpack(bytes.data(), bytes.size());
+    handle = LoadSoundFromMemory(bytes.data(), Size(bytes));
+    if (handle < 0) ReportGameFile(file, "does not decode");
+  }
   if (IsSoundDamaged(handle) == 1) ReportGameFile(file, kFileDamaged);
   SetSoundFileName(handle, file);  // a long sound's damage may be found only as it plays
   return handle;
@@ -300,17 +312,9 @@ int LoadSound(const char* file, const Bytes& bytes) {
 
 }  // namespace
 
-int LoadSoundFile(const char* file) {
-  Bytes bytes;
-  if (!ReadAsset(file, &bytes)) return -1;
-  return LoadSound(file, bytes);
-}
+int LoadSoundFile(const char* file) { return LoadSound(file, nullptr); }
 
-int LoadComplementedSound(const char* file) {
-  Bytes bytes;
-  if (!ReadComplemented(file, &bytes)) return -1;
-  return LoadSound(file, bytes);
-}
+int LoadComplementedSound(const char* file) { return LoadSound(file, Complement); }
 
 int LoadStoredSound(const SoundFile& sound) {
   return sound.complemented ? LoadComplementedSound(sound.file) : LoadSoundFile(sound.file);
@@ -318,14 +322,9 @@ int LoadStoredSound(const SoundFile& sound) {
 
 void DecodeSoundFilesAhead(int count, const SoundFile* sounds) {
   if (count <= 0) return;
-  std::vector<Bytes> bytes(static_cast<size_t>(count));
-  std::vector<SoundSource> sources;
-  for (int i = 0; i < count; i++) {
-    const SoundFile& s = sounds[i];
-    const bool read = s.complemented ? ReadComplemented(s.file, &bytes[i]) : ReadAsset(s.file, &bytes[i]);
-    if (read) sources.push_back({bytes[i].data(), Size(bytes[i])});
-  }
-  if (!sources.empty()) DecodeSoundsAhead(sources.data(), static_cast<int>(sources.size()));
+  std::vector<SoundFileAhead> files;
+  for (int i = 0; i < count; i++) files.push_back({sounds[i].file, sounds[i].complemented ? Complement : nullptr});
+  DecodeGameSoundFilesAhead(files.data(), count);
 }
 
 int LoadFighterSpriteSheet(const char* sizeFile, const char* pictureFile, const char* maskFile, int player) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,6 +15,7 @@
 #include "kit/platform.h"
 #include "tests/support/allocations.h"
 #include "tests/support/sounds.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -26,7 +29,7 @@ int Load(const std::vector<uint8_t>& bytes) {
 }
 
 // A fresh, empty folder for files of one test.
-std::string TempDir(const char* name) {
+std::string FreshFolder(const char* name) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("kitsound_" + std::to_string(getpid()) + "_" + name);
   std::filesystem::remove_all(dir);
@@ -128,7 +131,7 @@ TEST(KitSound, VolumeStopAndDeletedHandles) {
 }
 
 TEST(KitSound, TrackSlotHoldsOneTrackByGamePath) {
-  const std::string dir = TempDir("track");
+  const std::string dir = FreshFolder("track");
   std::filesystem::create_directories(dir + "/wave/voice");
   ASSERT_TRUE(testsupport::WriteBytes(dir + "/wave/voice/long.ogg", MakeOgg(3000)));
   ASSERT_TRUE(testsupport::WriteBytes(dir + "/wave/voice/short.ogg", MakeOgg(200)));
@@ -161,7 +164,7 @@ class KitSoundDevice : public ::testing::TestWithParam<bool> {};
 
 TEST_P(KitSoundDevice, PlayedSoundReachesTheMixedOutput) {
   const bool ogg = GetParam();
-  const std::string out = TempDir(ogg ? "disk_ogg" : "disk_wav") + "/mixed.raw";
+  const std::string out = FreshFolder(ogg ? "disk_ogg" : "disk_wav") + "/mixed.raw";
   ASSERT_EQ(testsupport::StartKitOnTheDisk(out), 0);
   ASSERT_TRUE(kit::HasAudioDevice());
   const int h = Load(ogg ? MakeOgg(400, 44100, 2) : MakeWav(400, 22050, 1));
@@ -179,7 +182,7 @@ TEST_P(KitSoundDevice, PlayedSoundReachesTheMixedOutput) {
 INSTANTIATE_TEST_SUITE_P(WavAndOgg, KitSoundDevice, ::testing::Bool());
 
 TEST(KitSoundDevice, SilentWhenNothingPlaysAndAtVolumeZero) {
-  const std::string out = TempDir("disk_quiet") + "/mixed.raw";
+  const std::string out = FreshFolder("disk_quiet") + "/mixed.raw";
   ASSERT_EQ(testsupport::StartKitOnTheDisk(out), 0);
   const int h = Load(MakeWav(300));
   SetSoundVolume(0, h);
@@ -258,7 +261,7 @@ TEST_P(KitSoundRates, ImplausibleRatesAreRefusedAndLowRealRatesLoad) {
   }
 
   // The track slot streams its file by path and refuses the same claims.
-  const std::string dir = TempDir(device ? "rates_device" : "rates_headless");
+  const std::string dir = FreshFolder(device ? "rates_device" : "rates_headless");
   ASSERT_EQ(chdir(dir.c_str()), 0);
   ASSERT_TRUE(testsupport::WriteBytes("slow.ogg", WithClaimedRate(ogg, 1)));
   ASSERT_TRUE(testsupport::WriteBytes("real.ogg", WithClaimedRate(ogg, 8000)));
@@ -313,69 +316,111 @@ TEST(KitSound, WavChunksClaimingMoreThanTheFileHoldsLoadWhatIsThere) {
 
 }  // namespace
 
-// Sounds decoded ahead are taken by loads of the very same bytes, with the handles and samples decoding
-// there and then gives; other bytes are decoded when loaded. With a device (SDL's dummy driver) the
-// samples are converted to the mixer's format either way.
+// Sound files decoded ahead are taken by the same path and unpack, with the samples a load of the unpacked
+// bytes gives; a file that cannot be read or decoded is not held, and is left to the caller's own load. With a
+// device (SDL's dummy driver) the samples are converted to the mixer's format either way.
 class KitSoundsAhead : public ::testing::TestWithParam<bool> {};
 
-TEST_P(KitSoundsAhead, AreTakenByTheSameBytesWithTheSameSamples) {
+void Flip(uint8_t* bytes, size_t size) {
+  for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(~bytes[i]);
+}
+
+std::vector<uint8_t> Flipped(std::vector<uint8_t> bytes) {
+  Flip(bytes.data(), bytes.size());
+  return bytes;
+}
+
+TEST_P(KitSoundsAhead, AreTakenByTheSamePathAndUnpackWithTheSameSamples) {
+  TempDir dir;
+  ScopedWorkingDir cwd(dir.Path());
   ASSERT_NO_FATAL_FAILURE(StartKit(GetParam()));
-  const std::vector<std::vector<uint8_t>> files = {MakeWav(200, 22050, 1), MakeOgg(300, 44100, 2),
-                                                   {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 1},
-                                                   MakeWav(120, 11025, 2), MakeOgg(80, 22050, 1)};
+  struct Case {
+    const char* path;
+    std::vector<uint8_t> stored;  // as the file holds it
+    void (*unpack)(uint8_t*, size_t);
+    std::vector<uint8_t> sound;  // what the unpacked bytes are
+  };
+  const std::vector<uint8_t> wav = MakeWav(200, 22050, 1);
+  const std::vector<uint8_t> ogg = MakeOgg(300, 44100, 2);
+  const std::vector<uint8_t> longOgg = MakeOgg(6000, 22050, 1);
+  const Case cases[] = {
+      {"wave\\a.wav", wav, nullptr, wav},
+      {"wave\\b.ogg", Flipped(ogg), Flip, ogg},
+      {"wave\\c.wav", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 1}, nullptr, {}},  // does not decode
+      {"wave\\Long.ogg", Flipped(longOgg), Flip, longOgg},  // a first part and a rest
+      {"wave\\gone.ogg", {}, Flip, {}},                      // missing
+  };
+  std::vector<SoundFileAhead> files;
+  for (const Case& c : cases) {
+    if (!c.stored.empty()) dir.Write(std::string(c.path + 5).insert(0, "wave/"), c.stored);
+    files.push_back({c.path, c.unpack});
+  }
   auto samplesOf = [](int h) {
-    const std::vector<uint8_t>* s = kit::SoundSamples(h);
-    return s ? *s : std::vector<uint8_t>{};
+    const std::vector<uint8_t>* samples = kit::SoundSamples(h);
+    return samples ? *samples : std::vector<uint8_t>{};
   };
   std::vector<std::vector<uint8_t>> expected;
-  for (const auto& f : files) {
-    const int h = Load(f);
+  for (const Case& c : cases) {
+    const int h = c.sound.empty() ? -1 : Load(c.sound);
     expected.push_back(samplesOf(h));
     DeleteSound(h);
   }
-  ASSERT_TRUE(expected[2].empty());
 
-  const std::vector<std::vector<uint8_t>> copies = files;  // the same bytes at other addresses
-  std::vector<SoundSource> sources;
-  size_t copied = 0;
-  for (const auto& f : copies) {
-    sources.push_back({f.data(), static_cast<int>(f.size())});
-    copied += f.size();
-  }
-  ASSERT_EQ(DecodeSoundsAhead(sources.data(), static_cast<int>(sources.size())), 0);
-  EXPECT_EQ(kit::SoundsAhead().held, 5);
-  EXPECT_EQ(kit::SoundsAhead().bytes, copied);
-  // Each sound is taken by its load and keeps no copy from then on; the one that did not decode lets its
-  // copy go at the first load, and the batch goes with the last sound taken.
+  ASSERT_EQ(DecodeGameSoundFilesAhead(files.data(), static_cast<int>(files.size())), 0);
+  EXPECT_EQ(TakeGameSoundFileAhead("wave\\b.ogg", nullptr), -1) << "the same path read another way";
   int taken = 0;
-  size_t left = copied - files[2].size();
-  for (size_t i = 0; i < files.size(); ++i) {
-    const int h = Load(files[i]);
-    EXPECT_EQ(h >= 0, !expected[i].empty()) << "sound " << i;
-    EXPECT_EQ(samplesOf(h), expected[i]) << "sound " << i;
-    if (!expected[i].empty()) {
-      taken += 1;
-      left -= files[i].size();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const int h = TakeGameSoundFileAhead(cases[i].path, cases[i].unpack);
+    EXPECT_EQ(h >= 0, !expected[i].empty()) << cases[i].path;
+    EXPECT_EQ(samplesOf(h), expected[i]) << cases[i].path;
+    taken += h >= 0 ? 1 : 0;
+    EXPECT_EQ(kit::SoundsAhead().taken, taken) << cases[i].path;
+    if (i == 3) {
+      PlaySoundHandle(h, kPlayBackground, 1);
+      EXPECT_EQ(IsSoundPlaying(h), 1) << "a long sound taken ahead plays";
     }
-    EXPECT_EQ(kit::SoundsAhead().taken, taken) << "sound " << i << " taken from the batch";
-    EXPECT_EQ(kit::SoundsAhead().bytes, left) << "copies kept after loading sound " << i;
   }
   EXPECT_EQ(kit::SoundsAhead().held, 0);
-  const int again = Load(files[0]);
-  EXPECT_EQ(samplesOf(again), expected[0]) << "a second load of the same bytes decodes them again";
-  EXPECT_EQ(kit::SoundsAhead().taken, taken);
+  EXPECT_EQ(kit::SoundsAhead().bytes, 0u) << "nothing decoded is kept once taken";
+  EXPECT_EQ(TakeGameSoundFileAhead(cases[0].path, nullptr), -1) << "each is taken once";
 
-  ASSERT_EQ(DecodeSoundsAhead(sources.data(), 1), 0);
-  EXPECT_EQ(samplesOf(Load(files[3])), expected[3]) << "other bytes are decoded as they are";
-  EXPECT_EQ(kit::SoundsAhead().taken, taken);
-  EXPECT_EQ(kit::SoundsAhead().held, 1) << "kept for a load of its own bytes";
+  ASSERT_EQ(DecodeGameSoundFilesAhead(files.data(), 1), 0);
   DeleteAllSounds();
   EXPECT_EQ(kit::SoundsAhead().held, 1) << "kept through a scene change, for the next scene's loads";
-
   kit::UseDecodeThreads(false);
-  EXPECT_EQ(DecodeSoundsAhead(sources.data(), 1), -1) << "on one thread nothing is decoded ahead";
+  EXPECT_EQ(DecodeGameSoundFilesAhead(files.data(), 1), -1) << "on one thread nothing is decoded ahead";
   EXPECT_EQ(kit::SoundsAhead().held, 0) << "a new batch drops what the last one held";
+  EXPECT_EQ(TakeGameSoundFileAhead(cases[0].path, nullptr), -1);
   kit::UseDecodeThreads(true);
+  EndLibrary();
+}
+
+// The scene's first load (its music) is given as soon as that sound is done, not once the whole batch is: a
+// later sound's read is held up until the take has returned or, failing that, a few seconds have gone.
+std::atomic<bool> letGo{false};
+std::atomic<bool> goneOn{false};
+
+void HoldUntilLetGo(uint8_t*, size_t) {
+  for (int i = 0; i < 5000 && !letGo; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  goneOn = true;
+}
+
+TEST_P(KitSoundsAhead, AreTakenEachAsSoonAsItIsDone) {
+  TempDir dir;
+  ScopedWorkingDir cwd(dir.Path());
+  ASSERT_NO_FATAL_FAILURE(StartKit(GetParam()));
+  dir.Write("wave/music.ogg", MakeOgg(300));
+  dir.Write("wave/later.wav", MakeWav(100));
+  const SoundFileAhead files[] = {{"wave\\music.ogg", nullptr}, {"wave\\later.wav", HoldUntilLetGo}};
+  letGo = false;
+  goneOn = false;
+  ASSERT_EQ(DecodeGameSoundFilesAhead(files, 2), 0);
+  EXPECT_GE(TakeGameSoundFileAhead("wave\\music.ogg", nullptr), 0);
+  EXPECT_FALSE(goneOn) << "the take waited for the sound held up after it";
+  letGo = true;
+  EXPECT_GE(TakeGameSoundFileAhead("wave\\later.wav", HoldUntilLetGo), 0);
+  EXPECT_TRUE(goneOn);
+  EXPECT_EQ(kit::SoundsAhead().held, 0);
   EndLibrary();
 }
 

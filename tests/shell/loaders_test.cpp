@@ -294,19 +294,37 @@ TEST(Loaders, TheSizeTableIsClearedBeforeEachSheet) {
   EXPECT_EQ(LoadFighterSpriteSheet("awp\\g\\01.dat", "awp\\f\\00.awp", "awp\\f\\none.awp", 0), -1);
 }
 
+// Loaded there and then or decoded ahead, each file gives the same sound and the same words for what is
+// wrong with it; those decoded ahead are taken, so not read again.
 TEST(Loaders, MusicIsComplementedAndSoundEffectsArePlain) {
-  GameHarness game;
-  ASSERT_EQ(game.Start(), 0);
-  game.WriteFile("wave\\music\\01.ogg", Complemented(testsupport::MakeOgg(200)));
-  game.WriteFile("wave\\se\\1.ogg", testsupport::MakeOgg(200));
-  game.WriteFile("wave\\se\\1.WAV", testsupport::MakeWav(100));
-  EXPECT_GE(LoadComplementedSound("wave\\music\\01.ogg"), 0);
-  EXPECT_GE(LoadSoundFile("wave\\se\\1.ogg"), 0);
-  EXPECT_GE(LoadSoundFile("wave\\se\\1.wav"), 0);
-  EXPECT_EQ(LoadSoundFile("wave\\music\\01.ogg"), -1) << "complemented music read plain does not decode";
-  EXPECT_EQ(LoadComplementedSound("wave\\se\\1.ogg"), -1) << "a plain file read complemented does not decode";
-  EXPECT_EQ(LoadSoundFile("wave\\se\\none.wav"), -1);
-  EXPECT_EQ(LoadComplementedSound("wave\\music\\none.ogg"), -1);
+  const SoundFile sounds[] = {
+      {"wave\\music\\01.ogg", true}, {"wave\\se\\1.ogg", false},    {"wave\\se\\1.wav", false},
+      {"wave\\music\\01.ogg", false},  // complemented music read plain does not decode
+      {"wave\\se\\1.ogg", true},       // a plain file read complemented does not decode
+      {"wave\\se\\none.wav", false},   {"wave\\music\\none.ogg", true},
+  };
+  constexpr int kCount = static_cast<int>(std::size(sounds));
+  const bool loads[kCount] = {true, true, true, false, false, false, false};
+  const std::string named =
+      "corvane: wave/music/01.ogg: does not decode\ncorvane: wave/se/1.ogg: does not decode\n"
+      "corvane: wave/se/none.wav: missing\ncorvane: wave/music/none.ogg: missing\n";
+  for (const bool ahead : {false, true}) {
+    GameHarness game;
+    ASSERT_EQ(game.Start(), 0);
+    game.WriteFile("wave\\music\\01.ogg", Complemented(testsupport::MakeOgg(200)));
+    game.WriteFile("wave\\se\\1.ogg", testsupport::MakeOgg(200));
+    game.WriteFile("wave\\se\\1.WAV", testsupport::MakeWav(100));
+    kit::ForgetNamedGameFiles();  // named again, as in a new run
+    const int takenBefore = kit::SoundsAhead().taken;
+    if (ahead) DecodeSoundFilesAhead(kCount, sounds);
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < kCount; ++i) {
+      EXPECT_EQ(LoadStoredSound(sounds[i]) >= 0, loads[i]) << sounds[i].file << (ahead ? ", decoded ahead" : "");
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), named) << (ahead ? "decoded ahead" : "");
+    EXPECT_EQ(kit::SoundsAhead().taken - takenBefore, ahead ? 3 : 0);
+    EXPECT_EQ(kit::SoundsAhead().held, 0);
+  }
 }
 
 namespace {
