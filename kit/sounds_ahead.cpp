@@ -35,7 +35,8 @@ struct AheadSounds {
     std::string path;      // as the caller gave it, for knowing the take again
     std::string resolved;  // what is opened
     Unpack unpack = nullptr;
-    bool done = false;  // under lock: the thread has finished with it
+    // Under the lock: the thread has finished with it, it has a sound, and a take has had that.
+    bool done = false;
     bool made = false;
     bool taken = false;
     Pcm pcm;
@@ -54,14 +55,15 @@ struct AheadSounds {
     if (thread.joinable()) thread.join();
   }
 
-  void Make(Made& m) {
-    if (dropped) return;
+  // Its sound, into m's pcm, length and rest, which no take reads before m is done.
+  bool Make(Made& m) {
+    if (dropped) return false;
     std::vector<uint8_t> bytes;
     const bool read = kit::ReadResolvedWhole(m.resolved, &bytes, false).read;
-    if (!read || bytes.empty() || bytes.size() > INT_MAX) return;
+    if (!read || bytes.empty() || bytes.size() > INT_MAX) return false;
     if (m.unpack != nullptr) m.unpack(bytes.data(), bytes.size());
-    m.made = kit::MakeLongOrWholeSound(bytes.data(), static_cast<int>(bytes.size()), target, &m.pcm,
-                                       &m.lengthMs, &m.rest);
+    return kit::MakeLongOrWholeSound(bytes.data(), static_cast<int>(bytes.size()), target, &m.pcm,
+                                     &m.lengthMs, &m.rest);
   }
 
   // Held: not taken, and made or still to be.
@@ -124,12 +126,10 @@ int DecodeGameSoundFilesAhead(const SoundFileAhead* files, int count) {
       // In the order asked, so the first sound a scene loads (its music) is the first done.
       kit::DecodeSideBySide(count, threads, [a](int i) {
         AheadSounds::Made& m = a->sounds[static_cast<size_t>(i)];
-        {
-          const std::lock_guard<std::mutex> hold(a->lock);
-          if (m.done) return;
-        }
-        a->Make(m);
+        if (m.done) return;  // no file: done before the thread started
+        const bool made = a->Make(m);
         const std::lock_guard<std::mutex> hold(a->lock);
+        m.made = made;
         m.done = true;
         a->doneOne.notify_all();
       });
@@ -145,8 +145,11 @@ int DecodeGameSoundFilesAhead(const SoundFileAhead* files, int count) {
 int TakeGameSoundFileAhead(const char* path, void (*unpack)(uint8_t* bytes, size_t size)) {
   if (path == nullptr || !aheadSounds || !(aheadSounds->target == kit::MixerTarget())) return -1;
   AheadSounds& a = *aheadSounds;
-  int handle = -1;
+  bool took = false;
   bool left = false;
+  Pcm pcm;
+  int64_t lengthMs = 0;
+  std::unique_ptr<kit::SoundRest> rest;
   {
     std::unique_lock<std::mutex> hold(a.lock);
     AheadSounds::Made* found = nullptr;
@@ -158,20 +161,18 @@ int TakeGameSoundFileAhead(const char* path, void (*unpack)(uint8_t* bytes, size
     }
     if (found != nullptr) {
       a.doneOne.wait(hold, [found] { return found->done; });
-      if (found->made) {
+      took = found->made;
+      if (took) {
         found->taken = true;
-        Pcm pcm = std::move(found->pcm);
-        std::unique_ptr<kit::SoundRest> rest = std::move(found->rest);
-        const int64_t lengthMs = found->lengthMs;
-        found->pcm = Pcm{};
-        hold.unlock();
-        handle = kit::StoreSound(std::move(pcm), lengthMs, std::move(rest));
-        if (handle >= 0) ++soundsTakenAhead;
-        hold.lock();
+        pcm = std::move(found->pcm);
+        lengthMs = found->lengthMs;
+        rest = std::move(found->rest);
       }
     }
     for (const AheadSounds::Made& m : a.sounds) left = left || AheadSounds::Held(m);
   }
+  const int handle = took ? kit::StoreSound(std::move(pcm), lengthMs, std::move(rest)) : -1;
+  if (handle >= 0) ++soundsTakenAhead;
   if (!left) aheadSounds.reset();
   return handle;
 }
